@@ -1,0 +1,10 @@
+#include "engine/device/LowMemory.h"
+
+namespace engine {
+
+Event<>& LowMemory::Warning() {
+    static Event<> warning;
+    return warning;
+}
+
+}  // namespace engine
