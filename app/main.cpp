@@ -1,1 +1,39 @@
-int main() { return 0; }
+// The Pomelin Garden program: reads the command line, sets up the device
+// services, builds the first scene and runs the frame loop in a window or
+// headless.
+#include <cstdio>
+#include <string>
+
+#include "engine/platform/AppRunner.h"
+#include "engine/platform/CommandLine.h"
+#include "engine/platform/DeviceSetup.h"
+
+int main(int argc, char** argv) {
+    const char* program = argc > 0 ? argv[0] : "pomelin";
+    const engine::CommandLine::Result parsed = engine::CommandLine::Parse(argc, argv);
+    if (!parsed.options) {
+        std::fprintf(stderr, "%s: %s\n%s", program, parsed.error.c_str(),
+                     engine::CommandLine::Usage(program).c_str());
+        return 2;
+    }
+    const engine::AppOptions& options = *parsed.options;
+    if (options.help) {
+        std::fputs(engine::CommandLine::Usage(program).c_str(), stdout);
+        return 0;
+    }
+
+    auto headlessClock = engine::DeviceSetup::Apply(options);
+    engine::AppRunner runner(options, headlessClock);
+    std::string error;
+    if (!runner.Open(&error)) {
+        std::fprintf(stderr, "%s: %s\n", program, error.c_str());
+        return 1;
+    }
+    // Until the game's scenes exist the first scene is empty: the frame
+    // shows the clear colour only.
+    if (!runner.Run()) {
+        std::fprintf(stderr, "%s: %s\n", program, runner.Error().c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,150 @@
+#include "engine/platform/AppRunner.h"
+
+#include <chrono>
+
+#include "engine/core/PlayerLoop.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/device/DeviceClock.h"
+#include "engine/device/Log.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/platform/EventPump.h"
+#include "engine/platform/RawInput.h"
+#include "engine/platform/ScriptedInput.h"
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+namespace {
+
+constexpr std::int64_t TicksPerSecond = TimeSpan::TicksPerSecond;
+
+// Ticks from the start of the run to the start of frame n, without the
+// rounding drift of adding 1/30 s again and again.
+std::int64_t HeadlessTicksBefore(int frame) {
+    return static_cast<std::int64_t>(frame) * TicksPerSecond / AppRunner::FramesPerSecond;
+}
+
+// Pacing of the window follows the host's steady clock, whatever clock the
+// device services were given.
+std::int64_t SteadyTicks() {
+    return std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, TicksPerSecond>>>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+AppRunner::AppRunner(AppOptions options, std::shared_ptr<ManualClock> headlessClock)
+    : options_(std::move(options)),
+      headlessClock_(std::move(headlessClock)),
+      script_(std::make_unique<ScriptedInput>(options_.taps, options_.drags)) {}
+
+AppRunner::~AppRunner() {
+    if (display_ != nullptr) RenderDevice::Detach();
+    Time::SetRealtimeClock(nullptr);
+    pump_.reset();
+    display_.reset();
+    if (sdlStarted_) SDL_Quit();
+}
+
+bool AppRunner::Open(std::string* error) {
+    if (options_.headless) {
+        // No display at all, whatever the environment says; sound may still
+        // choose its own driver through SDL_AUDIODRIVER.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        *error = std::string("cannot start SDL: ") + SDL_GetError();
+        return false;
+    }
+    sdlStarted_ = true;
+    display_ = options_.headless ? Display::OpenHeadless(WindowWidth, WindowHeight, error)
+                                 : Display::OpenWindow(WindowWidth, WindowHeight, Title, error);
+    if (display_ == nullptr) return false;
+    pump_ = std::make_unique<EventPump>(*display_);
+    RenderDevice::Attach(display_->Renderer(), display_->Width(), display_->Height());
+    // Real time is the device's monotonic clock, so a headless pause of N
+    // seconds shows in realtimeSinceStartup as it would on a device.
+    Time::SetRealtimeClock([] { return static_cast<double>(DeviceClock::MonotonicTicks()) / TicksPerSecond; });
+    return true;
+}
+
+void AppRunner::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    Log::Info("app ", paused ? "paused" : "resumed", " at frame ", frame_);
+    World::SetPaused(paused);
+    // Preferences reach the disk whenever the app may be killed in the background.
+    if (paused) PlayerPrefs::Save();
+}
+
+bool AppRunner::Run() {
+    const std::optional<int> shotFrame = options_.ScreenshotFrame();
+    lastFrameTicks_ = SteadyTicks() - TicksPerSecond / FramesPerSecond;
+    while (!options_.frames || frame_ < *options_.frames) {
+        const int next = frame_ + 1;
+        for (const ScriptedPause& pause : options_.pauses) {
+            if (pause.frame != next || headlessClock_ == nullptr) continue;
+            SetPaused(true);
+            headlessClock_->Advance(TimeSpan::FromSeconds(pause.seconds));
+            SetPaused(false);
+        }
+        script_->Inject(next, display_->WindowId());
+        const EventPump::Signals signals = pump_->Pump();
+        if (signals.quit) break;
+        if (signals.paused) SetPaused(*signals.paused);
+        if (signals.resized) RenderDevice::SetScreenSize(display_->Width(), display_->Height());
+        if (paused_) {
+            // In the background no frame runs; wait for the window to come back.
+            SDL_WaitEventTimeout(nullptr, 100);
+            lastFrameTicks_ = SteadyTicks();
+            continue;
+        }
+        double delta = 1.0 / FramesPerSecond;
+        if (!options_.headless) {
+            const std::int64_t now = SteadyTicks();
+            delta = static_cast<double>(now - lastFrameTicks_) / TicksPerSecond;
+            lastFrameTicks_ = now;
+        }
+        RawInput::Set(pump_->TakeFrame());
+        display_->Clear(0, 0, 0, 255);  // the clear colour, under whatever the scene draws
+        PlayerLoop::RunFrame(delta);
+        frame_ = next;
+
+        if (!options_.screenshot.empty()) {
+            if (shotFrame == frame_) {
+                const Screenshot::Surface picture = Screenshot::Capture(display_->Renderer());
+                screenshotWritten_ = Screenshot::WritePng(picture.get(), options_.screenshot, &screenshotError_);
+            } else if (!shotFrame) {
+                lastPicture_ = Screenshot::Capture(display_->Renderer());
+            }
+        }
+        display_->Present();
+        if (options_.headless) AdvanceHeadlessClock();
+        else WaitForNextFrame();
+    }
+
+    if (!options_.screenshot.empty() && !screenshotWritten_ && screenshotError_.empty()) {
+        if (lastPicture_ != nullptr)
+            screenshotWritten_ = Screenshot::WritePng(lastPicture_.get(), options_.screenshot, &screenshotError_);
+        else
+            screenshotError_ = "no frame was drawn before the end";
+    }
+    PlayerPrefs::Save();
+    return options_.screenshot.empty() || screenshotWritten_;
+}
+
+void AppRunner::AdvanceHeadlessClock() {
+    if (headlessClock_ == nullptr) return;
+    headlessClock_->Advance(TimeSpan(HeadlessTicksBefore(frame_) - HeadlessTicksBefore(frame_ - 1)));
+}
+
+void AppRunner::WaitForNextFrame() {
+    const int rate = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : FramesPerSecond;
+    const std::int64_t due = lastFrameTicks_ + TicksPerSecond / rate;
+    const std::int64_t wait = due - SteadyTicks();
+    if (wait > 0) SDL_Delay(static_cast<std::uint32_t>(wait / TimeSpan::TicksPerMillisecond));
+}
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include "engine/platform/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace engine {
+namespace {
+
+// Whole-text integer within [min, max].
+bool ToInt(std::string_view text, int min, int max, int* out) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < min || value > max) return false;
+    *out = value;
+    return true;
+}
+
+bool ToSeconds(std::string_view text, double* out) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0 ||
+        value > 1e9)
+        return false;
+    *out = value;
+    return true;
+}
+
+// Splits "a<sep>b" at the first sep; false when sep is missing.
+bool Split(std::string_view text, char sep, std::string_view* left, std::string_view* right) {
+    const std::size_t at = text.find(sep);
+    if (at == std::string_view::npos) return false;
+    *left = text.substr(0, at);
+    *right = text.substr(at + 1);
+    return true;
+}
+
+constexpr int MaxCoordinate = 100'000;
+constexpr int MaxFrame = 1'000'000'000;
+
+bool ToPoint(std::string_view text, int* x, int* y) {
+    std::string_view xs, ys;
+    return Split(text, ',', &xs, &ys) && ToInt(xs, 0, MaxCoordinate, x) && ToInt(ys, 0, MaxCoordinate, y);
+}
+
+bool ToTap(std::string_view text, ScriptedTap* tap) {
+    std::string_view point, frame;
+    return Split(text, '@', &point, &frame) && ToPoint(point, &tap->x, &tap->y) &&
+           ToInt(frame, 1, MaxFrame, &tap->frame);
+}
+
+bool ToDrag(std::string_view text, ScriptedDrag* drag) {
+    std::string_view points, timing, from, to, frame, frames;
+    return Split(text, '@', &points, &timing) && Split(points, ':', &from, &to) &&
+           Split(timing, '+', &frame, &frames) && ToPoint(from, &drag->x1, &drag->y1) &&
+           ToPoint(to, &drag->x2, &drag->y2) && ToInt(frame, 1, MaxFrame, &drag->frame) &&
+           ToInt(frames, 1, MaxFrame, &drag->frames);
+}
+
+bool ToPause(std::string_view text, ScriptedPause* pause) {
+    std::string_view frame, seconds;
+    return Split(text, ':', &frame, &seconds) && ToInt(frame, 1, MaxFrame, &pause->frame) &&
+           ToSeconds(seconds, &pause->seconds);
+}
+
+// "yyyy-MM-ddTHH:mm:ss.fff", the milliseconds and a final Z optional.
+std::optional<DateTime> ToUtc(std::string_view text) {
+    if (!text.empty() && text.back() == 'Z') text.remove_suffix(1);
+    for (const char* format : {"yyyy-MM-ddTHH:mm:ss.fff", "yyyy-MM-ddTHH:mm:ss"})
+        if (auto value = DateTime::TryParseExact(text, format, DateTimeKind::Utc)) return value;
+    return std::nullopt;
+}
+
+}  // namespace
+
+CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
+    return Parse(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+}
+
+CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments) {
+    AppOptions options;
+    using Flag = std::function<void()>;
+    using Valued = std::function<bool(std::string_view)>;
+    const std::map<std::string_view, Flag> flags = {
+        {"--headless", [&] { options.headless = true; }},
+        {"--offline", [&] { options.offline = true; }},
+        {"--log", [&] { options.log = true; }},
+        {"--help", [&] { options.help = true; }},
+        {"-h", [&] { options.help = true; }},
+    };
+    const std::map<std::string_view, Valued> valued = {
+        {"--frames", [&](std::string_view v) { return ToInt(v, 1, MaxFrame, &options.frames.emplace()); }},
+        {"--screenshot", [&](std::string_view v) { options.screenshot = v; return !v.empty(); }},
+        {"--screenshot-at",
+         [&](std::string_view v) { return ToInt(v, 1, MaxFrame, &options.screenshotAt.emplace()); }},
+        {"--data-dir", [&](std::string_view v) { options.dataDir = v; return !v.empty(); }},
+        {"--now", [&](std::string_view v) { return (options.now = ToUtc(v)).has_value(); }},
+        {"--language", [&](std::string_view v) { options.language = v; return !v.empty(); }},
+        {"--pause-at", [&](std::string_view v) { return ToPause(v, &options.pauses.emplace_back()); }},
+        {"--tap", [&](std::string_view v) { return ToTap(v, &options.taps.emplace_back()); }},
+        {"--drag", [&](std::string_view v) { return ToDrag(v, &options.drags.emplace_back()); }},
+    };
+
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& name = arguments[i];
+        if (const auto flag = flags.find(name); flag != flags.end()) {
+            flag->second();
+            continue;
+        }
+        const auto option = valued.find(name);
+        if (option == valued.end()) return {std::nullopt, "unknown option " + name};
+        if (i + 1 == arguments.size()) return {std::nullopt, name + " needs a value"};
+        const std::string& value = arguments[++i];
+        if (!option->second(value)) return {std::nullopt, "bad value for " + name + ": " + value};
+    }
+
+    if (options.help) return {options, {}};
+    if (options.screenshotAt && options.screenshot.empty())
+        return {std::nullopt, "--screenshot-at needs --screenshot"};
+    if (options.screenshotAt && options.frames && *options.screenshotAt > *options.frames)
+        return {std::nullopt, "--screenshot-at is after the last frame"};
+    if (!options.pauses.empty() && !options.headless) return {std::nullopt, "--pause-at needs --headless"};
+    return {options, {}};
+}
+
+std::string CommandLine::Usage(std::string_view program) {
+    return "usage: " + std::string(program) +
+           " [options]\n"
+           "  --headless                       no window: dummy video driver, software renderer, 1/30 s per frame\n"
+           "  --frames N                       quit after N frames\n"
+           "  --screenshot FILE                write a PNG of the last frame (or of --screenshot-at)\n"
+           "  --screenshot-at FRAME            the frame to capture (frames count from 1)\n"
+           "  --data-dir DIR                   the persistent data folder\n"
+           "  --now YYYY-MM-DDTHH:MM:SS[.fff]  the device clock's UTC time at start\n"
+           "  --language CODE                  the device language (ja, ko-KR, zh_TW, ...)\n"
+           "  --offline                        no network reachability\n"
+           "  --log                            print the diagnostic log\n"
+           "  --pause-at FRAME:SECONDS         headless: go to the background before FRAME for SECONDS\n"
+           "  --tap X,Y@FRAME                  scripted tap at window point X,Y\n"
+           "  --drag X1,Y1:X2,Y2@FRAME+FRAMES  scripted drag lasting FRAMES frames\n"
+           "  --help                           this text\n";
+}
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "engine/platform/EventPump.h"
+
+#include "engine/device/LowMemory.h"
+#include "engine/platform/Display.h"
+
+namespace engine {
+namespace {
+constexpr int MouseFinger = 0;
+}
+
+EventPump::Signals EventPump::Pump() {
+    Signals signals;
+    const bool wasPaused = IsPaused();
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) Handle(event, &signals);
+    if (IsPaused() != wasPaused) signals.paused = IsPaused();
+    return signals;
+}
+
+void EventPump::Handle(const SDL_Event& event, Signals* signals) {
+    switch (event.type) {
+        case SDL_QUIT: signals->quit = true; break;
+        case SDL_APP_LOWMEMORY: LowMemory::Raise(); break;
+        case SDL_WINDOWEVENT: HandleWindow(event.window, signals); break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0) frame_.backPressed = true;
+            break;
+        case SDL_TEXTINPUT: frame_.text.emplace_back(event.text.text); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION: {
+            // Touches also arrive as mouse events; they are taken as touches.
+            if (event.button.which == SDL_TOUCH_MOUSEID) break;
+            float x = 0, y = 0;
+            const bool motion = event.type == SDL_MOUSEMOTION;
+            display_.WindowToScreen(static_cast<float>(motion ? event.motion.x : event.button.x),
+                                      static_cast<float>(motion ? event.motion.y : event.button.y), &x, &y);
+            if (motion) PointerMove(MouseFinger, x, y);
+            else if (event.button.button != SDL_BUTTON_LEFT) break;
+            else if (event.type == SDL_MOUSEBUTTONDOWN) PointerDown(MouseFinger, x, y);
+            else PointerUp(MouseFinger, x, y);
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            float x = 0, y = 0;
+            display_.TouchToScreen(event.tfinger.x, event.tfinger.y, &x, &y);
+            const auto known = touchFingers_.find(event.tfinger.fingerId);
+            if (event.type == SDL_FINGERDOWN) {
+                if (known != touchFingers_.end()) break;
+                const int finger = FreeFinger();
+                touchFingers_[event.tfinger.fingerId] = finger;
+                PointerDown(finger, x, y);
+            } else if (known != touchFingers_.end()) {
+                const int finger = known->second;
+                if (event.type == SDL_FINGERMOTION) {
+                    PointerMove(finger, x, y);
+                } else {
+                    touchFingers_.erase(known);
+                    PointerUp(finger, x, y);
+                }
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
+void EventPump::HandleWindow(const SDL_WindowEvent& event, Signals* signals) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_CLOSE: signals->quit = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (display_.UpdateSize()) signals->resized = true;
+            break;
+        default: break;
+    }
+}
+
+int EventPump::FreeFinger() const {
+    int finger = 0;
+    while (down_.contains(finger)) ++finger;
+    return finger;
+}
+
+void EventPump::PointerDown(int finger, float x, float y) {
+    if (down_.contains(finger)) return;  // a second press without a release
+    down_[finger] = {finger, x, y};
+    frame_.events.push_back({RawInput::PointerEventType::Down, finger, x, y});
+}
+
+void EventPump::PointerMove(int finger, float x, float y) {
+    const auto it = down_.find(finger);
+    if (it == down_.end()) return;  // hovering is no touch
+    it->second.x = x;
+    it->second.y = y;
+    frame_.events.push_back({RawInput::PointerEventType::Move, finger, x, y});
+}
+
+void EventPump::PointerUp(int finger, float x, float y) {
+    if (down_.erase(finger) == 0) return;
+    frame_.events.push_back({RawInput::PointerEventType::Up, finger, x, y});
+}
+
+RawInput::Frame EventPump::TakeFrame() {
+    RawInput::Frame frame = std::move(frame_);
+    frame_ = RawInput::Frame();
+    for (const auto& [finger, pointer] : down_) frame.pointers.push_back(pointer);
+    frame.screenWidth = display_.Width();
+    frame.screenHeight = display_.Height();
+    return frame;
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/platform/ScriptedInput.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+void PushButton(std::uint32_t type, std::uint32_t windowId, int x, int y) {
+    SDL_Event event{};
+    event.button.type = type;
+    event.button.windowID = windowId;
+    event.button.which = 0;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = x;
+    event.button.y = y;
+    SDL_PushEvent(&event);
+}
+
+void PushMotion(std::uint32_t windowId, int x, int y, int dx, int dy) {
+    SDL_Event event{};
+    event.motion.type = SDL_MOUSEMOTION;
+    event.motion.windowID = windowId;
+    event.motion.which = 0;
+    event.motion.state = SDL_BUTTON_LMASK;
+    event.motion.x = x;
+    event.motion.y = y;
+    event.motion.xrel = dx;
+    event.motion.yrel = dy;
+    SDL_PushEvent(&event);
+}
+
+}  // namespace
+
+ScriptedInput::ScriptedInput(std::vector<ScriptedTap> taps, std::vector<ScriptedDrag> drags)
+    : strokes_(std::move(drags)) {
+    for (const ScriptedTap& tap : taps) strokes_.push_back({tap.x, tap.y, tap.x, tap.y, tap.frame, 1});
+}
+
+void ScriptedInput::Inject(int frame, std::uint32_t windowId) const {
+    for (const ScriptedDrag& s : strokes_) {
+        const int step = frame - s.frame;
+        if (step == 0) PushButton(SDL_MOUSEBUTTONDOWN, windowId, s.x1, s.y1);
+        if (step < 1 || step > s.frames) continue;
+        const auto at = [&](int k, int from, int to) {
+            return from + static_cast<int>(std::lround(static_cast<double>(to - from) * k / s.frames));
+        };
+        const int x = at(step, s.x1, s.x2), y = at(step, s.y1, s.y2);
+        if (s.x1 != s.x2 || s.y1 != s.y2)
+            PushMotion(windowId, x, y, x - at(step - 1, s.x1, s.x2), y - at(step - 1, s.y1, s.y2));
+        if (step == s.frames) PushButton(SDL_MOUSEBUTTONUP, windowId, x, y);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+// A half-line from origin along a unit direction.
+#include "engine/core/Vector3.h"
+
+namespace engine {
+
+struct Ray {
+    Vector3 origin;
+    Vector3 direction{0.0f, 0.0f, 1.0f};
+
+    Ray() = default;
+    // The direction is normalised.
+    Ray(Vector3 o, Vector3 d) : origin(o), direction(d.normalized()) {}
+
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+}  // namespace engine

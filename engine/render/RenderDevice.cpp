@@ -1,0 +1,252 @@
+#include "engine/render/RenderDevice.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+static_assert(sizeof(RenderVertex) == sizeof(SDL_Vertex), "RenderVertex must match SDL_Vertex");
+
+namespace {
+
+struct TargetFrame {
+    RenderTexture* target = nullptr;
+    std::vector<Rect> clips;
+};
+
+struct DeviceState {
+    SDL_Renderer* renderer = nullptr;
+    std::uint64_t generation = 0;
+    int screenWidth = 0;
+    int screenHeight = 0;
+    std::vector<TargetFrame> frames{TargetFrame{}};
+    std::vector<SDL_Vertex> scratch;
+    std::vector<int> scratchIndices;
+    std::uint64_t drawCalls = 0;
+};
+
+DeviceState& State() {
+    static DeviceState s;
+    return s;
+}
+
+TargetFrame& Top() { return State().frames.back(); }
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.xMin(), b.xMin());
+    float y0 = std::max(a.yMin(), b.yMin());
+    float x1 = std::min(a.xMax(), b.xMax());
+    float y1 = std::min(a.yMax(), b.yMax());
+    return Rect::MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
+}
+
+// SDL rect (top-down, whole pixels) covering the pixels whose centres lie
+// inside r.
+SDL_Rect ToSdl(const Rect& r, int targetHeight) {
+    int x0 = static_cast<int>(std::lround(r.xMin()));
+    int x1 = static_cast<int>(std::lround(r.xMax()));
+    int y0 = static_cast<int>(std::lround(r.yMin()));
+    int y1 = static_cast<int>(std::lround(r.yMax()));
+    return SDL_Rect{x0, targetHeight - y1, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// Makes SDL's target and clip match the top frame.
+void ApplyTop() {
+    auto& s = State();
+    if (!s.renderer) return;
+    TargetFrame& f = Top();
+    SDL_Texture* native = f.target ? f.target->NativeTexture() : nullptr;
+    SDL_SetRenderTarget(s.renderer, native);
+    if (f.clips.empty()) {
+        SDL_RenderSetClipRect(s.renderer, nullptr);
+    } else {
+        SDL_Rect r = ToSdl(f.clips.back(), RenderDevice::targetHeight());
+        if (r.w == 0 || r.h == 0) {
+            // SDL treats an empty clip as "no clip"; keep drawing off instead
+            // with a one-pixel clip outside the target.
+            r = SDL_Rect{-2, -2, 1, 1};
+        }
+        SDL_RenderSetClipRect(s.renderer, &r);
+    }
+}
+
+bool ClipIsEmpty() {
+    const TargetFrame& f = Top();
+    return !f.clips.empty() && (f.clips.back().width <= 0 || f.clips.back().height <= 0);
+}
+
+}  // namespace
+
+void RenderDevice::Attach(SDL_Renderer* renderer, int width, int height) {
+    auto& s = State();
+    s.renderer = renderer;
+    ++s.generation;
+    s.screenWidth = width;
+    s.screenHeight = height;
+    s.frames.assign(1, TargetFrame{});
+    s.drawCalls = 0;
+    if (renderer) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        ApplyTop();
+    }
+}
+
+void RenderDevice::Detach() {
+    auto& s = State();
+    s.renderer = nullptr;
+    ++s.generation;
+    s.frames.assign(1, TargetFrame{});
+}
+
+bool RenderDevice::IsAttached() { return State().renderer != nullptr; }
+SDL_Renderer* RenderDevice::Renderer() { return State().renderer; }
+std::uint64_t RenderDevice::generation() { return State().generation; }
+int RenderDevice::screenWidth() { return State().screenWidth; }
+int RenderDevice::screenHeight() { return State().screenHeight; }
+
+void RenderDevice::SetScreenSize(int width, int height) {
+    State().screenWidth = width;
+    State().screenHeight = height;
+}
+
+int RenderDevice::targetWidth() {
+    const TargetFrame& f = Top();
+    return f.target ? f.target->width() : State().screenWidth;
+}
+
+int RenderDevice::targetHeight() {
+    const TargetFrame& f = Top();
+    return f.target ? f.target->height() : State().screenHeight;
+}
+
+void RenderDevice::DrawTriangles(const Texture* texture, std::span<const RenderVertex> vertices,
+                                 std::span<const int> indices) {
+    auto& s = State();
+    if (!s.renderer || vertices.empty() || ClipIsEmpty()) return;
+    if (!indices.empty() && indices.size() < 3) return;
+    SDL_Texture* native = texture ? texture->NativeTexture() : nullptr;
+    if (texture && !native) return;
+
+    // Flip to SDL's top-down pixels and top-down texture rows.
+    const float h = static_cast<float>(targetHeight());
+    s.scratch.resize(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const RenderVertex& v = vertices[i];
+        SDL_Vertex& o = s.scratch[i];
+        o.position = SDL_FPoint{v.position.x, h - v.position.y};
+        o.color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
+        o.tex_coord = SDL_FPoint{v.uv.x, 1.0f - v.uv.y};
+    }
+    const int* idx = nullptr;
+    int idxCount = 0;
+    if (!indices.empty()) {
+        // Drop indices that point outside the vertices rather than let SDL
+        // read past them.
+        s.scratchIndices.clear();
+        const int n = static_cast<int>(vertices.size());
+        for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+            int a = indices[t], b = indices[t + 1], c = indices[t + 2];
+            if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
+            s.scratchIndices.insert(s.scratchIndices.end(), {a, b, c});
+        }
+        if (s.scratchIndices.empty()) return;
+        idx = s.scratchIndices.data();
+        idxCount = static_cast<int>(s.scratchIndices.size());
+    }
+    int vertexCount = static_cast<int>(s.scratch.size());
+    if (!idx) vertexCount -= vertexCount % 3;
+    if (vertexCount <= 0) return;
+    if (native) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(s.renderer, native, s.scratch.data(), vertexCount, idx, idxCount);
+    ++s.drawCalls;
+}
+
+void RenderDevice::DrawTriangles(const Texture* texture, std::span<const RenderVertex> vertices) {
+    DrawTriangles(texture, vertices, {});
+}
+
+void RenderDevice::PushClipRect(const Rect& rect) {
+    TargetFrame& f = Top();
+    Rect full(0.0f, 0.0f, static_cast<float>(targetWidth()), static_cast<float>(targetHeight()));
+    Rect base = f.clips.empty() ? full : f.clips.back();
+    f.clips.push_back(Intersect(base, rect));
+    ApplyTop();
+}
+
+void RenderDevice::PopClipRect() {
+    TargetFrame& f = Top();
+    if (f.clips.empty()) return;
+    f.clips.pop_back();
+    ApplyTop();
+}
+
+bool RenderDevice::hasClipRect() { return !Top().clips.empty(); }
+
+Rect RenderDevice::clipRect() {
+    const TargetFrame& f = Top();
+    if (!f.clips.empty()) return f.clips.back();
+    return {0.0f, 0.0f, static_cast<float>(targetWidth()), static_cast<float>(targetHeight())};
+}
+
+void RenderDevice::PushRenderTarget(RenderTexture* target) {
+    State().frames.push_back(TargetFrame{target, {}});
+    ApplyTop();
+}
+
+void RenderDevice::PopRenderTarget() {
+    auto& s = State();
+    if (s.frames.size() <= 1) return;
+    s.frames.pop_back();
+    ApplyTop();
+}
+
+RenderTexture* RenderDevice::currentRenderTarget() { return Top().target; }
+
+void RenderDevice::Clear(Color color) {
+    auto& s = State();
+    if (!s.renderer) return;
+    Color32 c = color;
+    SDL_RenderSetClipRect(s.renderer, nullptr);
+    SDL_SetRenderDrawColor(s.renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(s.renderer);
+    ApplyTop();
+}
+
+void RenderDevice::ClearRect(const Rect& rect, Color color) {
+    auto& s = State();
+    if (!s.renderer || ClipIsEmpty()) return;
+    Color32 c = color;
+    SDL_Rect r = ToSdl(rect, targetHeight());
+    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(s.renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(s.renderer, &r);
+    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+}
+
+bool RenderDevice::ReadPixels(int x, int y, int width, int height, std::vector<Color32>& out) {
+    out.clear();
+    auto& s = State();
+    if (!s.renderer || width <= 0 || height <= 0) return false;
+    const int tw = targetWidth(), th = targetHeight();
+    if (x < 0 || y < 0 || x + width > tw || y + height > th) return false;
+    SDL_Rect r{x, th - (y + height), width, height};
+    std::vector<Color32> topDown(static_cast<std::size_t>(width) * height);
+    if (SDL_RenderReadPixels(s.renderer, &r, SDL_PIXELFORMAT_RGBA32, topDown.data(), width * 4) != 0) {
+        return false;
+    }
+    out.resize(topDown.size());
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(topDown.begin() + static_cast<std::ptrdiff_t>(row) * width, width,
+                    out.begin() + static_cast<std::ptrdiff_t>(height - 1 - row) * width);
+    }
+    return true;
+}
+
+std::uint64_t RenderDevice::drawCallCount() { return State().drawCalls; }
+
+}  // namespace engine

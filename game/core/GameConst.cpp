@@ -1,0 +1,25 @@
+#include "game/core/GameConst.h"
+
+#include "game/core/GameSettings.h"
+
+namespace LocalApplication {
+
+namespace {
+
+// The joined paths assume the base ends in a slash.
+std::string BaseAddress(std::string_view key, std::string_view fallback) {
+    std::string address = GameSettings::GetString(key, fallback);
+    if (address.empty()) address = fallback;
+    if (address.back() != '/') address += '/';
+    return address;
+}
+
+}  // namespace
+
+std::string GameConst::HomepageUrl() { return BaseAddress("homepageUrl", "https://pomelin.example/"); }
+
+std::string GameConst::appServer() { return BaseAddress("appServer", "https://pomelin.example/app/"); }
+
+std::string GameConst::OfficialShopUrl() { return BaseAddress("officialShopUrl", "https://shop.pomelin.example/"); }
+
+}  // namespace LocalApplication

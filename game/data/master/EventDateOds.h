@@ -1,0 +1,36 @@
+#pragma once
+// An event: its own window and the message and welcome gift of its start.
+// Whether it is running comes from the remote configuration, through
+// MasterEnvironment::enableEvent.
+#include "game/core/LocalizationHash.h"
+#include "game/data/master/OdsBase.h"
+
+namespace LocalApplication {
+
+class EventDateOds : public OdsBase<EventDateOds> {
+public:
+    int Start() const { return start; }
+    int End() const { return end; }
+    LocalizationHash Message() const { return messageHash; }
+    bool HaveMessage() const { return !(messageHash == LocalizationHash::Empty()); }
+    int EventGoodsId() const { return eventGoodsId; }
+    int Amount() const { return amount; }
+    int LineCount() const { return lineCount; }
+
+    bool EnableEvent() const;
+
+    // Whether the row with that event id exists and its event is running; a
+    // negative id is never an event.
+    static bool IsEventEnabled(int eventId);
+
+private:
+    friend class OdsReader;
+    int start = 0;
+    int end = 0;
+    LocalizationHash messageHash;
+    int eventGoodsId = -1;
+    int amount = -1;
+    int lineCount = 0;
+};
+
+}  // namespace LocalApplication

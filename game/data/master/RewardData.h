@@ -1,0 +1,28 @@
+#pragma once
+// A reward as the tables give it: what, which candidates, how many, and the
+// silver paid instead when the item is already at its maximum.
+#include <vector>
+
+namespace LocalApplication {
+
+enum class RewardType : int {
+    None = -1,
+    Gold = 0,
+    Silver = 1,
+    Seed = 2,
+    Goods = 3,
+    Item = 4,
+    FlowerKind = 5,
+    EventGoods = 6,
+    FlowerVariation = 7,
+};
+
+struct RewardData {
+    RewardType type = RewardType::None;
+    std::vector<int> ids;
+    int min = 0;
+    int max = 0;
+    int silver = 0;
+};
+
+}  // namespace LocalApplication

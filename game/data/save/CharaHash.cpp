@@ -1,0 +1,24 @@
+#include "game/data/save/CharaHash.h"
+
+#include "game/data/save/CharaHashCore.h"
+
+namespace LocalApplication::Save {
+
+int CharaHash::CompareTo(const CharaHash* other) const {
+    if (!other) return -1;
+    if (dataId == other->dataId) return 0;
+    return dataId < other->dataId ? -1 : 1;
+}
+
+std::shared_ptr<CharaHashCore> CharaHash::GetNextId(const std::vector<std::shared_ptr<CharaHash>>& ids) {
+    bool any = false;
+    std::uint32_t largest = 0;
+    for (const auto& id : ids) {
+        if (!id) continue;
+        largest = any ? std::max(largest, id->dataId) : id->dataId;
+        any = true;
+    }
+    return std::make_shared<CharaHashCore>(any ? largest + 1 : 0);
+}
+
+}  // namespace LocalApplication::Save

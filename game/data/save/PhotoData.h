@@ -1,0 +1,24 @@
+#pragma once
+// A photo of an album: its label, shot time (which names its file), the
+// corner of its square thumbnail and its new mark. The photo behaviour lives
+// with the album code; this is its stored part.
+#include "engine/device/DateTime.h"
+#include "game/data/save/IPhotoData.h"
+
+namespace LocalApplication::Save {
+
+class PhotoData : public IPhotoData {
+public:
+    using Union = IPhotoData;
+
+    int LabelId = 0;  // -1 for none
+    engine::DateTime shotTime;
+    int thumbnailMinX = 0;
+    int thumbnailMinY = 0;
+    bool IsNew = false;
+
+protected:
+    PhotoData() = default;
+};
+
+}  // namespace LocalApplication::Save

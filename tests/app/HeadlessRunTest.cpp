@@ -1,0 +1,90 @@
+// Runs the pomelin program itself, headless, as a player's command line would.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+class HeadlessRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = std::filesystem::temp_directory_path() /
+                 ("pomelin-app-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    // The program's exit status, with stdout and stderr discarded.
+    int Run(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), POMELIN_EXECUTABLE);
+        std::vector<char*> argv;
+        for (std::string& a : arguments) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        pid_t child = 0;
+        const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) return -1;
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // Width and height from a PNG's header, or zeros.
+    static std::pair<std::uint32_t, std::uint32_t> PngSize(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        unsigned char header[24] = {};
+        in.read(reinterpret_cast<char*>(header), sizeof header);
+        const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+        if (!in || !std::equal(signature, signature + 8, header)) return {0, 0};
+        auto be32 = [&](int at) {
+            return std::uint32_t(header[at]) << 24 | std::uint32_t(header[at + 1]) << 16 |
+                   std::uint32_t(header[at + 2]) << 8 | header[at + 3];
+        };
+        return {be32(16), be32(20)};
+    }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(HeadlessRunTest, WritesAPortraitScreenshot) {
+    const auto shot = folder / "out.png";
+    ASSERT_EQ(Run({"--headless", "--frames", "3", "--screenshot", shot.string(), "--data-dir",
+                   (folder / "data").string()}),
+              0);
+    EXPECT_EQ(PngSize(shot), (std::pair<std::uint32_t, std::uint32_t>{450, 800}));
+}
+
+TEST_F(HeadlessRunTest, ScriptedPauseAndInputRun) {
+    const auto shot = folder / "mid.png";
+    ASSERT_EQ(Run({"--headless", "--frames", "6", "--screenshot", shot.string(), "--screenshot-at", "4",
+                   "--now", "2024-01-01T00:00:00.000", "--pause-at", "2:30", "--tap", "10,10@1", "--drag",
+                   "0,0:100,100@2+3", "--offline", "--language", "ja", "--data-dir", (folder / "d").string()}),
+              0);
+    EXPECT_EQ(PngSize(shot).first, 450u);
+}
+
+TEST_F(HeadlessRunTest, ExitStatusTellsUsageFromFailure) {
+    EXPECT_EQ(Run({"--help"}), 0);
+    EXPECT_EQ(Run({"--no-such-option"}), 2);
+    EXPECT_EQ(Run({"--headless", "--frames", "zero"}), 2);
+    // A screenshot that cannot be written is a failed run.
+    EXPECT_EQ(Run({"--headless", "--frames", "1", "--screenshot", (folder / "missing" / "x.png").string()}), 1);
+}
+
+}  // namespace

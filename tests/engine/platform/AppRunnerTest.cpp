@@ -1,0 +1,92 @@
+#include "engine/platform/AppRunner.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/PlayerLoop.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/device/DeviceClock.h"
+#include "engine/platform/DeviceSetup.h"
+#include "engine/platform/RawInput.h"
+#include "engine/render/RenderDevice.h"
+#include "../device/TempFolder.h"
+
+namespace engine {
+namespace {
+
+// What one frame saw, recorded from inside the frame.
+struct Seen {
+    DateTime utc;
+    float realtime = 0;
+    float unscaledDelta = 0;
+    std::size_t pointerEvents = 0;
+    int screenWidth = 0;
+};
+
+class AppRunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override { World::Reset(); }
+    void TearDown() override {
+        World::Reset();
+        DeviceClock::SetSource(nullptr);
+    }
+
+    // Runs the headless app with these options and records every frame.
+    std::vector<Seen> RunHeadless(AppOptions options) {
+        options.headless = true;
+        options.dataDir = folder.Path().string();
+        std::vector<Seen> seen;
+        PlayerLoop::Add(FramePhase::Update, [&] {
+            seen.push_back({DeviceClock::UtcNow(), Time::realtimeSinceStartup(), Time::unscaledDeltaTime(),
+                            RawInput::Current().events.size(), RawInput::Current().screenWidth});
+        });
+        AppRunner runner(options, DeviceSetup::Apply(options));
+        std::string error;
+        EXPECT_TRUE(runner.Open(&error)) << error;
+        EXPECT_TRUE(RenderDevice::IsAttached());
+        EXPECT_TRUE(runner.Run()) << runner.Error();
+        EXPECT_EQ(runner.FrameCount(), options.frames.value_or(0));
+        return seen;
+    }
+
+    testing::TempFolder folder;
+};
+
+TEST_F(AppRunnerTest, HeadlessFramesAreExactlyAThirtiethOfASecond) {
+    AppOptions options;
+    options.frames = 4;
+    options.now = DateTime(2024, 1, 1, 0, 0, 0, DateTimeKind::Utc);
+    const std::vector<Seen> seen = RunHeadless(options);
+    ASSERT_EQ(seen.size(), 4u);
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_FLOAT_EQ(seen[i].unscaledDelta, 1.0f / 30);
+        EXPECT_EQ(seen[i].screenWidth, AppRunner::WindowWidth);
+    }
+    EXPECT_EQ(seen[0].utc, *options.now);
+    EXPECT_EQ(seen[3].utc - seen[0].utc, TimeSpan(TimeSpan::TicksPerSecond / 10));
+    EXPECT_FALSE(RenderDevice::IsAttached());  // detached with the display
+}
+
+TEST_F(AppRunnerTest, ScriptedPauseMovesTheClocksAndReachesTheWorld) {
+    std::vector<bool> pauses;
+    World::applicationPause().Add([&](bool paused) { pauses.push_back(paused); });
+    AppOptions options;
+    options.frames = 3;
+    options.now = DateTime(2024, 1, 1, 10, 0, 0, DateTimeKind::Utc);
+    options.pauses = {{3, 1800}};
+    options.taps = {{5, 5, 2}};
+    const std::vector<Seen> seen = RunHeadless(options);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+    // Half an hour away between frames 2 and 3, on the wall clock and in
+    // real time since start-up.
+    EXPECT_EQ(seen[2].utc - seen[1].utc, TimeSpan::FromMinutes(30).Add(TimeSpan(TimeSpan::TicksPerSecond / 30)));
+    EXPECT_NEAR(seen[2].realtime - seen[1].realtime, 1800 + 1.0 / 30, 1e-2);
+    // The tap reaches the frame's raw input: down on frame 2, up on frame 3.
+    EXPECT_EQ(seen[0].pointerEvents, 0u);
+    EXPECT_EQ(seen[1].pointerEvents, 1u);
+    EXPECT_EQ(seen[2].pointerEvents, 1u);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/platform/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+CommandLine::Result Parse(std::vector<std::string> arguments) { return CommandLine::Parse(arguments); }
+
+TEST(CommandLine, ReadsEveryOption) {
+    const auto result = Parse({"--headless", "--frames", "3", "--screenshot", "out.png", "--screenshot-at", "2",
+                               "--data-dir", "/tmp/d", "--now", "2024-03-01T04:59:00.250", "--language", "ko-KR",
+                               "--offline", "--log", "--pause-at", "10:1800", "--pause-at", "20:0.5", "--tap",
+                               "100,200@5", "--drag", "10,20:30,40@6+4"});
+    ASSERT_TRUE(result.options) << result.error;
+    const AppOptions& o = *result.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 3);
+    EXPECT_EQ(o.screenshot, "out.png");
+    EXPECT_EQ(o.screenshotAt, 2);
+    EXPECT_EQ(o.ScreenshotFrame(), 2);
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    ASSERT_TRUE(o.now);
+    EXPECT_EQ(*o.now, DateTime(2024, 3, 1, 4, 59, 0, 250));
+    EXPECT_EQ(o.now->Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(o.language, "ko-KR");
+    EXPECT_TRUE(o.offline);
+    EXPECT_TRUE(o.log);
+    EXPECT_EQ(o.pauses, (std::vector<ScriptedPause>{{10, 1800}, {20, 0.5}}));
+    EXPECT_EQ(o.taps, (std::vector<ScriptedTap>{{100, 200, 5}}));
+    EXPECT_EQ(o.drags, (std::vector<ScriptedDrag>{{10, 20, 30, 40, 6, 4}}));
+}
+
+TEST(CommandLine, DefaultsAndShortForms) {
+    const auto empty = Parse({});
+    ASSERT_TRUE(empty.options);
+    EXPECT_FALSE(empty.options->headless);
+    EXPECT_FALSE(empty.options->frames);
+    EXPECT_FALSE(empty.options->ScreenshotFrame());
+
+    const auto shot = Parse({"--frames", "7", "--screenshot", "a.png"});
+    ASSERT_TRUE(shot.options);
+    EXPECT_EQ(shot.options->ScreenshotFrame(), 7);  // the last frame
+
+    const auto now = Parse({"--now", "2024-03-01T04:59:00Z"});
+    ASSERT_TRUE(now.options);
+    EXPECT_EQ(*now.options->now, DateTime(2024, 3, 1, 4, 59, 0));
+
+    // Help wins over everything else, even over rules that would fail.
+    const auto help = Parse({"--screenshot-at", "3", "--help"});
+    ASSERT_TRUE(help.options);
+    EXPECT_TRUE(help.options->help);
+}
+
+TEST(CommandLine, RejectsBadCommandLines) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--fullscreen"},
+        {"headless"},
+        {"--frames"},
+        {"--frames", "0"},
+        {"--frames", "-1"},
+        {"--frames", "3x"},
+        {"--frames", "99999999999"},
+        {"--screenshot", ""},
+        {"--screenshot-at", "2"},                                      // without --screenshot
+        {"--frames", "2", "--screenshot", "a.png", "--screenshot-at", "3"},  // after the last frame
+        {"--now", "2024-02-30T00:00:00.000"},
+        {"--now", "2024-03-01 04:59:00"},
+        {"--now", "yesterday"},
+        {"--language", ""},
+        {"--pause-at", "10:5"},  // needs --headless
+        {"--headless", "--pause-at", "10"},
+        {"--headless", "--pause-at", "0:5"},
+        {"--headless", "--pause-at", "10:-5"},
+        {"--headless", "--pause-at", "10:nan"},
+        {"--tap", "100,200"},
+        {"--tap", "100@5"},
+        {"--tap", "-1,5@5"},
+        {"--tap", "1,2@0"},
+        {"--drag", "10,20:30,40@6"},
+        {"--drag", "10,20:30,40@6+0"},
+        {"--drag", "10,20@6+4"},
+    };
+    for (const auto& arguments : bad) {
+        std::string joined;
+        for (const auto& a : arguments) joined += a + " ";
+        const auto result = Parse(arguments);
+        EXPECT_FALSE(result.options) << joined;
+        EXPECT_FALSE(result.error.empty()) << joined;
+    }
+}
+
+}  // namespace
+}  // namespace engine

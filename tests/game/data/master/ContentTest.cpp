@@ -1,0 +1,110 @@
+// Our own content: it passes the validator, the built assets load, and
+// broken copies of it are refused with a message that names the row.
+#include <gtest/gtest.h>
+
+#include "MasterTablesFixture.h"
+#include "game/data/master/FlowerRarity.h"
+#include "game/data/master/MatchingTable.h"
+#include "game/data/master/OdsTables.h"
+
+namespace LocalApplication {
+namespace {
+
+using nlohmann::json;
+
+json ContentSources() {
+    std::vector<std::string> errors;
+    auto sources = GameDataCompiler::ReadSources(std::string(POMELIN_SOURCE_DIR) + "/content/gamedata", errors);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    return sources;
+}
+
+std::string Joined(const std::vector<std::string>& errors) {
+    std::string all;
+    for (const auto& e : errors) all += e + "\n";
+    return all;
+}
+
+json& RowWithId(json& table, int id) {
+    for (auto& row : table) {
+        if (row["id"] == id) return row;
+    }
+    throw std::runtime_error("no row " + std::to_string(id));
+}
+
+class ContentTest : public Testing::MasterTablesTest {};
+
+TEST_F(ContentTest, OurContentPassesTheValidator) {
+    std::vector<std::string> errors;
+    const auto assets = GameDataCompiler::Compile(ContentSources(), errors);
+    EXPECT_TRUE(assets.has_value()) << Joined(errors);
+    EXPECT_NE(assets->texts.find("よつばのクローバー"), std::string::npos);
+}
+
+TEST_F(ContentTest, BuiltAssetsLoadFromTheBuildFolder) {
+    ASSERT_NE(FlowerKindOds::GetData(FlowerKindOds::WeedId), nullptr) << OdsScriptableObject::LoadError();
+    for (int id : {FlowerKindOds::ThreeLeafCloverId, FlowerKindOds::FourLeafCloverId, FlowerKindOds::MivijarashiId}) {
+        EXPECT_NE(FlowerKindOds::GetData(id), nullptr) << id;
+    }
+    EXPECT_EQ(FlowerVariationOds::Weed()->Kind()->Type(), FlowerType(FlowerType::Weed));
+    EXPECT_NE(HedgehogOds::GetData(HedgehogOds::ManzokuId), nullptr);
+    EXPECT_NE(MatchingTable::instance(), nullptr);
+    EXPECT_FALSE(MatchingTable::GetPairs(FlowerColor::Red(), FlowerColor::Blue()).empty());
+    EXPECT_FALSE(FlowerRarity::GetRarityWeights(12).empty());
+    // Every seed's item id leads back to it.
+    for (const auto& seed : SeedOds::Table()) EXPECT_EQ(ItemOds::GetItemData(seed.ItemId()), &seed);
+}
+
+TEST_F(ContentTest, BrokenCopiesAreRefusedNamingTheRow) {
+    struct Case {
+        const char* what;
+        std::function<void(json&)> breakIt;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"rows out of id order", [](json& s) { std::swap(s["seed"][3], s["seed"][4]); }, "seed row 4 (id 3)"},
+        {"the weed removed",
+         [](json& s) {
+             auto& kinds = s["kind"];
+             for (std::size_t i = 0; i < kinds.size(); ++i) {
+                 if (kinds[i]["id"] == 1100) kinds.erase(i);
+             }
+         },
+         "fixed row 1100"},
+        {"two variations of one colour", [](json& s) { s["variation"][1]["color"] = s["variation"][0]["color"]; },
+         "kind row 0 (id 1000): two variations of colour"},
+        {"a kind without variation",
+         [](json& s) { s["kind"].push_back({{"id", 1200}, {"nameText", "なし"}, {"rarity", 1}, {"size", 1}}); },
+         "kind row 20 (id 1200): no variation"},
+        {"a hole layout that does not exist",
+         [](json& s) { RowWithId(s["hedgehog"], 3)["holeWeights"] = json::array({0, 0, 0, 0, 0, 0, 1}); },
+         "hedgehog row 4 (id 3): holeWeights index 6"},
+        {"hole weights without a positive sum",
+         [](json& s) { RowWithId(s["hedgehog"], 0)["holeWeights"] = json::array({0, -1}); },
+         "hedgehog row 1 (id 0): holeWeights sum"},
+        {"a special colour without a row", [](json& s) { s["variation"][0]["color"] = "sp9"; },
+         "variation row 0 (id 1): colour does not exist"},
+        {"eleven rarity arrays", [](json& s) { s["FlowerRarity"].erase("twelve"); }, "FlowerRarity: no array \"twelve\""},
+        {"a support number past 64 bits", [](json& s) { s["SupportSetting"]["supportIdLength"] = 13; },
+         "SupportSetting"},
+        {"a seed id in the background range", [](json& s) { s["seed"].push_back({{"id", 1000}}); },
+         "seed row 9 (id 1000): item id 2000"},
+        {"a tool id in the seed range", [](json& s) { s["item"].push_back({{"id", 99}, {"itemId", 1000}}); },
+         "item row 11 (id 99): item id 1000"},
+        {"a column of the wrong form", [](json& s) { s["goods"][2]["silver"] = "free"; },
+         "goods row 2 (id 3): column \"silver\""},
+        {"a text that is not a string", [](json& s) { s["help"][0]["textText"] = 5; }, "help row 0 (id 1)"},
+        {"an unknown colour name", [](json& s) { s["variation"][2]["color"] = "teal"; }, "variation row 2 (id 3)"},
+    };
+    const json original = ContentSources();
+    for (const auto& c : cases) {
+        json sources = original;
+        c.breakIt(sources);
+        std::vector<std::string> errors;
+        EXPECT_FALSE(GameDataCompiler::Compile(sources, errors).has_value()) << c.what;
+        EXPECT_NE(Joined(errors).find(c.message), std::string::npos) << c.what << ":\n" << Joined(errors);
+    }
+}
+
+}  // namespace
+}  // namespace LocalApplication
