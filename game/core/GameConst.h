@@ -7,6 +7,7 @@
 
 #include "engine/core/Vector2.h"
 #include "engine/device/TimeSpan.h"
+#include "game/core/LanguageCode.h"
 
 namespace LocalApplication {
 
@@ -52,6 +53,15 @@ public:
     static std::string HomepageUrl();
     static std::string appServer();
     static std::string OfficialShopUrl();
+
+    // The language used when the device's language is not supported.
+    static constexpr LanguageCode DefaultLanguageCode = LanguageCode::en_us;
+    // The languages of the language window, in this order.
+    static constexpr std::array<LanguageCode, 17> SupportedLanguages{
+        LanguageCode::ar,    LanguageCode::de, LanguageCode::en_au, LanguageCode::en_gb, LanguageCode::en_us,
+        LanguageCode::es,    LanguageCode::fr, LanguageCode::fr_ca, LanguageCode::it,    LanguageCode::ja,
+        LanguageCode::ko,    LanguageCode::nl, LanguageCode::pt_br, LanguageCode::ru,    LanguageCode::tr,
+        LanguageCode::zh_cn, LanguageCode::zh_tw};
 
     static constexpr engine::Vector2 DefaultPhotoSize{300.0f, 225.0f};
     // Room buttons per row of the room choice.

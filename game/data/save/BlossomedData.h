@@ -27,6 +27,7 @@ public:
     std::uint16_t SelectingColor() const { return FlowerColorData::CodeOf(selectingColorData.get()); }
     // Stores a colour record, also for no colour.
     void SelectingColor(std::uint16_t colorCode);
+    void SelectingColor(FlowerColor color) { SelectingColor(color.ToCode()); }
     bool IsSelectedColor() const { return selectingColorData != nullptr; }
 
     static std::shared_ptr<BlossomedDataCore> Create();

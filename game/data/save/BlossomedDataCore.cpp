@@ -42,13 +42,17 @@ StoredLocks ToStored(const std::vector<std::uint16_t>& colors) {
 std::vector<std::uint16_t> FromStored(const StoredLocks& stored) {
     std::vector<std::uint16_t> colors;
     for (const auto& element : VersionCheck::Required(stored)) {
-        const auto code = FlowerColorData::CodeOf(VersionCheck::CheckDataVersion<FlowerColorData>(element).get());
+        const auto code = BlossomedDataCore::ConvertData(element).ToCode();
         if (std::find(colors.begin(), colors.end(), code) == colors.end()) colors.push_back(code);
     }
     return colors;
 }
 
 }  // namespace
+
+FlowerColor BlossomedDataCore::ConvertData(const std::shared_ptr<IFlowerColorData>& color) {
+    return FlowerColorData::ToFlowerColor(VersionCheck::CheckDataVersion<FlowerColorData>(color).get());
+}
 
 void BlossomedDataCore::CountFormat::Write(engine::MsgPackWriter& w, const Map& counts) {
     Format<StoredCounts>::Write(w, ToStored(counts));

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/data/save/BlossomedData.h"
+#include "game/data/save/FlowerColorDataCore.h"
 #include "game/data/save/Format.h"
 
 namespace LocalApplication::Save {
@@ -7,6 +8,10 @@ namespace LocalApplication::Save {
 class BlossomedDataCore final : public BlossomedData {
 public:
     static constexpr const char* RecordName = "BlossomedDataCore";
+
+    static std::shared_ptr<FlowerColorDataCore> ConvertData(FlowerColor color) { return FlowerColorData::Convert(color); }
+    // A stored colour brought to the current record; None when it is not one.
+    static FlowerColor ConvertData(const std::shared_ptr<IFlowerColorData>& color);
 
     // The bloom counts keyed by colour unions; a key that is nil or does not
     // read as a colour makes the record unreadable.

@@ -14,7 +14,6 @@ class CollectionDataCore;
 class CollectionData : public ICollectionData {
 public:
     using Union = ICollectionData;
-    static constexpr int DefaultAlbumCapacity = 18;
 
     bool IsNew = false;
     int ComeCount = 0;
@@ -23,6 +22,9 @@ public:
     OrderedMap<int, int> GoodsCount;   // goods id -> times played on
     int AlbumCapacity = 0;
     int SkinshipCount = 0;
+
+    // The name as shown: right-to-left names shaped; none while unnamed.
+    std::optional<std::string> FixedName() const;
 
     // Marked new, album capacity 18.
     static std::shared_ptr<CollectionDataCore> Create();

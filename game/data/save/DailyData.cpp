@@ -1,5 +1,6 @@
 #include "game/data/save/DailyData.h"
 
+#include "game/core/GameConst.h"
 #include "game/data/save/AdRemainingDataCore.h"
 #include "game/data/save/DailyDataCore.h"
 
@@ -8,8 +9,8 @@ namespace LocalApplication::Save {
 void DailyData::Reset(int day) {
     date = day;
     RemainingPresentCount = PresentCount;
-    if (adTicketData) adTicketData->Reset(AdCount);
-    if (adInterstitialData) adInterstitialData->Reset(AdCount);
+    if (adTicketData) adTicketData->Reset(GameConst::DailyAdTicketCount);
+    if (adInterstitialData) adInterstitialData->Reset(GameConst::DailyInterstitialCount);
     CheckedWither = false;
     CheckedLogin = false;
     seedInterstitialTiming = 1;
@@ -19,8 +20,8 @@ void DailyData::Reset(int day) {
 
 std::shared_ptr<DailyDataCore> DailyData::EmptyData() {
     auto data = std::make_shared<DailyDataCore>();
-    data->adTicketData = AdRemainingData::Create(AdTicketIntervalTime);
-    data->adInterstitialData = AdRemainingData::Create(InterstitialIntervalTime);
+    data->adTicketData = AdRemainingData::Create(GameConst::AdTicketIntervalTime());
+    data->adInterstitialData = AdRemainingData::Create(GameConst::InterstitialIntervalTime());
     data->Reset(-1);
     return data;
 }

@@ -1,5 +1,6 @@
 #include "game/data/save/DailyData0.h"
 
+#include "game/core/GameConst.h"
 #include "game/data/save/AdRemainingDataCore.h"
 #include "game/data/save/DailyDataCore.h"
 
@@ -20,8 +21,8 @@ std::shared_ptr<DailyData> DailyData0::Convert() const {
     auto data = std::make_shared<DailyDataCore>();
     data->date = DateCore;
     data->RemainingPresentCount = RemainingPresentCount;
-    data->adTicketData = Allowance(RemainingAdTicketCount, DailyData::AdTicketIntervalTime);
-    data->adInterstitialData = Allowance(RemainingInterstitialCount, DailyData::InterstitialIntervalTime);
+    data->adTicketData = Allowance(RemainingAdTicketCount, GameConst::AdTicketIntervalTime());
+    data->adInterstitialData = Allowance(RemainingInterstitialCount, GameConst::InterstitialIntervalTime());
     data->CheckedWither = CheckedWither;
     data->CheckedLogin = CheckedLogin;
     data->seedInterstitialTiming = 1;

@@ -1,5 +1,6 @@
 #include "game/data/save/DailyData2.h"
 
+#include "game/core/GameConst.h"
 #include "game/data/save/DailyDataCore.h"
 
 namespace LocalApplication::Save::OldData {
@@ -8,9 +9,9 @@ std::shared_ptr<DailyData> DailyData2::Convert() const {
     auto data = std::make_shared<DailyDataCore>();
     data->date = DateCore;
     data->RemainingPresentCount = RemainingPresentCount;
-    data->adTicketData = DailyDataCore::ConvertAllowance(AdTicketDataCore, DailyData::AdTicketIntervalTime);
+    data->adTicketData = DailyDataCore::ConvertAllowance(AdTicketDataCore, GameConst::AdTicketIntervalTime());
     data->adInterstitialData =
-        DailyDataCore::ConvertAllowance(AdInterstitialDataCore, DailyData::InterstitialIntervalTime);
+        DailyDataCore::ConvertAllowance(AdInterstitialDataCore, GameConst::InterstitialIntervalTime());
     data->CheckedWither = CheckedWither;
     data->CheckedLogin = CheckedLogin;
     data->seedInterstitialTiming = SeedInterstitialTimingCore;

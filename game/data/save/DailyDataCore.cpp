@@ -17,33 +17,33 @@ std::shared_ptr<AdRemainingData> DailyDataCore::ConvertAllowance(const Stored& s
     return allowance;
 }
 
-template <const engine::TimeSpan& Interval>
+template <engine::TimeSpan (*Interval)()>
 void DailyDataCore::AllowanceFormat<Interval>::Write(engine::MsgPackWriter& w,
                                                      const std::shared_ptr<AdRemainingData>& value) {
     Format<std::shared_ptr<AdRemainingData>>::Write(w, value);
 }
 
-template <const engine::TimeSpan& Interval>
+template <engine::TimeSpan (*Interval)()>
 void DailyDataCore::AllowanceFormat<Interval>::Read(engine::MsgPackReader& r,
                                                     std::shared_ptr<AdRemainingData>& value) {
     Stored stored;
     Format<Stored>::Read(r, stored);
-    value = ConvertAllowance(stored, Interval);
+    value = ConvertAllowance(stored, Interval());
 }
 
-template <const engine::TimeSpan& Interval>
+template <engine::TimeSpan (*Interval)()>
 Json DailyDataCore::AllowanceFormat<Interval>::ToJson(const std::shared_ptr<AdRemainingData>& value) {
     return Format<std::shared_ptr<AdRemainingData>>::ToJson(value);
 }
 
-template <const engine::TimeSpan& Interval>
+template <engine::TimeSpan (*Interval)()>
 void DailyDataCore::AllowanceFormat<Interval>::FromJson(const Json& j, std::shared_ptr<AdRemainingData>& value) {
     Stored stored;
     Format<Stored>::FromJson(j, stored);
-    value = ConvertAllowance(stored, Interval);
+    value = ConvertAllowance(stored, Interval());
 }
 
-template struct DailyDataCore::AllowanceFormat<DailyData::AdTicketIntervalTime>;
-template struct DailyDataCore::AllowanceFormat<DailyData::InterstitialIntervalTime>;
+template struct DailyDataCore::AllowanceFormat<&GameConst::AdTicketIntervalTime>;
+template struct DailyDataCore::AllowanceFormat<&GameConst::InterstitialIntervalTime>;
 
 }  // namespace LocalApplication::Save

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/core/GameConst.h"
 #include "game/data/save/DailyData.h"
 #include "game/data/save/Format.h"
 
@@ -14,7 +15,8 @@ public:
     static std::shared_ptr<AdRemainingData> ConvertAllowance(const std::shared_ptr<IAdRemainingData>& stored,
                                                              engine::TimeSpan interval);
 
-    template <const engine::TimeSpan& Interval>
+    // Interval is the GameConst interval of the allowance.
+    template <engine::TimeSpan (*Interval)()>
     struct AllowanceFormat {
         static void Write(engine::MsgPackWriter& w, const std::shared_ptr<AdRemainingData>& value);
         static void Read(engine::MsgPackReader& r, std::shared_ptr<AdRemainingData>& value);
@@ -26,8 +28,9 @@ public:
     static void VisitMembers(Self& self, V& v) {
         v(0, "DateCore", self.date);
         v(1, "RemainingPresentCount", self.RemainingPresentCount);
-        v(2, "AdTicketDataCore", self.adTicketData, AllowanceFormat<AdTicketIntervalTime>{});
-        v(3, "AdInterstitialDataCore", self.adInterstitialData, AllowanceFormat<InterstitialIntervalTime>{});
+        v(2, "AdTicketDataCore", self.adTicketData, AllowanceFormat<&GameConst::AdTicketIntervalTime>{});
+        v(3, "AdInterstitialDataCore", self.adInterstitialData,
+          AllowanceFormat<&GameConst::InterstitialIntervalTime>{});
         v(4, "CheckedWither", self.CheckedWither);
         v(5, "CheckedLogin", self.CheckedLogin);
         v(6, "SeedInterstitialTimingCore", self.seedInterstitialTiming);

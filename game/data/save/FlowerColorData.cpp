@@ -4,10 +4,10 @@
 
 namespace LocalApplication::Save {
 
-std::shared_ptr<FlowerColorDataCore> FlowerColorData::Convert(std::uint16_t colorCode) {
+std::shared_ptr<FlowerColorDataCore> FlowerColorData::Convert(FlowerColor color) {
     auto data = std::make_shared<FlowerColorDataCore>();
-    data->Color = static_cast<std::uint8_t>(colorCode & 0xff);
-    data->IsSpecial = (colorCode >> 8) == 1;
+    data->Color = color.ColorId();
+    data->IsSpecial = color.IsSpecial();
     return data;
 }
 

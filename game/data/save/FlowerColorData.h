@@ -1,10 +1,11 @@
 #pragma once
-// The stored form of a flower colour. The game's colour type works with the
-// 16-bit code: the colour number in the low byte, 1 in the high byte for a
-// special colour.
+// The stored form of a flower colour. The records keep colours as the 16-bit
+// code of FlowerColor (number in the low byte, 1 in the high byte for a
+// special colour); these convert between the three forms.
 #include <cstdint>
 #include <memory>
 
+#include "game/data/master/FlowerColor.h"
 #include "game/data/save/IFlowerColorData.h"
 
 namespace LocalApplication::Save {
@@ -18,10 +19,18 @@ public:
     std::uint8_t Color = 0;
     bool IsSpecial = false;
 
-    std::uint16_t Code() const { return static_cast<std::uint16_t>((IsSpecial ? 0x100 : 0) | Color); }
-    static std::shared_ptr<FlowerColorDataCore> Convert(std::uint16_t colorCode);
-    // The colour code of a stored colour; null gives the code of no colour.
-    static std::uint16_t CodeOf(const FlowerColorData* data) { return data ? data->Code() : 0; }
+    FlowerColor ToFlowerColor() const { return FlowerColor(Color, IsSpecial); }
+    std::uint16_t Code() const { return ToFlowerColor().ToCode(); }
+
+    static std::shared_ptr<FlowerColorDataCore> Convert(FlowerColor color);
+    static std::shared_ptr<FlowerColorDataCore> Convert(std::uint16_t colorCode) {
+        return Convert(FlowerColor::FromCode(colorCode));
+    }
+    // Null stands for no colour.
+    static FlowerColor ToFlowerColor(const FlowerColorData* data) {
+        return data ? data->ToFlowerColor() : FlowerColor::None();
+    }
+    static std::uint16_t CodeOf(const FlowerColorData* data) { return ToFlowerColor(data).ToCode(); }
 
 protected:
     FlowerColorData() = default;

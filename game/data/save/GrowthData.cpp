@@ -1,5 +1,6 @@
 #include "game/data/save/GrowthData.h"
 
+#include "game/data/master/FlowerVariationOds.h"
 #include "game/data/save/GrowthDataCore.h"
 #include "game/data/save/VersionCheck.h"
 
@@ -13,6 +14,17 @@ std::shared_ptr<GrowthDataCore> GrowthData::Create(int flowerId, engine::DateTim
     data->WateredDate = 0;
     data->GrowingType = GrowthType::FromSeed;
     return data;
+}
+
+std::shared_ptr<GrowthDataCore> GrowthData::Create(const FlowerVariationOds& flower, int feedId, engine::TimeSpan time,
+                                                   engine::DateTime utcNow) {
+    const auto elapsed = time < engine::TimeSpan::Zero() ? engine::TimeSpan::Zero() : time;
+    return Create(flower.Id(), utcNow + flower.Time() - elapsed, feedId);
+}
+
+std::shared_ptr<GrowthDataCore> GrowthData::Create(const FlowerVariationOds& flower, int feedId,
+                                                   engine::DateTime utcNow) {
+    return Create(flower, feedId, engine::TimeSpan::Zero(), utcNow);
 }
 
 bool GrowthData::IsGrowthData(const std::shared_ptr<IFlowerData>& baseData, std::shared_ptr<GrowthData>& data) {

@@ -2,24 +2,20 @@
 // An own creature: its kind, hole layout and the record in each hole.
 #include <memory>
 
-#include "game/data/save/IFlowerData.h"
+#include "game/data/save/ICharaFlowersData.h"
+#include "game/data/save/IHedgehogId.h"
 #include "game/data/save/IPersonalData.h"
-#include "game/data/save/OrderedMap.h"
 
 namespace LocalApplication::Save {
 
 class PersonalDataCore;
 
-class PersonalData : public IPersonalData {
+class PersonalData : public IPersonalData, public IHedgehogId, public ICharaFlowersData {
 public:
     using Union = IPersonalData;
 
-    int CharaId = 0;  // negative (-1) for the player's re-coloured creature
-    int HolesId = 0;
-    // Slot index -> hole record, kept in its stored version until changed.
-    OrderedMap<int, std::shared_ptr<IFlowerData>> Flowers;
-
-    bool IsMix() const { return CharaId < 0; }
+    // Own re-coloured creatures have kind -1.
+    bool IsMix() const override { return CharaId < 0; }
 
     static std::shared_ptr<PersonalDataCore> Create(int charaId, int holesId);
 

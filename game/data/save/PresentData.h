@@ -7,27 +7,24 @@
 
 #include "engine/codec/Guid.h"
 #include "engine/device/DateTime.h"
-#include "game/data/save/IFlowerData.h"
+#include "game/core/GameConst.h"
+#include "game/data/save/ICharaFlowersData.h"
+#include "game/data/save/IHedgehogId.h"
 #include "game/data/save/IPersonalData.h"
 #include "game/data/save/IPresentData.h"
-#include "game/data/save/OrderedMap.h"
 
 namespace LocalApplication::Save {
 
-class PresentData : public IPersonalData, public IPresentData {
+class PresentData : public IPersonalData, public IPresentData, public IHedgehogId, public ICharaFlowersData {
 public:
     using Union = IPresentData;
-    // Pattern ids of re-coloured creatures start here.
-    static constexpr int MixPatternBase = 0x40000000;
 
     engine::Guid presentId;
-    int CharaId = 0;
     std::optional<std::string> Name;
-    OrderedMap<int, std::shared_ptr<IFlowerData>> Flowers;
-    int HolesId = 0;
     engine::DateTime RecieveTime;  // the minimum date-time until received
 
-    bool IsMix() const { return CharaId >= MixPatternBase; }
+    // A re-coloured creature travels as the sender's pattern id.
+    bool IsMix() const override { return CharaId >= GameConst::MixCharaNumber; }
 
 protected:
     PresentData() = default;

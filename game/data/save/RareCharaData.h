@@ -1,20 +1,20 @@
 #pragma once
-// A visiting event creature group, one record for the whole group.
+// A visiting event creature group, one record for the whole group; CharaId is
+// the group's DataId.
 #include <memory>
 
+#include "game/data/save/IHedgehogId.h"
 #include "game/data/save/IPersonalData.h"
 
 namespace LocalApplication::Save {
 
 class RareCharaDataCore;
 
-class RareCharaData : public IPersonalData {
+class RareCharaData : public IPersonalData, public IHedgehogId {
 public:
     using Union = IPersonalData;
 
-    int CharaId = 0;  // the group's DataId
-
-    bool IsMix() const { return false; }
+    bool IsMix() const override { return false; }
 
     static std::shared_ptr<RareCharaDataCore> Create(int charaId);
 

@@ -21,6 +21,10 @@ public:
     std::shared_ptr<Save::CharaHash> CharaHash;
     std::vector<int> Feeds;
 
+    // The stored array; the first read of a room not yet sized makes it for
+    // the default wall's kind: 2 + the number of its room-part types, all 0.
+    std::vector<int>& BackgroundData();
+
     static std::shared_ptr<RoomDataCore> Create();
 
 protected:

@@ -33,10 +33,7 @@ using CharaDataMap =
 class SaveData : public ISaveData {
 public:
     using Union = ISaveData;
-    static constexpr int InitSilver = 40;
-    static constexpr int InitGold = 0;
     static constexpr int InitDishCount = 1;
-    static constexpr int DefaultFreeAlbumCapacity = 18;
 
     engine::DateTime LastSaveTime;
     int Silver = 0;

@@ -1,9 +1,29 @@
 #include "game/data/save/SupportSetting.h"
 
+#include "game/data/master/StandaloneAsset.h"
 #include "game/data/save/CollectionFormat.h"
 #include "game/data/save/ValueFormat.h"
 
 namespace LocalApplication::Save {
+
+namespace {
+
+bool Read(std::span<const std::uint8_t> bytes, SupportSetting& setting, std::vector<std::string>& errors) {
+    try {
+        const auto read = SupportSetting::Deserialize(bytes);
+        if (!read) {
+            errors.push_back("SupportSetting: nil");
+            return false;
+        }
+        setting = *read;
+        return true;
+    } catch (const engine::CodecError& e) {
+        errors.push_back(std::string("SupportSetting: ") + e.what());
+        return false;
+    }
+}
+
+}  // namespace
 
 std::shared_ptr<SupportSetting> SupportSetting::Deserialize(std::span<const std::uint8_t> bytes) {
     engine::MsgPackReader reader(bytes);
@@ -28,6 +48,10 @@ std::shared_ptr<SupportSetting> SupportSetting::Deserialize(std::span<const std:
     setting->supportIdLength = length;
     setting->numbers = std::move(numbers);
     return setting;
+}
+
+const SupportSetting* SupportSetting::Instance() {
+    return StandaloneAsset<SupportSetting>::Get(fileName, &Read);
 }
 
 }  // namespace LocalApplication::Save

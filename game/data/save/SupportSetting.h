@@ -13,6 +13,8 @@ namespace LocalApplication::Save {
 
 class SupportSetting {
 public:
+    static constexpr const char* fileName = "SupportSetting";
+
     std::optional<std::string> chars;
     int supportIdLength = 0;
     std::optional<std::vector<std::uint64_t>> numbers;
@@ -20,6 +22,9 @@ public:
     // Null for nil; absent elements stay empty, extra ones are skipped.
     // Throws engine::CodecError for malformed bytes.
     static std::shared_ptr<SupportSetting> Deserialize(std::span<const std::uint8_t> bytes);
+    // The asset of the game data, read on first use; null while it is
+    // missing, and for a nil or damaged asset.
+    static const SupportSetting* Instance();
 };
 
 }  // namespace LocalApplication::Save

@@ -1,5 +1,6 @@
 #include "game/data/save/WeeklyData.h"
 
+#include "game/data/save/DailyData.h"
 #include "game/data/save/WeeklyDataCore.h"
 
 namespace LocalApplication::Save {
@@ -30,6 +31,8 @@ int WeeklyData::GetWeek(engine::DateTime date) {
     const int v = FirstDayWeek(date);
     return (date.Year() - (w > v ? 1 : 0)) * 1000 + w;
 }
+
+int WeeklyData::thisWeek(engine::DateTime localNow) { return GetWeek(DailyData::GameDay(localNow)); }
 
 void WeeklyData::Reset(int newWeek) {
     week = newWeek;

@@ -90,9 +90,9 @@ TEST(Migration, DailyRecordsOfEveryVersion) {
     EXPECT_EQ(d0->RemainingPresentCount, 3);
     EXPECT_EQ(d0->adTicketData->Count, 2);
     EXPECT_EQ(d0->adTicketData->resetTime, 0);
-    EXPECT_EQ(d0->adTicketData->intervalTime, DailyData::AdTicketIntervalTime);
+    EXPECT_EQ(d0->adTicketData->intervalTime, GameConst::AdTicketIntervalTime());
     EXPECT_EQ(d0->adInterstitialData->Count, 1);
-    EXPECT_EQ(d0->adInterstitialData->intervalTime, DailyData::InterstitialIntervalTime);
+    EXPECT_EQ(d0->adInterstitialData->intervalTime, GameConst::InterstitialIntervalTime());
     EXPECT_TRUE(d0->CheckedWither);
     EXPECT_FALSE(d0->CheckedLogin);
     EXPECT_EQ(d0->seedInterstitialTiming, 1);
@@ -112,7 +112,7 @@ TEST(Migration, DailyRecordsOfEveryVersion) {
     const auto d3 = Migrate<DailyData>(v3);
     EXPECT_EQ(d3->date, 20230505);
     EXPECT_EQ(d3->adTicketData->resetTime, 120000);
-    EXPECT_EQ(d3->adTicketData->intervalTime, DailyData::AdTicketIntervalTime);
+    EXPECT_EQ(d3->adTicketData->intervalTime, GameConst::AdTicketIntervalTime());
     EXPECT_EQ(d3->seedInterstitialTiming, 2);
     EXPECT_TRUE(d3->SettedMarshmallow);
     EXPECT_FALSE(d3->SettedCakeM);

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "SaveTestSupport.h"
 #include "game/data/save/SupportSetting.h"
-#include "game/data/save/WeeklyData.h"
+#include "game/data/save/WeeklyDataCore.h"
 
 using namespace SaveTest;
 using engine::DateTime;
 using engine::DateTimeKind;
+using LocalApplication::FlowerColor;
 
 TEST(RecordOperations, NextCreatureKeyIsOneAboveTheLargest) {
     auto key = [](std::uint32_t id) -> std::shared_ptr<CharaHash> { return std::make_shared<CharaHashCore>(id); };
@@ -25,7 +28,7 @@ TEST(RecordOperations, WeekKeysFollowTheFirstFullWeek) {
 }
 
 TEST(RecordOperations, AdvertAllowanceWaitsItsIntervalAndWrapsAtMidnight) {
-    auto ad = AdRemainingData::Create(DailyData::AdTicketIntervalTime);
+    auto ad = AdRemainingData::Create(GameConst::AdTicketIntervalTime());
     ad->Reset(4);
     ad->Consume(DateTime(2024, 3, 1, 10, 0, 0));
     EXPECT_EQ(ad->Count, 3);
@@ -59,12 +62,93 @@ TEST(RecordOperations, DeadlinesOfLuckyFlowersAndGifts) {
 TEST(RecordOperations, SelectedColourIsKeptEvenForNoColour) {
     auto flower = BlossomedData::Create();
     EXPECT_FALSE(flower->IsSelectedColor());
-    EXPECT_EQ(flower->SelectingColor(), 0);
-    flower->SelectingColor(0);
+    EXPECT_EQ(flower->SelectingColor(), FlowerColor::None().ToCode());
+    flower->SelectingColor(FlowerColor::None());
     EXPECT_TRUE(flower->IsSelectedColor());
-    flower->SelectingColor(0x103);
+    EXPECT_EQ(flower->SelectingColor(), FlowerColor::None().ToCode());
+    flower->SelectingColor(FlowerColor(3, true));
     EXPECT_EQ(flower->selectingColorData->Color, 3);
     EXPECT_TRUE(flower->selectingColorData->IsSpecial);
+    EXPECT_EQ(flower->SelectingColor(), 0x103);
+}
+
+TEST(RecordOperations, StoredColoursConvertToColoursAndNullToNone) {
+    for (const auto color : {FlowerColor::Red(), FlowerColor(2, true), FlowerColor::None()}) {
+        const auto stored = BlossomedDataCore::ConvertData(color);
+        EXPECT_EQ(stored->Color, color.ColorId());
+        EXPECT_EQ(stored->IsSpecial, color.IsSpecial());
+        EXPECT_EQ(BlossomedDataCore::ConvertData(std::shared_ptr<IFlowerColorData>(stored)), color);
+        EXPECT_EQ(FlowerColor::FromCode(stored->Code()), color);
+    }
+    EXPECT_EQ(BlossomedDataCore::ConvertData(std::shared_ptr<IFlowerColorData>()), FlowerColor::None());
+    EXPECT_EQ(FlowerColorData::ToFlowerColor(nullptr), FlowerColor::None());
+}
+
+TEST(RecordOperations, DailyAndWeeklyRecordsRollOverOnGameDaysFromFive) {
+    EXPECT_EQ(DailyData::today(DateTime(2024, 3, 1, 4, 59, 59, DateTimeKind::Local)), 20240229);
+    EXPECT_EQ(DailyData::today(DateTime(2024, 3, 1, 5, 0, 0, DateTimeKind::Local)), 20240301);
+    EXPECT_EQ(DailyData::today(DateTime(2024, 1, 1, 2, 0, 0, DateTimeKind::Local)), 20231231);
+    EXPECT_EQ(WeeklyData::thisWeek(DateTime(2023, 1, 2, 4, 59, 0, DateTimeKind::Local)), 2022052);
+    EXPECT_EQ(WeeklyData::thisWeek(DateTime(2023, 1, 2, 5, 0, 0, DateTimeKind::Local)), 2023001);
+
+    auto daily = DailyData::EmptyData();
+    EXPECT_FALSE(daily->IsNeedReset(20240301, false));
+    EXPECT_TRUE(daily->IsNeedReset(20240301, true));
+    daily->Reset(20240301);
+    EXPECT_FALSE(daily->IsNeedReset(20240301, true));
+    EXPECT_FALSE(daily->RecievedPersent());
+    EXPECT_EQ(daily->adTicketData->Count, GameConst::DailyAdTicketCount);
+    const DateTime ten(2024, 3, 1, 10, 0, 0, DateTimeKind::Local);
+    EXPECT_TRUE(daily->IsRemainingAdTicket(ten));
+    daily->ConsumeAdTicket(ten);
+    EXPECT_FALSE(daily->IsRemainingAdTicket(ten.AddSeconds(29)));
+    EXPECT_TRUE(daily->IsRemainingInterstitial(ten.AddSeconds(29)));
+    EXPECT_TRUE(daily->IsRemainingAdTicket(ten.AddSeconds(30)));
+    auto weekly = WeeklyData::EmptyData();
+    EXPECT_FALSE(weekly->IsNeedReset(2023001, false));
+    EXPECT_TRUE(weekly->IsNeedReset(2023001, true));
+}
+
+TEST(RecordOperations, CreatureRecordsShowTheirIdentityAndFlowers) {
+    auto present = [](int charaId) {
+        auto data = std::make_shared<PresentDataCore>();
+        data->CharaId = charaId;
+        return std::shared_ptr<IPersonalData>(data);
+    };
+    const std::vector<std::tuple<std::shared_ptr<IPersonalData>, int, bool, bool>> cases = {
+        // record, CharaId, IsMix, has flowers
+        {PersonalData::Create(-1, 2), -1, true, true},
+        {PersonalData::Create(5, 2), 5, false, true},
+        {RareCharaData::Create(-1), -1, false, false},
+        {present(GameConst::MixCharaNumber - 1), GameConst::MixCharaNumber - 1, false, true},
+        {present(GameConst::MixCharaNumber), GameConst::MixCharaNumber, true, true},
+        {present(-1), -1, false, true},
+    };
+    for (const auto& [record, charaId, isMix, hasFlowers] : cases) {
+        const auto id = VersionCheck::CheckDataVersion<IHedgehogId>(record);
+        ASSERT_TRUE(id);
+        EXPECT_EQ(id->CharaId, charaId);
+        EXPECT_EQ(id->IsMix(), isMix) << charaId;
+        const auto flowers = VersionCheck::CheckDataVersion<ICharaFlowersData>(record);
+        ASSERT_EQ(flowers != nullptr, hasFlowers) << charaId;
+        if (!flowers) continue;
+        // The live map of the record.
+        flowers->Flowers.TryAdd(0, GrowthData::Create(1, DateTime(), 1003));
+        EXPECT_EQ(VersionCheck::CheckDataVersion<ICharaFlowersData>(record)->Flowers.size(), 1u);
+    }
+    EXPECT_EQ(VersionCheck::CheckDataVersion<IHedgehogId>(std::shared_ptr<IPersonalData>()), nullptr);
+}
+
+TEST(RecordOperations, KindNamesAreShownShapedWhenRightToLeft) {
+    auto kind = CollectionData::Create();
+    EXPECT_EQ(kind->AlbumCapacity, 18);
+    EXPECT_FALSE(kind->FixedName());
+    kind->Name = "Pomme";
+    EXPECT_EQ(kind->FixedName(), "Pomme");
+    kind->Name = "\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85";  // an Arabic word
+    ASSERT_TRUE(kind->FixedName());
+    EXPECT_FALSE(kind->FixedName()->empty());
+    EXPECT_NE(kind->FixedName(), kind->Name);
 }
 
 TEST(RecordOperations, SupportSettingIsPlainMessagePack) {

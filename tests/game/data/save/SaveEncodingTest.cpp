@@ -77,7 +77,7 @@ TEST(SaveEncoding, NewGameRereadsToTheSameBytes) {
     EXPECT_EQ(game->LuckyFlower->LuckyFlower, -1);
     EXPECT_EQ(game->LuckyFlower->State(), LuckyFlowerState::Unconfirmed);
     EXPECT_EQ(game->DailyData->date, -1);
-    EXPECT_EQ(game->DailyData->adTicketData->intervalTime, DailyData::AdTicketIntervalTime);
+    EXPECT_EQ(game->DailyData->adTicketData->intervalTime, GameConst::AdTicketIntervalTime());
     EXPECT_EQ(game->SupportNumber, 4242u);
 }
 

@@ -46,7 +46,7 @@ TEST(SaveRoundTrip, MapsKeepFileOrderAndHoleRecordsKeepTheirVersion) {
     EXPECT_EQ(save->PlayingData.Find(10)->size(), 3u);
     EXPECT_EQ(save->PlayingData.Find(10)->at(1), nullptr);
     EXPECT_EQ(save->BlossomedData.Find(21)->get()->BlossomedCount.Keys(), (std::vector<std::uint16_t>{0x001, 0x102}));
-    EXPECT_EQ(save->DailyData->adTicketData->intervalTime, DailyData::AdTicketIntervalTime);
+    EXPECT_EQ(save->DailyData->adTicketData->intervalTime, GameConst::AdTicketIntervalTime());
     EXPECT_TRUE(std::dynamic_pointer_cast<EventShareData>(save->ShareHistories.at(0)));
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/codec/CodecTestBytes.h"
+#include "game/core/GameConst.h"
 #include "game/data/save/SaveCodec.h"
 #include "game/data/save/SaveFormats.h"
 #include "game/data/save/SaveJson.h"
@@ -12,6 +13,7 @@
 namespace SaveTest {
 
 using namespace LocalApplication::Save;
+using LocalApplication::GameConst;
 
 inline Json Fixture(const std::string& name) {
     std::ifstream in(std::string(POMELIN_SOURCE_DIR) + "/tests/game/data/save/fixtures/" + name);

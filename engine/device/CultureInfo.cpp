@@ -1,0 +1,154 @@
+#include "engine/device/CultureInfo.h"
+
+#include <unicode/udat.h>
+#include <unicode/unum.h>
+#include <unicode/ustring.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace engine {
+namespace {
+
+std::u16string ToUtf16(std::string_view text) {
+    std::u16string out(text.size() + 1, u'\0');
+    int32_t length = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    u_strFromUTF8WithSub(reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()), &length,
+                         text.data(), static_cast<int32_t>(text.size()), 0xFFFD, nullptr, &status);
+    if (U_FAILURE(status)) return {};
+    out.resize(static_cast<std::size_t>(length));
+    return out;
+}
+
+std::string ToUtf8(const UChar* text, int32_t length) {
+    std::string out(static_cast<std::size_t>(length) * 3 + 1, '\0');
+    int32_t written = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    u_strToUTF8WithSub(out.data(), static_cast<int32_t>(out.size()), &written, text, length, 0xFFFD, nullptr,
+                       &status);
+    if (U_FAILURE(status)) return {};
+    out.resize(static_cast<std::size_t>(written));
+    return out;
+}
+
+// Calls an ICU function that fills a UChar buffer, growing it once when the
+// first guess was too small.
+template <typename Fill>
+std::string ReadIcuText(Fill fill) {
+    std::vector<UChar> buffer(64);
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t length = fill(buffer.data(), static_cast<int32_t>(buffer.size()), &status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+        buffer.resize(static_cast<std::size_t>(length) + 1);
+        status = U_ZERO_ERROR;
+        length = fill(buffer.data(), static_cast<int32_t>(buffer.size()), &status);
+    }
+    if (U_FAILURE(status)) return {};
+    return ToUtf8(buffer.data(), length);
+}
+
+// ICU counts milliseconds from 1970 without leap seconds, like the ticks.
+UDate ToUDate(const DateTime& value) {
+    return static_cast<UDate>(value.Ticks() - DateTime::UnixEpoch().Ticks()) / 10000.0;
+}
+
+thread_local CultureInfo currentCulture;
+
+}  // namespace
+
+CultureInfo::CultureInfo(std::string_view name) : name_(name) {
+    UErrorCode status = U_ZERO_ERROR;
+    UNumberFormat* format = unum_open(UNUM_PERCENT, nullptr, 0, IcuLocale().c_str(), nullptr, &status);
+    if (U_SUCCESS(status)) {
+        percentSymbol_ = ReadIcuText([&](UChar* out, int32_t size, UErrorCode* s) {
+            return unum_getSymbol(format, UNUM_PERCENT_SYMBOL, out, size, s);
+        });
+    }
+    if (format != nullptr) unum_close(format);
+    if (percentSymbol_.empty()) percentSymbol_ = "%";
+}
+
+std::string CultureInfo::IcuLocale() const {
+    std::string locale = name_;
+    std::replace(locale.begin(), locale.end(), '-', '_');
+    return locale + "@numbers=latn";
+}
+
+std::string CultureInfo::FormatNumber(double value, int decimals) const {
+    decimals = std::clamp(decimals, 0, 15);
+    UErrorCode status = U_ZERO_ERROR;
+    UNumberFormat* format = unum_open(UNUM_DECIMAL, nullptr, 0, IcuLocale().c_str(), nullptr, &status);
+    if (U_FAILURE(status)) {
+        if (format != nullptr) unum_close(format);
+        return {};
+    }
+    unum_setAttribute(format, UNUM_MIN_FRACTION_DIGITS, decimals);
+    unum_setAttribute(format, UNUM_MAX_FRACTION_DIGITS, decimals);
+    unum_setAttribute(format, UNUM_ROUNDING_MODE, UNUM_ROUND_HALFEVEN);
+    std::string text = ReadIcuText(
+        [&](UChar* out, int32_t size, UErrorCode* s) { return unum_formatDouble(format, value, out, size, nullptr, s); });
+    unum_close(format);
+    return text;
+}
+
+std::string CultureInfo::FormatPercent(double fraction, int decimals) const {
+    decimals = std::clamp(decimals, 0, 15);
+    UErrorCode status = U_ZERO_ERROR;
+    UNumberFormat* format = unum_open(UNUM_PERCENT, nullptr, 0, IcuLocale().c_str(), nullptr, &status);
+    if (U_FAILURE(status)) {
+        if (format != nullptr) unum_close(format);
+        return {};
+    }
+    const std::u16string symbol = ToUtf16(percentSymbol_);
+    unum_setSymbol(format, UNUM_PERCENT_SYMBOL, reinterpret_cast<const UChar*>(symbol.data()),
+                   static_cast<int32_t>(symbol.size()), &status);
+    unum_setAttribute(format, UNUM_MIN_FRACTION_DIGITS, decimals);
+    unum_setAttribute(format, UNUM_MAX_FRACTION_DIGITS, decimals);
+    std::string text = ReadIcuText([&](UChar* out, int32_t size, UErrorCode* s) {
+        return unum_formatDouble(format, fraction, out, size, nullptr, s);
+    });
+    unum_close(format);
+    return text;
+}
+
+std::string CultureInfo::Pattern(bool time) const {
+    UErrorCode status = U_ZERO_ERROR;
+    UDateFormat* format = udat_open(time ? UDAT_SHORT : UDAT_NONE, time ? UDAT_NONE : UDAT_SHORT,
+                                    IcuLocale().c_str(), u"UTC", -1, nullptr, 0, &status);
+    if (U_FAILURE(status)) {
+        if (format != nullptr) udat_close(format);
+        return {};
+    }
+    std::string pattern = ReadIcuText(
+        [&](UChar* out, int32_t size, UErrorCode* s) { return udat_toPattern(format, false, out, size, s); });
+    udat_close(format);
+    return pattern;
+}
+
+std::string CultureInfo::ShortDatePattern() const { return Pattern(false); }
+std::string CultureInfo::ShortTimePattern() const { return Pattern(true); }
+
+std::string CultureInfo::FormatDate(const DateTime& value, bool time) const {
+    UErrorCode status = U_ZERO_ERROR;
+    // Formatting in UTC shows the fields exactly as the value holds them.
+    UDateFormat* format = udat_open(time ? UDAT_SHORT : UDAT_NONE, time ? UDAT_NONE : UDAT_SHORT,
+                                    IcuLocale().c_str(), u"UTC", -1, nullptr, 0, &status);
+    if (U_FAILURE(status)) {
+        if (format != nullptr) udat_close(format);
+        return {};
+    }
+    const UDate date = ToUDate(value);
+    std::string text = ReadIcuText(
+        [&](UChar* out, int32_t size, UErrorCode* s) { return udat_format(format, date, out, size, nullptr, s); });
+    udat_close(format);
+    return text;
+}
+
+std::string CultureInfo::FormatShortDate(const DateTime& date) const { return FormatDate(date, false); }
+std::string CultureInfo::FormatShortTime(const DateTime& time) const { return FormatDate(time, true); }
+
+const CultureInfo& CultureInfo::CurrentCulture() { return currentCulture; }
+void CultureInfo::SetCurrentCulture(const CultureInfo& culture) { currentCulture = culture; }
+
+}  // namespace engine

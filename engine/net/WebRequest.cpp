@@ -1,0 +1,193 @@
+#include "engine/net/WebRequest.h"
+
+#include <curl/curl.h>
+
+#include <cstdio>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+namespace engine {
+
+struct WebRequest::Shared {
+    mutable std::mutex mutex;
+    bool done = false;
+    WebRequestResult result = WebRequestResult::InProgress;
+    long responseCode = 0;
+    std::string error;
+    std::vector<std::uint8_t> body;
+    std::atomic<bool> abort{false};
+    std::atomic<float> progress{0.0f};
+    std::thread worker;
+};
+
+namespace {
+
+void GlobalInit() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Transfer {
+    WebRequest::Shared* shared;
+    std::vector<std::uint8_t> body;
+    std::FILE* sink = nullptr;
+    bool keepBody = true;
+};
+
+std::size_t OnWrite(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    const std::size_t bytes = size * count;
+    if (transfer->sink) return std::fwrite(data, 1, bytes, transfer->sink);
+    if (transfer->keepBody) transfer->body.insert(transfer->body.end(), data, data + bytes);
+    return bytes;
+}
+
+int OnProgress(void* user, curl_off_t downTotal, curl_off_t downNow, curl_off_t upTotal, curl_off_t upNow) {
+    auto* shared = static_cast<WebRequest::Shared*>(user);
+    if (downTotal > 0) {
+        shared->progress = static_cast<float>(downNow) / static_cast<float>(downTotal);
+    } else if (upTotal > 0) {
+        shared->progress = static_cast<float>(upNow) / static_cast<float>(upTotal);
+    }
+    return shared->abort ? 1 : 0;
+}
+
+}  // namespace
+
+WebRequest::WebRequest(Method method, std::string url)
+    : method_(method), url_(std::move(url)), shared_(std::make_shared<Shared>()) {}
+
+std::unique_ptr<WebRequest> WebRequest::Get(std::string url) {
+    return std::unique_ptr<WebRequest>(new WebRequest(Method::Get, std::move(url)));
+}
+
+std::unique_ptr<WebRequest> WebRequest::Post(std::string url, std::vector<std::uint8_t> body) {
+    auto request = std::unique_ptr<WebRequest>(new WebRequest(Method::Post, std::move(url)));
+    request->uploadBody_ = std::move(body);
+    return request;
+}
+
+std::unique_ptr<WebRequest> WebRequest::Put(std::string url, std::filesystem::path file) {
+    auto request = std::unique_ptr<WebRequest>(new WebRequest(Method::Put, std::move(url)));
+    request->uploadFile_ = std::move(file);
+    return request;
+}
+
+WebRequest::~WebRequest() {
+    Abort();
+    if (shared_->worker.joinable()) shared_->worker.join();
+}
+
+void WebRequest::SetDownloadFile(std::filesystem::path file, bool removeFileOnAbort) {
+    downloadFile_ = std::move(file);
+    removeFileOnAbort_ = removeFileOnAbort;
+}
+
+void WebRequest::Abort() { shared_->abort = true; }
+
+void WebRequest::Send() {
+    if (shared_->worker.joinable()) return;
+    GlobalInit();
+    shared_->worker = std::thread([shared = shared_, method = method_, url = url_, uploadBody = uploadBody_,
+                                   uploadFile = uploadFile_, downloadFile = downloadFile_,
+                                   removeFileOnAbort = removeFileOnAbort_] {
+        Transfer transfer{shared.get(), {}, nullptr, method != Method::Put};
+        WebRequestResult result = WebRequestResult::ConnectionError;
+        long code = 0;
+        std::string error;
+        std::FILE* upload = nullptr;
+        CURL* curl = curl_easy_init();
+        char errorBuffer[CURL_ERROR_SIZE] = {};
+        if (!curl) {
+            error = "cannot create a transfer";
+        } else if (downloadFile && !(transfer.sink = std::fopen(downloadFile->c_str(), "wb"))) {
+            error = "cannot write " + downloadFile->string();
+        } else if (method == Method::Put && !(upload = std::fopen(uploadFile.c_str(), "rb"))) {
+            error = "cannot read " + uploadFile.string();
+        } else {
+            curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+            curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+            curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+            curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+            curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+            curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnWrite);
+            curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+            curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+            curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+            curl_easy_setopt(curl, CURLOPT_XFERINFODATA, shared.get());
+            if (method == Method::Post) {
+                curl_easy_setopt(curl, CURLOPT_POST, 1L);
+                curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(uploadBody.size()));
+                curl_easy_setopt(curl, CURLOPT_POSTFIELDS, uploadBody.data());
+            } else if (method == Method::Put) {
+                curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+                curl_easy_setopt(curl, CURLOPT_READDATA, upload);
+                curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE,
+                                 static_cast<curl_off_t>(std::filesystem::file_size(uploadFile)));
+            }
+            const CURLcode status = curl_easy_perform(curl);
+            curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
+            if (status != CURLE_OK) {
+                result = status == CURLE_WRITE_ERROR ? WebRequestResult::DataProcessingError
+                                                     : WebRequestResult::ConnectionError;
+                error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(status);
+            } else if (code >= 400) {
+                result = WebRequestResult::ProtocolError;
+                error = "HTTP/1.1 " + std::to_string(code);
+            } else {
+                result = WebRequestResult::Success;
+            }
+        }
+        if (upload) std::fclose(upload);
+        if (transfer.sink) {
+            std::fclose(transfer.sink);
+            if (result != WebRequestResult::Success && removeFileOnAbort) {
+                std::error_code ignored;
+                std::filesystem::remove(*downloadFile, ignored);
+            }
+        }
+        if (curl) curl_easy_cleanup(curl);
+        std::lock_guard lock(shared->mutex);
+        shared->result = result;
+        shared->responseCode = code;
+        shared->error = std::move(error);
+        shared->body = std::move(transfer.body);
+        if (result == WebRequestResult::Success) shared->progress = 1.0f;
+        shared->done = true;
+    });
+}
+
+bool WebRequest::isDone() const {
+    std::lock_guard lock(shared_->mutex);
+    return shared_->done;
+}
+
+float WebRequest::progress() const { return shared_->progress; }
+
+WebRequestResult WebRequest::result() const {
+    std::lock_guard lock(shared_->mutex);
+    return shared_->result;
+}
+
+long WebRequest::responseCode() const {
+    std::lock_guard lock(shared_->mutex);
+    return shared_->responseCode;
+}
+
+std::string WebRequest::error() const {
+    std::lock_guard lock(shared_->mutex);
+    return shared_->error;
+}
+
+std::vector<std::uint8_t> WebRequest::data() const {
+    std::lock_guard lock(shared_->mutex);
+    return shared_->body;
+}
+
+std::string WebRequest::text() const {
+    std::lock_guard lock(shared_->mutex);
+    return std::string(shared_->body.begin(), shared_->body.end());
+}
+
+}  // namespace engine

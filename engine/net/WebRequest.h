@@ -1,0 +1,65 @@
+#pragma once
+// One HTTP request, sent by libcurl on a worker thread of its own. The main
+// loop looks at the outcome through the getters (they never block on the
+// transfer); a request that is destroyed or aborted while it runs stops its
+// transfer. Not copyable; owned by whoever sends it.
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/net/WebRequestResult.h"
+
+namespace engine {
+
+class WebRequest {
+public:
+    static std::unique_ptr<WebRequest> Get(std::string url);
+    // The raw bytes as the body, response kept in memory.
+    static std::unique_ptr<WebRequest> Post(std::string url, std::vector<std::uint8_t> body);
+    // The file's bytes as the body; no response body is kept.
+    static std::unique_ptr<WebRequest> Put(std::string url, std::filesystem::path file);
+
+    WebRequest(const WebRequest&) = delete;
+    WebRequest& operator=(const WebRequest&) = delete;
+    ~WebRequest();
+
+    // Before Send: stream the response body into the file instead of memory;
+    // with removeFileOnAbort an aborted or failed transfer deletes it.
+    void SetDownloadFile(std::filesystem::path file, bool removeFileOnAbort = true);
+    // Starts the transfer; a second call does nothing.
+    void Send();
+    void Abort();
+
+    const std::string& url() const { return url_; }
+    bool isDone() const;
+    // 0 to 1 of the download (of the upload while it is one).
+    float progress() const;
+    WebRequestResult result() const;
+    // 0 until a response arrived.
+    long responseCode() const;
+    // The transport's error text, empty on success.
+    std::string error() const;
+    // The response body (empty when it went to a file or was not kept).
+    std::vector<std::uint8_t> data() const;
+    std::string text() const;
+
+    struct Shared;
+
+private:
+    enum class Method : std::uint8_t { Get, Post, Put };
+    WebRequest(Method method, std::string url);
+
+    Method method_;
+    std::string url_;
+    std::vector<std::uint8_t> uploadBody_;
+    std::filesystem::path uploadFile_;
+    std::optional<std::filesystem::path> downloadFile_;
+    bool removeFileOnAbort_ = true;
+    std::shared_ptr<Shared> shared_;
+};
+
+}  // namespace engine

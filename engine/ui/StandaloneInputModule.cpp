@@ -1,0 +1,23 @@
+#include "engine/ui/StandaloneInputModule.h"
+
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+void StandaloneInputModule::Process() {
+    SendUpdateEventToSelectedObject();
+    for (const Touch& touch : Input::touches()) ProcessTouch(touch);
+}
+
+void StandaloneInputModule::ActivateModule() {
+    EventSystem* es = eventSystem();
+    if (!es) return;
+    GameObject* toSelect = es->currentSelectedGameObject();
+    if (!toSelect) toSelect = es->firstSelectedGameObject();
+    es->SetSelectedGameObject(toSelect, &GetBaseEventData());
+}
+
+void StandaloneInputModule::DeactivateModule() { ClearSelection(); }
+
+}  // namespace engine

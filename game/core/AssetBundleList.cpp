@@ -1,0 +1,115 @@
+#include "game/core/AssetBundleList.h"
+
+#include <functional>
+#include <utility>
+
+#include "engine/assets/AssetDelivery.h"
+#include "engine/async/WaitUntil.h"
+
+namespace LocalApplication {
+namespace {
+
+struct BundleName {
+    AssetBundleId id;
+    const char* name;
+};
+
+// In the order the loads start.
+constexpr BundleName kBundles[] = {
+    {AssetBundleId::CharaTexture, "charatexture"}, {AssetBundleId::GameData, "gamedata"},
+    {AssetBundleId::GoodsTexture, "goodstexture"}, {AssetBundleId::Material, "material"},
+    {AssetBundleId::NavMesh, "navmesh"},           {AssetBundleId::Prefab, "prefab"},
+    {AssetBundleId::Sound, "sound"},               {AssetBundleId::SpriteAtlas, "spriteatlas"},
+    {AssetBundleId::TitleSeason, "titleseason"},   {AssetBundleId::WrappingTexture, "wrappingtexture"},
+};
+
+}  // namespace
+
+void AssetBundleList::Init() {
+    loadingCount = 0;
+    for (const auto& bundle : kBundles) LoadAsync(bundle.id, bundle.name).Forget();
+}
+
+void AssetBundleList::Unload() {
+    ++generation;
+    loadingCount = 0;
+    for (const auto& bundle : kBundles) Slot(bundle.id)->reset();
+}
+
+engine::Task<AssetBundleList::BundlePtr> AssetBundleList::LoadAssetBundleAsync(std::string bundleName) {
+    const unsigned startedIn = generation;
+    ++loadingCount;
+    BundlePtr result;
+    try {
+        auto request = engine::AssetDelivery::LoadBundleAsync(bundleName);
+        if (request) {
+            // The worker only raises the done flag; the bundle is taken
+            // over here, on the main loop.
+            if (!request->isDone()) {
+                // Named, not a temporary of the co_await expression: GCC
+                // destroys such temporaries twice.
+                std::function<bool()> arrived = [request] { return request->isDone(); };
+                engine::Task<void> wait = engine::WaitUntil(std::move(arrived));
+                co_await wait;
+            }
+            result = request->assetBundle();
+        }
+    } catch (...) {
+        // A failed retrieval (cancellation included) leaves the bundle
+        // missing, silently.
+        result = nullptr;
+    }
+    if (startedIn == generation) --loadingCount;
+    co_return result;
+}
+
+engine::Task<void> AssetBundleList::LoadAsync(AssetBundleId assetId, std::string bundleName) {
+    const unsigned startedIn = generation;
+    BundlePtr bundle = co_await LoadAssetBundleAsync(std::move(bundleName));
+    if (startedIn != generation) co_return;
+    if (BundlePtr* slot = Slot(assetId)) *slot = std::move(bundle);
+}
+
+AssetBundleList::BundlePtr* AssetBundleList::Slot(AssetBundleId assetId) {
+    switch (assetId) {
+        case AssetBundleId::CharaTexture: return &charaTextureBundle;
+        case AssetBundleId::GameData: return &gameDataBundle;
+        case AssetBundleId::GoodsTexture: return &goodsTextureBundle;
+        case AssetBundleId::Material: return &materialBundle;
+        case AssetBundleId::NavMesh: return &navMeshBundle;
+        case AssetBundleId::Prefab: return &prefabBundle;
+        case AssetBundleId::Sound: return &soundBundle;
+        case AssetBundleId::SpriteAtlas: return &spriteAtlasBundle;
+        case AssetBundleId::TitleSeason: return &titleSeasonBundle;
+        case AssetBundleId::WrappingTexture: return &wrappingTextureBundle;
+    }
+    return nullptr;
+}
+
+const AssetBundleList::BundlePtr& AssetBundleList::Bundle(AssetBundleId assetId) {
+    static const BundlePtr none;
+    const BundlePtr* slot = Slot(assetId);
+    return slot ? *slot : none;
+}
+
+const engine::Asset* AssetBundleList::GetAsset(AssetBundleId assetId, const std::string& name) {
+    const auto& bundle = Bundle(assetId);
+    return bundle ? bundle->LoadAsset(name) : nullptr;
+}
+
+bool AssetBundleList::Contains(AssetBundleId assetId, const std::string& name) {
+    const auto& bundle = Bundle(assetId);
+    return bundle && bundle->Contains(name);
+}
+
+std::vector<std::string> AssetBundleList::GetAllAssetNames(AssetBundleId assetId) {
+    const auto& bundle = Bundle(assetId);
+    return bundle ? bundle->GetAllAssetNames() : std::vector<std::string>{};
+}
+
+std::vector<std::shared_ptr<engine::Asset>> AssetBundleList::GetAllAssets(AssetBundleId assetId) {
+    const auto& bundle = Bundle(assetId);
+    return bundle ? bundle->LoadAllAssets() : std::vector<std::shared_ptr<engine::Asset>>{};
+}
+
+}  // namespace LocalApplication

@@ -1,0 +1,20 @@
+#pragma once
+// The template "LanguageContent": one row of the language window. A button
+// picture ("icon_off_waku" until the row is selected) with the label
+// "Text" filling it.
+#include "engine/core/GameObject.h"
+
+namespace LocalApplication {
+
+class LanguageContentPrefab {
+public:
+    static constexpr const char* kName = "LanguageContent";
+    static constexpr const char* kTextName = "Text";
+    static constexpr float kWidth = 560.0f;
+    static constexpr float kHeight = 96.0f;
+    static constexpr int kFontSize = 36;
+
+    static engine::GameObject* Create(engine::Transform* parent);
+};
+
+}  // namespace LocalApplication

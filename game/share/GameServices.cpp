@@ -1,0 +1,29 @@
+#include "game/share/GameServices.h"
+
+#include <memory>
+
+#include "game/core/Season.h"
+#include "game/core/TimeUtil.h"
+#include "game/data/master/MasterEnvironment.h"
+#include "game/data/save/GameClockState.h"
+#include "game/data/save/SaveDataManager.h"
+#include "game/share/HttpClient.h"
+
+namespace LocalApplication {
+
+void GameServices::Install() {
+    TimeUtil::SetGameState(std::make_shared<GameClockState>());
+    TimeUtil::SetServerTimeRequest(
+        [](engine::CancellationToken token) { return HttpClient::DownloadTimeAsync(token); });
+    MasterEnvironment::utcDateInteger = [] { return TimeUtil::GetDateInteger(false); };
+    MasterEnvironment::realSeason = [] { return Season::GetRealSeason(); };
+    MasterEnvironment::isProgressFlag = [](int flag) { return SaveDataManager::Instance()->IsProgressFlag(flag); };
+    MasterEnvironment::isHaveItem = [](int itemId) { return SaveDataManager::Instance()->IsHaveItem(itemId, 1); };
+    MasterEnvironment::selectColor = [](int kindId) -> std::optional<FlowerColor> {
+        const auto record = SaveDataManager::Instance()->GetBlossomedData(kindId);
+        if (!record->IsSelectedColor()) return std::nullopt;
+        return FlowerColor::FromCode(record->SelectingColor());
+    };
+}
+
+}  // namespace LocalApplication

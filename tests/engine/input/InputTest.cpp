@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/PlayerLoop.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/TouchTracker.h"
+
+using namespace engine;
+using Type = RawInput::PointerEventType;
+
+namespace {
+
+struct Step {
+    std::vector<RawInput::PointerEvent> events;
+    std::vector<int> held;  // fingers the platform still reports
+};
+
+RawInput::Frame FrameOf(const Step& s) {
+    RawInput::Frame f;
+    f.events = s.events;
+    for (int finger : s.held) f.pointers.push_back({finger, 0, 0});
+    return f;
+}
+
+// Phases of finger 0 over a sequence of frames (-1: no touch).
+std::vector<int> Phases(const std::vector<Step>& steps) {
+    TouchTracker tracker;
+    std::vector<int> phases;
+    for (const Step& s : steps) {
+        tracker.Advance(FrameOf(s), 1.0f / 30.0f);
+        int phase = -1;
+        for (const Touch& t : tracker.touches()) {
+            if (t.fingerId == 0) phase = static_cast<int>(t.phase);
+        }
+        phases.push_back(phase);
+    }
+    return phases;
+}
+
+constexpr int B = static_cast<int>(TouchPhase::Began);
+constexpr int M = static_cast<int>(TouchPhase::Moved);
+constexpr int S = static_cast<int>(TouchPhase::Stationary);
+constexpr int E = static_cast<int>(TouchPhase::Ended);
+constexpr int C = static_cast<int>(TouchPhase::Canceled);
+
+TEST(TouchTrackerTest, OnePhasePerFrame) {
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        std::vector<int> phases;
+    };
+    const std::vector<Case> cases = {
+        {"press, hold, move, release",
+         {{{{Type::Down, 0, 10, 10}}, {0}}, {{}, {0}}, {{{Type::Move, 0, 20, 10}}, {0}}, {{{Type::Up, 0, 20, 10}}, {}}, {{}, {}}},
+         {B, S, M, E, -1}},
+        {"press and release in one frame still shows both",
+         {{{{Type::Down, 0, 10, 10}, {Type::Up, 0, 10, 10}}, {}}, {{}, {}}, {{}, {}}},
+         {B, E, -1}},
+        {"release and press again in one frame",
+         {{{{Type::Down, 0, 10, 10}}, {0}}, {{{Type::Up, 0, 10, 10}, {Type::Down, 0, 50, 50}}, {0}}, {{}, {0}}},
+         {B, E, B}},
+        {"a move to the same place is stationary", {{{{Type::Down, 0, 10, 10}}, {0}}, {{{Type::Move, 0, 10, 10}}, {0}}}, {B, S}},
+        {"lost without a release", {{{{Type::Down, 0, 10, 10}}, {0}}, {{}, {}}, {{}, {}}}, {B, C, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Phases(c.steps), c.phases);
+    }
+}
+
+TEST(TouchTrackerTest, PositionsAndDeltas) {
+    TouchTracker tracker;
+    tracker.Advance(FrameOf({{{Type::Down, 1, 10, 10}, {Type::Down, 0, 5, 5}}, {0, 1}}), 0.1f);
+    ASSERT_EQ(tracker.touches().size(), 2u);
+    EXPECT_EQ(tracker.touches()[0].fingerId, 0);  // ordered by finger
+    EXPECT_EQ(tracker.touches()[1].deltaPosition, Vector2::zero());
+    tracker.Advance(FrameOf({{{Type::Move, 1, 14, 7}, {Type::Move, 1, 30, 40}}, {0, 1}}), 0.1f);
+    const Touch& t = tracker.touches()[1];
+    EXPECT_EQ(t.position, Vector2(30, 40));
+    EXPECT_EQ(t.deltaPosition, Vector2(20, 30));
+    EXPECT_EQ(t.rawPosition, Vector2(10, 10));
+}
+
+class InputTest : public ::testing::Test {
+protected:
+    InputTest() { Reset(); }
+    ~InputTest() override { Reset(); }
+    static void Reset() {
+        World::Reset();
+        Input::Reset();
+        RawInput::Set({});
+    }
+    static void Run(RawInput::Frame f) {
+        RawInput::Set(std::move(f));
+        PlayerLoop::RunFrame(1.0 / 30.0);
+    }
+};
+
+TEST_F(InputTest, FrameInputReachesTheQueries) {
+    RawInput::Frame down;
+    down.events = {{Type::Down, 0, 40, 50}};
+    down.pointers = {{0, 40, 50}};
+    down.backPressed = true;
+    down.text = {"a", "\xE3\x81\x82"};
+    Run(down);
+    EXPECT_EQ(Input::touchCount(), 1);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetButtonDown("Cancel"));
+    EXPECT_FALSE(Input::GetButtonDown("Submit"));
+    EXPECT_EQ(Input::inputString(), "a\xE3\x81\x82");
+    EXPECT_EQ(Input::GetTouch(5).fingerId, 0);  // out of range: a default touch
+
+    RawInput::Frame held;
+    held.pointers = {{0, 40, 50}};
+    Run(held);
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::inputString().empty());
+
+    RawInput::Frame up;
+    up.events = {{Type::Up, 0, 60, 50}};
+    Run(up);
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::mousePosition(), Vector3(60, 50, 0));
+}
+
+// A frame's input is read once per frame, also after the world was reset.
+TEST_F(InputTest, KeepsUpdatingAfterAWorldReset) {
+    RawInput::Frame down;
+    down.events = {{Type::Down, 0, 1, 1}};
+    down.pointers = {{0, 1, 1}};
+    Run(down);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+
+    World::Reset();
+    Input::touchCount();  // a query re-installs the hook
+    RawInput::Frame held;
+    held.pointers = {{0, 1, 1}};
+    Run(held);
+    Run(held);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+}
+
+}  // namespace

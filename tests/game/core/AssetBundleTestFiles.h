@@ -1,0 +1,85 @@
+#pragma once
+// A bundle folder of the ten bundles for one test, made of tiny assets, and
+// a clean engine with no bundle loaded.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/assets/AssetDelivery.h"
+#include "engine/async/FrameScheduler.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/core/World.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/device/PreferenceFile.h"
+#include "engine/assets/BundleFiles.h"
+#include "game/core/AssetBundleList.h"
+#include "game/core/ResourceManager.h"
+#include "game/core/Settings.h"
+#include "game/core/TempFolder.h"
+
+namespace LocalApplication::testing_support {
+
+inline const std::vector<std::string> kBundleNames = {"charatexture", "gamedata", "goodstexture", "material",
+                                                      "navmesh",      "prefab",   "sound",        "spriteatlas",
+                                                      "titleseason",  "wrappingtexture"};
+
+class BundleFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = MakeTempFolder();
+        engine::World::Reset();
+        engine::FrameScheduler::Reset();
+        engine::PlayerPrefs::SetStore(std::make_shared<engine::PreferenceFile>(folder_ / "prefs.json"));
+        Settings::Unload();
+        AssetBundleList::Unload();
+        ResourceManager::Unload();
+        engine::AssetDelivery::SetFolder(folder_);
+        // Every bundle holds one text asset named after it unless a test
+        // gives it other contents.
+        for (const auto& name : kBundleNames) contents_[name] = {{"marker", "text", {'o', 'k'}}};
+    }
+    void TearDown() override {
+        engine::World::Reset();
+        engine::FrameScheduler::Reset();
+        AssetBundleList::Unload();
+        ResourceManager::Unload();
+        Settings::Unload();
+        engine::PlayerPrefs::SetStore(nullptr);
+        engine::AssetDelivery::SetFolder({});
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    void WriteBundles() {
+        for (const auto& [name, entries] : contents_) WriteFile(name, engine::testing::BundleBytes(entries));
+    }
+    void WriteFile(const std::string& bundle, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream(folder_ / (bundle + engine::AssetDelivery::kExtension), std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    std::filesystem::path BundleFile(const std::string& bundle) const {
+        return folder_ / (bundle + engine::AssetDelivery::kExtension);
+    }
+
+    static void Frame() { engine::PlayerLoop::RunFrame(1.0 / 30.0); }
+    // Steps frames until every load has ended (the workers need real time);
+    // false if that never happens.
+    static bool FramesUntilLoaded() {
+        for (int i = 0; i < 20000 && AssetBundleList::IsLoading(); ++i) {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return !AssetBundleList::IsLoading();
+    }
+
+    std::filesystem::path folder_;
+    std::map<std::string, std::vector<engine::BundleEntry>> contents_;
+};
+
+}  // namespace LocalApplication::testing_support

@@ -1,0 +1,204 @@
+#include "game/core/SoundManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/async/FrameScheduler.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/core/World.h"
+#include "engine/device/PlayerPrefs.h"
+#include "game/core/Settings.h"
+#include "game/core/SoundId.h"
+
+namespace LocalApplication::sound_manager_test {
+
+// A silent 8 kHz mono PCM WAV of that many seconds.
+std::vector<std::uint8_t> Wav(float seconds) {
+    const std::uint32_t samples = static_cast<std::uint32_t>(seconds * 8000);
+    const std::uint32_t dataSize = samples * 2;
+    std::vector<std::uint8_t> b;
+    auto put32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    auto put16 = [&](std::uint16_t v) {
+        b.push_back(static_cast<std::uint8_t>(v));
+        b.push_back(static_cast<std::uint8_t>(v >> 8));
+    };
+    auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
+    tag("RIFF"), put32(36 + dataSize), tag("WAVE"), tag("fmt "), put32(16), put16(1), put16(1), put32(8000),
+        put32(16000), put16(2), put16(16), tag("data"), put32(dataSize);
+    b.resize(b.size() + dataSize, 0);
+    return b;
+}
+
+// se04_cancel is short (0.1 s); every other clip lasts 10 s.
+constexpr std::string_view kShort = SoundId::se04_cancel;
+
+class SoundManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::World::Reset();
+        engine::FrameScheduler::Reset();
+        engine::PlayerPrefs::SetStore(std::make_shared<engine::PreferenceFile>());
+        Settings::Unload();
+        SoundManager::SetClipSource({[this] { return bundleLoaded; },
+                                     [](std::string_view name) {
+                                         return engine::AudioClip::FromWav(std::string(name),
+                                                                           Wav(name == kShort ? 0.1f : 10.0f));
+                                     }});
+        manager = SoundManager::Instance();
+        manager->Init();
+    }
+    void TearDown() override {
+        engine::World::Reset();
+        engine::FrameScheduler::Reset();
+        SoundManager::ResetClipSource();
+        Settings::Unload();
+        engine::PlayerPrefs::SetStore(nullptr);
+    }
+    static void Frames(int count) {
+        for (int i = 0; i < count; ++i) engine::PlayerLoop::RunFrame(1.0 / 30.0);
+    }
+    void Loaded() {
+        bundleLoaded = true;
+        Frames(1);
+        ASSERT_TRUE(manager->isClipsLoaded());
+    }
+
+    bool bundleLoaded = false;
+    SoundManager* manager = nullptr;
+};
+
+TEST_F(SoundManagerTest, ClipsArriveOnlyAfterTheSoundBundle) {
+    Frames(3);
+    EXPECT_EQ(manager->GetClip(SoundId::se01_sentaku), nullptr);
+    EXPECT_EQ(manager->PlaySe(SoundId::se01_sentaku), nullptr);
+    Loaded();
+    for (std::string_view name : SoundId::all) EXPECT_NE(manager->GetClip(name), nullptr) << name;
+    EXPECT_EQ(manager->GetClip("nothing"), nullptr);
+}
+
+TEST_F(SoundManagerTest, SameEffectInOneFrameMergesAndTheHigherVolumeWins) {
+    Loaded();
+    Sound* first = manager->PlaySe(SoundId::se01_sentaku, 0.5f);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(manager->PlaySe(SoundId::se01_sentaku, 0.8f), first);
+    EXPECT_FLOAT_EQ(first->volume(), 0.8f);
+    EXPECT_EQ(manager->PlaySe(SoundId::se01_sentaku, 0.3f), first);
+    EXPECT_FLOAT_EQ(first->volume(), 0.8f);
+    Frames(1);
+    Sound* second = manager->PlaySe(SoundId::se01_sentaku);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(manager->IsPlayingSe(first));
+    EXPECT_TRUE(manager->IsPlayingSe(second));
+    EXPECT_EQ(manager->FindSeSound(SoundId::se01_sentaku), first);
+}
+
+TEST_F(SoundManagerTest, NinthEffectIsDroppedAndAnEndedChannelIsReused) {
+    Loaded();
+    std::vector<Sound*> sounds;
+    for (int i = 0; i < 7; ++i) sounds.push_back(manager->PlaySe(SoundId::all[19 + i]));
+    sounds.push_back(manager->PlaySe(kShort));
+    for (Sound* s : sounds) ASSERT_NE(s, nullptr);
+    EXPECT_EQ(manager->PlaySe(SoundId::se13_cut), nullptr);
+    EXPECT_EQ(manager->FindSeSound(SoundId::se13_cut), nullptr);
+    Frames(4);  // the short clip has ended
+    EXPECT_FALSE(manager->IsPlayingSe(sounds.back()));
+    EXPECT_EQ(manager->PlaySe(SoundId::se13_cut), sounds.back());
+    EXPECT_FALSE(manager->IsPlayingSe(nullptr));
+}
+
+TEST_F(SoundManagerTest, VolumeSettingsReachPlayingSoundsAndMusicIsQuieter) {
+    Loaded();
+    engine::AudioSource* music = nullptr;
+    Sound* bgm = manager->PlayBgm(SoundId::bgm_main);
+    ASSERT_NE(bgm, nullptr);
+    manager->PlaySe(SoundId::se02_page);
+    Frames(1);
+    for (auto* source : manager->gameObject()->GetComponents<engine::AudioSource>()) {
+        if (source->clip() == manager->GetClip(SoundId::bgm_main)) music = source;
+    }
+    ASSERT_NE(music, nullptr);
+    EXPECT_FLOAT_EQ(music->volume(), 0.4f);
+    EXPECT_FLOAT_EQ(manager->FindSePort(SoundId::se02_page)->volume(), 0.5f);
+    Settings::SetSeVolume(1.0f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(manager->FindSePort(SoundId::se02_page)->volume(), 1.0f);
+
+    // The same music again neither restarts it nor resets its volume.
+    bgm->SetVolume(0.5f);
+    Frames(3);
+    const float position = music->time();
+    EXPECT_EQ(manager->PlayBgm(SoundId::bgm_main), bgm);
+    EXPECT_FLOAT_EQ(bgm->volume(), 0.5f);
+    EXPECT_FLOAT_EQ(music->time(), position);
+}
+
+TEST_F(SoundManagerTest, SinglePortEffectRestartsOnlyEveryIntervalFrames) {
+    Loaded();
+    std::vector<int> restarts;
+    for (int frame = 0; frame < 25; ++frame) {
+        if (manager->PlaySinglePortSe(SoundId::se17_walk, 10) != nullptr) restarts.push_back(frame);
+        Frames(1);
+    }
+    EXPECT_EQ(restarts, (std::vector<int>{0, 10, 20}));
+    EXPECT_NE(manager->PlaySinglePortSe(SoundId::se17_walk, -1), nullptr);
+}
+
+TEST_F(SoundManagerTest, JinglePausesTheMusicAndResumesItWhenDoneOrWhenItCannotStart) {
+    Loaded();
+    manager->PlayBgm(SoundId::bgm_main);
+    Sound* jingle = manager->PlayMe(kShort);
+    ASSERT_NE(jingle, nullptr);
+    EXPECT_FALSE(manager->IsBgmPlaying());
+    EXPECT_EQ(manager->PlayMe(SoundId::se05_buy), nullptr);
+    EXPECT_TRUE(manager->IsPlayingSe(jingle));
+    Frames(5);
+    EXPECT_FALSE(manager->IsMePlaying());
+    EXPECT_TRUE(manager->IsBgmPlaying());
+
+    // No clip: the music must not stay paused.
+    EXPECT_EQ(manager->PlayMe("missing"), nullptr);
+    EXPECT_TRUE(manager->IsBgmPlaying());
+}
+
+TEST_F(SoundManagerTest, ReusedChannelDoesNotReportTheOldJinglesEnd) {
+    Loaded();
+    manager->PlayBgm(SoundId::bgm_main);
+    Sound* jingle = manager->PlayMe(kShort);
+    ASSERT_NE(jingle, nullptr);
+    manager->StopSe();  // forgets the jingle; its channel is free at once
+    Sound* effect = manager->PlaySe(SoundId::se06_popup);
+    ASSERT_EQ(effect, jingle);  // same channel, same handle
+    manager->PauseBgm();
+    Frames(2);
+    EXPECT_FALSE(manager->IsBgmPlaying());  // no stale callback resumed it
+}
+
+TEST(SoundFadeTest, FadeMovesTheVolumeEachFrameAndEndsExactlyOnTarget) {
+    engine::World::Reset();
+    engine::FrameScheduler::Reset();
+    Sound sound;
+    sound.Init();
+    sound.SetVolume(0.0f);
+    sound.SetFadeSpeed(3.0f);  // 0.1 per frame
+    sound.Fadein(0.25f);
+    EXPECT_TRUE(sound.fading());
+    for (int i = 0; i < 5; ++i) engine::PlayerLoop::RunFrame(1.0 / 30.0);
+    EXPECT_FALSE(sound.fading());
+    EXPECT_FLOAT_EQ(sound.volume(), 0.25f);
+
+    sound.Fadeout(0.0f);
+    engine::PlayerLoop::RunFrame(1.0 / 30.0);
+    sound.SetVolume(0.9f);  // a volume from outside ends the fade
+    EXPECT_FALSE(sound.fading());
+    for (int i = 0; i < 3; ++i) engine::PlayerLoop::RunFrame(1.0 / 30.0);
+    EXPECT_FLOAT_EQ(sound.volume(), 0.9f);
+    engine::World::Reset();
+    engine::FrameScheduler::Reset();
+}
+
+}  // namespace LocalApplication::sound_manager_test

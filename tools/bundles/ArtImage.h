@@ -1,0 +1,48 @@
+#pragma once
+// A picture being built for a bundle: a cairo ARGB32 surface with the ways
+// the build makes one (an SVG drawn at a given size, or a generated tile)
+// and its PNG form.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace LocalApplication {
+
+class ArtImage {
+public:
+    ArtImage(int width, int height);
+    ~ArtImage();
+    ArtImage(ArtImage&& other) noexcept;
+    ArtImage& operator=(ArtImage&& other) noexcept;
+    ArtImage(const ArtImage&) = delete;
+    ArtImage& operator=(const ArtImage&) = delete;
+
+    // The SVG drawn to fill width x height (its aspect ratio kept, centred);
+    // nullopt when the file cannot be read or parsed (error says why).
+    static std::optional<ArtImage> FromSvg(const std::filesystem::path& file, int width, int height,
+                                           std::string* error);
+    // The stand-in for art not drawn yet: label on a rounded rectangle of
+    // colour rgb (0xRRGGBB), with a small mark (such as the language) below.
+    static ArtImage Tile(const std::string& label, const std::string& mark, int width, int height, std::uint32_t rgb);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Copies source into this picture with its top-left corner at (x, y),
+    // counted from the top.
+    void Blit(const ArtImage& source, int x, int y);
+    std::vector<std::uint8_t> EncodePng() const;
+    // Straight (not premultiplied) RGBA of pixel (x, y) counted from the top.
+    std::uint32_t PixelRgba(int x, int y) const;
+
+private:
+    int width_;
+    int height_;
+    cairo_surface_t* surface_;
+};
+
+}  // namespace LocalApplication

@@ -1,0 +1,126 @@
+#include "tools/bundles/SpriteCatalogue.h"
+
+#include <set>
+
+namespace LocalApplication {
+namespace {
+
+using nlohmann::json;
+
+bool Numbers(const json& j, std::size_t n) {
+    if (!j.is_array() || j.size() != n) return false;
+    for (const auto& v : j) {
+        if (!v.is_number()) return false;
+    }
+    return true;
+}
+
+bool Matches(const json& rule, const std::string& name) {
+    if (rule.contains("name")) return rule["name"].is_string() && rule["name"].get<std::string>() == name;
+    if (rule.contains("prefix")) {
+        return rule["prefix"].is_string() && name.rfind(rule["prefix"].get<std::string>(), 0) == 0;
+    }
+    return false;
+}
+
+}  // namespace
+
+void SpriteCatalogue::ApplyFields(const json& j, SpriteSpec& spec, std::vector<std::string>& errors) {
+    if (!j.is_object()) {
+        errors.push_back(spec.name + ": fields must be an object");
+        return;
+    }
+    if (j.contains("size")) {
+        if (Numbers(j["size"], 2) && j["size"][0].get<int>() > 0 && j["size"][1].get<int>() > 0) {
+            spec.width = j["size"][0].get<int>();
+            spec.height = j["size"][1].get<int>();
+        } else {
+            errors.push_back(spec.name + ": size must be two positive numbers");
+        }
+    }
+    if (j.contains("scale")) {
+        if (j["scale"].is_number() && j["scale"].get<float>() > 0.0f && j["scale"].get<float>() <= 4.0f) {
+            spec.scale = j["scale"].get<float>();
+        } else {
+            errors.push_back(spec.name + ": scale must be in (0, 4]");
+        }
+    }
+    if (j.contains("pivot")) {
+        if (Numbers(j["pivot"], 2)) {
+            spec.pivot = {j["pivot"][0].get<float>(), j["pivot"][1].get<float>()};
+        } else {
+            errors.push_back(spec.name + ": pivot must be two numbers");
+        }
+    }
+    if (j.contains("border")) {
+        if (Numbers(j["border"], 4)) {
+            const auto& b = j["border"];
+            spec.border = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
+        } else {
+            errors.push_back(spec.name + ": border must be four numbers (left, bottom, right, top)");
+        }
+    }
+    if (spec.border.x + spec.border.z > spec.width || spec.border.y + spec.border.w > spec.height) {
+        errors.push_back(spec.name + ": borders are wider than the sprite");
+    }
+}
+
+std::vector<AtlasSpec> SpriteCatalogue::Plan(const json& catalogue, const std::vector<std::string>& imageNames,
+                                             std::vector<std::string>& errors) {
+    const std::set<std::string> known(imageNames.begin(), imageNames.end());
+    std::set<std::string> language;
+    for (const auto& n : catalogue.value("language", json::array())) {
+        const std::string name = n.is_string() ? n.get<std::string>() : std::string();
+        if (!known.count(name)) errors.push_back("language sprite \"" + name + "\" is no ImageId name");
+        language.insert(name);
+    }
+    const json overrides = catalogue.value("sprites", json::object());
+    for (const auto& [name, fields] : overrides.items()) {
+        if (!known.count(name)) errors.push_back("sprite \"" + name + "\" is no ImageId name");
+    }
+    const json rules = catalogue.value("rules", json::array());
+    const json defaults = catalogue.value("default", json::object());
+
+    AtlasSpec main{kDefaultAtlas, {}};
+    AtlasSpec ja{kLanguageAtlases[0], {}};
+    AtlasSpec en{kLanguageAtlases[1], {}};
+    for (const auto& name : imageNames) {
+        SpriteSpec spec;
+        spec.name = name;
+        ApplyFields(defaults, spec, errors);
+        for (const auto& rule : rules) {
+            if (Matches(rule, name)) {
+                ApplyFields(rule, spec, errors);
+                break;
+            }
+        }
+        if (overrides.contains(name)) ApplyFields(overrides[name], spec, errors);
+        if (language.count(name)) {
+            ja.sprites.push_back(spec);
+            en.sprites.push_back(spec);
+        } else {
+            main.sprites.push_back(spec);
+        }
+    }
+    std::vector<AtlasSpec> atlases{std::move(main), std::move(ja), std::move(en)};
+
+    const json named = catalogue.value("atlases", json::object());
+    for (const auto& [atlasName, atlas] : named.items()) {
+        AtlasSpec spec{atlasName, {}};
+        for (const auto& n : atlas.value("sprites", json::array())) {
+            SpriteSpec sprite;
+            sprite.name = n.is_string() ? n.get<std::string>() : std::string();
+            if (sprite.name.empty()) {
+                errors.push_back("atlas " + atlasName + ": sprite names must be text");
+                continue;
+            }
+            ApplyFields(defaults, sprite, errors);
+            ApplyFields(atlas, sprite, errors);
+            spec.sprites.push_back(sprite);
+        }
+        atlases.push_back(std::move(spec));
+    }
+    return atlases;
+}
+
+}  // namespace LocalApplication

@@ -1,0 +1,39 @@
+#pragma once
+// The plan of the sprite atlases, from content/art/sprites.json and the
+// names of ImageId:
+//   "default": the look of a sprite no rule matches,
+//   "rules": [{"prefix": ...} or {"name": ...} with "size", "scale", "pivot",
+//            "border"], the first match applies,
+//   "sprites": {name: fields} on top of the rule, for single sprites,
+//   "language": names whose picture holds text: they go into "ja" and "en"
+//               instead of "atlas",
+//   "atlases": {atlasName: {"size"..., "sprites": [names]}} for the named
+//              atlases whose names are not ImageId's.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/bundles/SpriteSpec.h"
+
+namespace LocalApplication {
+
+struct AtlasSpec {
+    std::string name;
+    std::vector<SpriteSpec> sprites;
+};
+
+class SpriteCatalogue {
+public:
+    static constexpr const char* kDefaultAtlas = "atlas";
+    static constexpr const char* kLanguageAtlases[] = {"ja", "en"};
+
+    // Every image name lands in exactly one of "atlas" or both language
+    // atlases. Problems (unknown names, bad fields) are added to errors.
+    static std::vector<AtlasSpec> Plan(const nlohmann::json& catalogue, const std::vector<std::string>& imageNames,
+                                       std::vector<std::string>& errors);
+    // Applies the fields of j ("size", "scale", "pivot", "border") to spec.
+    static void ApplyFields(const nlohmann::json& j, SpriteSpec& spec, std::vector<std::string>& errors);
+};
+
+}  // namespace LocalApplication

@@ -1,0 +1,25 @@
+#pragma once
+// How one picture of a bundle is made: its intended size in UI pixels, the
+// scale it is drawn at (full-screen art is stored at half size), pivot and
+// nine-slice borders (left, bottom, right, top, in intended pixels).
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector4.h"
+
+namespace LocalApplication {
+
+struct SpriteSpec {
+    std::string name;
+    int width = 96;
+    int height = 96;
+    float scale = 1.0f;
+    engine::Vector2 pivot{0.5f, 0.5f};
+    engine::Vector4 border;
+
+    int pixelWidth() const { return std::max(1, static_cast<int>(width * scale + 0.5f)); }
+    int pixelHeight() const { return std::max(1, static_cast<int>(height * scale + 0.5f)); }
+};
+
+}  // namespace LocalApplication
