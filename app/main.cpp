@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/GameStartup.h"
 #include "engine/platform/AppRunner.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/DeviceSetup.h"
@@ -29,9 +30,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", program, error.c_str());
         return 1;
     }
-    // Until the game's scenes exist the first scene is empty: the frame
-    // shows the clear colour only.
-    if (!runner.Run()) {
+    GameStartup::Install(options);
+    const bool ran = runner.Run();
+    GameStartup::Shutdown();
+    if (!ran) {
         std::fprintf(stderr, "%s: %s\n", program, runner.Error().c_str());
         return 1;
     }

@@ -18,7 +18,8 @@ struct State {
     TouchTracker touches;
     KeyboardState keys;
     std::string text;
-    Vector2 mouse;            // finger 0's last position
+    Vector2 mouse;            // finger 0's or the wheel's last position
+    Vector2 scroll;
     std::int64_t frame = -1;  // frame whose input is in force
     bool hooked = false;
 };
@@ -60,6 +61,7 @@ void Input::Reset() {
     s.keys.Clear();
     s.text.clear();
     s.mouse = Vector2::zero();
+    s.scroll = Vector2::zero();
     s.frame = -1;
 }
 
@@ -71,8 +73,13 @@ void Input::Refresh() {
     s.frame = frame;
     const RawInput::Frame& raw = RawInput::Current();
     s.touches.Advance(raw, Time::unscaledDeltaTime());
-    if (const Touch* t = Finger0()) s.mouse = t->position;
-    s.keys.Advance(raw.backPressed);
+    s.scroll = Vector2(raw.wheel.x, raw.wheel.y);
+    if (const Touch* t = Finger0()) {
+        s.mouse = t->position;
+    } else if (s.scroll.sqrMagnitude() > 0.0f) {
+        s.mouse = Vector2(raw.wheel.pointerX, raw.wheel.pointerY);
+    }
+    s.keys.Advance(raw);
     s.text.clear();
     for (const std::string& piece : raw.text) s.text += piece;
 }
@@ -111,6 +118,11 @@ bool Input::GetMouseButtonUp(int button) {
 Vector3 Input::mousePosition() {
     Refresh();
     return Vector3(S().mouse);
+}
+
+Vector2 Input::mouseScrollDelta() {
+    Refresh();
+    return S().scroll;
 }
 
 bool Input::GetKey(KeyCode key) {

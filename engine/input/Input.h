@@ -1,7 +1,7 @@
 #pragma once
 // The input of the current frame as game code reads it: touches (the mouse
 // is finger 0, touch-screen fingers follow), the back key, a few editing
-// keys and the text typed this frame. It is brought up to date once per
+// keys, the mouse wheel and the text typed this frame. It is brought up to date once per
 // frame in the input phase, from the platform's frame input (RawInput);
 // the first query of a frame also does it, so input works without any
 // set-up, and after World::Reset it starts afresh.
@@ -29,8 +29,12 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
-    // Last position of finger 0 (z 0).
+    // Last position of finger 0, or of the mouse pointer where the wheel
+    // last turned while finger 0 was up (z 0).
     static Vector3 mousePosition();
+    // How far the mouse wheel turned this frame, in notches: x to the right,
+    // y away from the user.
+    static Vector2 mouseScrollDelta();
 
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);

@@ -1,45 +1,49 @@
 #include "engine/input/KeyboardState.h"
 
-#include <SDL.h>
-
 namespace engine {
 namespace {
 
-SDL_Scancode ScancodeOf(KeyCode key) {
+KeyCode KeyCodeOf(RawInput::Key key) {
     switch (key) {
-        case KeyCode::Backspace: return SDL_SCANCODE_BACKSPACE;
-        case KeyCode::Tab: return SDL_SCANCODE_TAB;
-        case KeyCode::Return: return SDL_SCANCODE_RETURN;
-        case KeyCode::Escape: return SDL_SCANCODE_ESCAPE;
-        case KeyCode::Delete: return SDL_SCANCODE_DELETE;
-        case KeyCode::LeftArrow: return SDL_SCANCODE_LEFT;
-        case KeyCode::RightArrow: return SDL_SCANCODE_RIGHT;
-        case KeyCode::UpArrow: return SDL_SCANCODE_UP;
-        case KeyCode::DownArrow: return SDL_SCANCODE_DOWN;
-        case KeyCode::Home: return SDL_SCANCODE_HOME;
-        case KeyCode::End: return SDL_SCANCODE_END;
-        case KeyCode::None: break;
+        case RawInput::Key::Backspace: return KeyCode::Backspace;
+        case RawInput::Key::Tab: return KeyCode::Tab;
+        case RawInput::Key::Return: return KeyCode::Return;
+        case RawInput::Key::Escape: return KeyCode::Escape;
+        case RawInput::Key::Delete: return KeyCode::Delete;
+        case RawInput::Key::Left: return KeyCode::LeftArrow;
+        case RawInput::Key::Right: return KeyCode::RightArrow;
+        case RawInput::Key::Up: return KeyCode::UpArrow;
+        case RawInput::Key::Down: return KeyCode::DownArrow;
+        case RawInput::Key::Home: return KeyCode::Home;
+        case RawInput::Key::End: return KeyCode::End;
     }
-    return SDL_SCANCODE_UNKNOWN;
+    return KeyCode::None;
 }
 
 }  // namespace
 
-void KeyboardState::Advance(bool backPressed) {
-    before_ = held_;
-    backPressed_ = backPressed;
-    int count = 0;
-    const Uint8* keys = SDL_GetKeyboardState(&count);
-    for (std::size_t i = 0; i < kKeys; ++i) {
-        const SDL_Scancode code = ScancodeOf(static_cast<KeyCode>(i));
-        held_[i] = keys != nullptr && code != SDL_SCANCODE_UNKNOWN && code < count && keys[code] != 0;
+void KeyboardState::Advance(const RawInput::Frame& frame) {
+    down_.fill(false);
+    up_.fill(false);
+    for (const RawInput::KeyEvent& event : frame.keys) {
+        const KeyCode code = KeyCodeOf(event.key);
+        const std::size_t i = Index(code);
+        if (event.type == RawInput::KeyEventType::Up) {
+            held_[i] = false;
+            up_[i] = true;
+            continue;
+        }
+        held_[i] = true;
+        // Back acts once per press, however long Escape is held.
+        if (code != KeyCode::Escape || !event.repeat) down_[i] = true;
     }
+    if (frame.backPressed) down_[Index(KeyCode::Escape)] = true;
 }
 
 void KeyboardState::Clear() {
     held_.fill(false);
-    before_.fill(false);
-    backPressed_ = false;
+    down_.fill(false);
+    up_.fill(false);
 }
 
 }  // namespace engine

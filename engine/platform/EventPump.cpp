@@ -1,12 +1,34 @@
 #include "engine/platform/EventPump.h"
 
+#include <optional>
+
 #include "engine/device/LowMemory.h"
 #include "engine/platform/Display.h"
 
 namespace engine {
 namespace {
+
 constexpr int MouseFinger = 0;
+
+std::optional<RawInput::Key> KeyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_BACKSPACE: return RawInput::Key::Backspace;
+        case SDLK_TAB: return RawInput::Key::Tab;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return RawInput::Key::Return;
+        case SDLK_ESCAPE: return RawInput::Key::Escape;
+        case SDLK_DELETE: return RawInput::Key::Delete;
+        case SDLK_LEFT: return RawInput::Key::Left;
+        case SDLK_RIGHT: return RawInput::Key::Right;
+        case SDLK_UP: return RawInput::Key::Up;
+        case SDLK_DOWN: return RawInput::Key::Down;
+        case SDLK_HOME: return RawInput::Key::Home;
+        case SDLK_END: return RawInput::Key::End;
+        default: return std::nullopt;
+    }
 }
+
+}  // namespace
 
 EventPump::Signals EventPump::Pump() {
     Signals signals;
@@ -23,8 +45,8 @@ void EventPump::Handle(const SDL_Event& event, Signals* signals) {
         case SDL_APP_LOWMEMORY: LowMemory::Raise(); break;
         case SDL_WINDOWEVENT: HandleWindow(event.window, signals); break;
         case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0) frame_.backPressed = true;
-            break;
+        case SDL_KEYUP: HandleKey(event.key); break;
+        case SDL_MOUSEWHEEL: HandleWheel(event.wheel); break;
         case SDL_TEXTINPUT: frame_.text.emplace_back(event.text.text); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -65,6 +87,25 @@ void EventPump::Handle(const SDL_Event& event, Signals* signals) {
         }
         default: break;
     }
+}
+
+void EventPump::HandleKey(const SDL_KeyboardEvent& event) {
+    const bool down = event.type == SDL_KEYDOWN;
+    const bool repeat = down && event.repeat != 0;
+    if (down && !repeat && event.keysym.sym == SDLK_ESCAPE) frame_.backPressed = true;
+    const std::optional<RawInput::Key> key = KeyOf(event.keysym.sym);
+    if (!key) return;
+    frame_.keys.push_back({down ? RawInput::KeyEventType::Down : RawInput::KeyEventType::Up, *key, repeat});
+}
+
+void EventPump::HandleWheel(const SDL_MouseWheelEvent& event) {
+    if (event.which == SDL_TOUCH_MOUSEID) return;
+    // Some systems report the wheel reversed ("natural" scrolling).
+    const float sign = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+    frame_.wheel.x += sign * event.preciseX;
+    frame_.wheel.y += sign * event.preciseY;
+    display_.WindowToScreen(static_cast<float>(event.mouseX), static_cast<float>(event.mouseY), &frame_.wheel.pointerX,
+                            &frame_.wheel.pointerY);
 }
 
 void EventPump::HandleWindow(const SDL_WindowEvent& event, Signals* signals) {

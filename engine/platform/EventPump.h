@@ -22,8 +22,8 @@ public:
 
     explicit EventPump(Display& display) : display_(display) {}
 
-    // Drains SDL's queue. The pointer events land in the frame that
-    // TakeFrame hands out next.
+    // Drains SDL's queue. The pointer, key and wheel events land in the
+    // frame that TakeFrame hands out next.
     Signals Pump();
     // Handles one event; Pump calls it for each.
     void Handle(const SDL_Event& event, Signals* signals);
@@ -38,6 +38,8 @@ private:
     void PointerUp(int finger, float x, float y);
     int FreeFinger() const;
     void HandleWindow(const SDL_WindowEvent& event, Signals* signals);
+    void HandleKey(const SDL_KeyboardEvent& event);
+    void HandleWheel(const SDL_MouseWheelEvent& event);
 
     Display& display_;
     RawInput::Frame frame_;

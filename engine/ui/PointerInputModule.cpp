@@ -11,6 +11,7 @@
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
+#include "engine/ui/IScrollHandler.h"
 #include "engine/ui/ISelectHandler.h"
 #include "engine/ui/IUpdateSelectedHandler.h"
 
@@ -69,12 +70,15 @@ PointerEventData* PointerInputModule::GetTouchPointerEventData(const Touch& inpu
     if (input.phase == TouchPhase::Canceled) {
         data->pointerCurrentRaycast.Clear();
     } else {
-        EventSystem* es = eventSystem();
-        if (es) es->RaycastAll(*data, raycastResultCache);
-        data->pointerCurrentRaycast = FindFirstRaycast(raycastResultCache);
-        raycastResultCache.clear();
+        Raycast(*data);
     }
     return data;
+}
+
+void PointerInputModule::Raycast(PointerEventData& data) {
+    if (EventSystem* es = eventSystem()) es->RaycastAll(data, raycastResultCache);
+    data.pointerCurrentRaycast = FindFirstRaycast(raycastResultCache);
+    raycastResultCache.clear();
 }
 
 void PointerInputModule::ProcessTouch(const Touch& touch) {
@@ -181,6 +185,22 @@ void PointerInputModule::ProcessDrag(PointerEventData& pointerEvent) {
     if (GameObject* drag = pointerEvent.pointerDrag()) {
         ExecuteEvents::Execute(drag, pointerEvent, &IDragHandler::OnDrag);
     }
+}
+
+void PointerInputModule::ProcessScroll(Vector2 scrollDelta, Vector2 position) {
+    if (scrollDelta.sqrMagnitude() <= 0.0f) return;
+    PointerEventData* data = GetLastPointerEventData(0);
+    // A hovering mouse has no pointer data: a one-off one at its position.
+    PointerEventData hover(eventSystem());
+    if (!data) {
+        data = &hover;
+        data->position = position;
+        Raycast(*data);
+    }
+    data->scrollDelta = scrollDelta;
+    GameObject* over = data->pointerCurrentRaycast.gameObject.get();
+    ExecuteEvents::ExecuteHierarchy(over, *data, &IScrollHandler::OnScroll);
+    data->scrollDelta = Vector2::zero();
 }
 
 bool PointerInputModule::SendUpdateEventToSelectedObject() {

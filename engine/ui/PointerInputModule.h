@@ -13,6 +13,8 @@
 //   release  pointer-up to the pressed object; click when released over it
 //            and still eligible, else drop where the pointer is if a drag
 //            was on; end-drag; exit from everything entered.
+//   scroll   the wheel goes to the scroll handler up the hierarchy from the
+//            object under finger 0, or under the mouse while it is up.
 // Pointer data is kept per finger number.
 #include <map>
 #include <memory>
@@ -45,6 +47,9 @@ protected:
     virtual void ProcessTouchPress(PointerEventData& pointerEvent, bool pressed, bool released);
     virtual void ProcessMove(PointerEventData& pointerEvent);
     virtual void ProcessDrag(PointerEventData& pointerEvent);
+    // Sends a wheel turn (nothing when zero); position is the mouse's,
+    // used while finger 0 is not down.
+    void ProcessScroll(Vector2 scrollDelta, Vector2 position);
 
     // Sends the update-selected event; true when the selection used it.
     bool SendUpdateEventToSelectedObject();
@@ -57,6 +62,9 @@ protected:
     std::map<int, std::unique_ptr<PointerEventData>> pointerData;
 
 private:
+    // Casts the pointer's ray; the top-most hit becomes its current one.
+    void Raycast(PointerEventData& data);
+
     // What a finger's last press leaves for counting the next one, kept
     // after its pointer data is dropped at the release.
     struct LastClick {

@@ -8,6 +8,8 @@ namespace engine {
 void StandaloneInputModule::Process() {
     SendUpdateEventToSelectedObject();
     for (const Touch& touch : Input::touches()) ProcessTouch(touch);
+    const Vector3 mouse = Input::mousePosition();
+    ProcessScroll(Input::mouseScrollDelta(), {mouse.x, mouse.y});
 }
 
 void StandaloneInputModule::ActivateModule() {

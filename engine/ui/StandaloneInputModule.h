@@ -1,6 +1,7 @@
 #pragma once
 // The default input module: every touch (the mouse is finger 0) becomes a
-// pointer, and the selected object gets its update event each frame.
+// pointer, the mouse wheel a scroll, and the selected object gets its
+// update event each frame.
 #include "engine/ui/PointerInputModule.h"
 
 namespace engine {

@@ -1,10 +1,12 @@
 #include "game/prefabs/LanguageContentPrefab.h"
 
 #include "engine/render/Font.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/ImageId.h"
+#include "game/core/LanguageContent.h"
 #include "game/core/ResourceManager.h"
 #include "game/prefabs/PrefabLayers.h"
 
@@ -29,6 +31,10 @@ engine::GameObject* LanguageContentPrefab::Create(engine::Transform* parent) {
     text->SetFontSize(kFontSize);
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
     text->SetRaycastTarget(false);
+
+    auto* button = row->AddComponent<engine::Button>();
+    button->SetTargetGraphic(picture);
+    row->AddComponent<LanguageContent>()->Setup(text, button);
     return row;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The template "LanguageContent": one row of the language window. A button
-// picture ("icon_off_waku" until the row is selected) with the label
-// "Text" filling it.
+// whose picture is "icon_off_waku" until the row is selected, the label
+// "Text" filling it, and the LanguageContent component wired to both.
 #include "engine/core/GameObject.h"
 
 namespace LocalApplication {

@@ -137,15 +137,4 @@ std::vector<std::uint8_t> ArtImage::EncodePng() const {
     return out;
 }
 
-std::uint32_t ArtImage::PixelRgba(int x, int y) const {
-    const unsigned char* data = cairo_image_surface_get_data(surface_);
-    const int stride = cairo_image_surface_get_stride(surface_);
-    std::uint32_t argb = 0;
-    std::copy_n(data + static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x) * 4, 4,
-                reinterpret_cast<unsigned char*>(&argb));
-    const std::uint32_t a = argb >> 24;
-    auto un = [a](std::uint32_t c) { return a == 0 ? 0u : std::min(255u, (c * 255 + a / 2) / a); };
-    return (un((argb >> 16) & 0xFF) << 24) | (un((argb >> 8) & 0xFF) << 16) | (un(argb & 0xFF) << 8) | a;
-}
-
 }  // namespace LocalApplication

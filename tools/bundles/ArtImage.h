@@ -36,8 +36,6 @@ public:
     // counted from the top.
     void Blit(const ArtImage& source, int x, int y);
     std::vector<std::uint8_t> EncodePng() const;
-    // Straight (not premultiplied) RGBA of pixel (x, y) counted from the top.
-    std::uint32_t PixelRgba(int x, int y) const;
 
 private:
     int width_;

@@ -19,7 +19,8 @@ void BuiltAssets::Add(const std::filesystem::path& folder, std::vector<engine::B
     if (!std::filesystem::is_directory(folder, ec)) return;
     std::vector<std::filesystem::path> files;
     for (const auto& item : std::filesystem::directory_iterator(folder, ec)) {
-        if (item.is_regular_file()) files.push_back(item.path());
+        // Dot files are the producers' own (stamps and the like).
+        if (item.is_regular_file() && item.path().filename().string().front() != '.') files.push_back(item.path());
     }
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {

@@ -1,7 +1,7 @@
 #pragma once
 // Files that other build steps write for a bundle (the tables under
 // assets/gamedata, the clips under assets/sound, ...): every regular file of
-// the folder becomes one entry, named after the file without its
+// the folder (but dot files) becomes one entry, named after the file without its
 // extension, its kind taken from the extension: .png "texture",
 // .wav/.ogg "audio", anything else "text".
 #include <filesystem>

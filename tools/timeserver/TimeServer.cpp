@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "engine/device/DeviceClock.h"
@@ -41,6 +42,9 @@ int TimeServer::Start(const std::string& host, int port) {
     }
     if (impl_->port < 0) return -1;
     impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
+    // Stop only reaches a server whose loop has begun.
+    for (int i = 0; i < 5000 && !impl_->server.is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return impl_->port;
 }
 

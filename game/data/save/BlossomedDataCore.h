@@ -9,7 +9,9 @@ class BlossomedDataCore final : public BlossomedData {
 public:
     static constexpr const char* RecordName = "BlossomedDataCore";
 
-    static std::shared_ptr<FlowerColorDataCore> ConvertData(FlowerColor color) { return FlowerColorData::Convert(color); }
+    static std::shared_ptr<FlowerColorDataCore> ConvertData(FlowerColor color) {
+        return FlowerColorData::Convert(color);
+    }
     // A stored colour brought to the current record; None when it is not one.
     static FlowerColor ConvertData(const std::shared_ptr<IFlowerColorData>& color);
 

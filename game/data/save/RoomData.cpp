@@ -18,8 +18,8 @@ std::size_t DefaultLength() {
     if (!wall) return 2;
     std::vector<int> types;
     for (const auto& part : RoomPartsOds::Table()) {
-        if (part.PartsKind() == wall->PartsKind() && std::find(types.begin(), types.end(), part.PartsType()) == types.end())
-            types.push_back(part.PartsType());
+        if (part.PartsKind() != wall->PartsKind()) continue;
+        if (std::find(types.begin(), types.end(), part.PartsType()) == types.end()) types.push_back(part.PartsType());
     }
     return types.size() + 2;
 }

@@ -127,6 +127,60 @@ TEST_F(InputTest, FrameInputReachesTheQueries) {
     EXPECT_EQ(Input::mousePosition(), Vector3(60, 50, 0));
 }
 
+TEST_F(InputTest, KeysFollowTheFrameKeyEventsAndRepeatsCountAsDown) {
+    using K = RawInput::KeyEventType;
+    using Key = RawInput::Key;
+    struct Step {
+        std::vector<RawInput::KeyEvent> keys;
+        bool back;
+        KeyCode code;
+        bool held, down, up;
+    };
+    const Step steps[] = {
+        {{{K::Down, Key::Left}}, false, KeyCode::LeftArrow, true, true, false},
+        {{}, false, KeyCode::LeftArrow, true, false, false},  // held without a repeat
+        {{{K::Down, Key::Left, true}, {K::Down, Key::Left, true}}, false, KeyCode::LeftArrow, true, true, false},
+        {{{K::Up, Key::Left}}, false, KeyCode::LeftArrow, false, false, true},
+        {{{K::Down, Key::Backspace}, {K::Up, Key::Backspace}}, false, KeyCode::Backspace, false, true, true},
+        // Back goes down once per press, also when only the platform says so.
+        {{{K::Down, Key::Escape}}, true, KeyCode::Escape, true, true, false},
+        {{{K::Down, Key::Escape, true}}, false, KeyCode::Escape, true, false, false},
+        {{}, true, KeyCode::Escape, true, true, false},
+        {{{K::Up, Key::Escape}}, false, KeyCode::Escape, false, false, true},
+    };
+    int i = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(i++);
+        RawInput::Frame f;
+        f.keys = step.keys;
+        f.backPressed = step.back;
+        Run(f);
+        EXPECT_EQ(Input::GetKey(step.code), step.held);
+        EXPECT_EQ(Input::GetKeyDown(step.code), step.down);
+        EXPECT_EQ(Input::GetKeyUp(step.code), step.up);
+        EXPECT_EQ(Input::GetButtonDown("Cancel"), Input::GetKeyDown(KeyCode::Escape));
+    }
+}
+
+TEST_F(InputTest, WheelGivesTheScrollDeltaAndMovesTheMouseOnlyWhileFingerZeroIsUp) {
+    RawInput::Frame wheel;
+    wheel.wheel = {0, -2, 30, 40};
+    Run(wheel);
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, -2));
+    EXPECT_EQ(Input::mousePosition(), Vector3(30, 40, 0));
+
+    RawInput::Frame held;
+    held.events = {{Type::Down, 0, 5, 6}};
+    held.pointers = {{0, 5, 6}};
+    held.wheel = {1, 0, 90, 90};
+    Run(held);
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2(1, 0));
+    EXPECT_EQ(Input::mousePosition(), Vector3(5, 6, 0));
+
+    Run({});
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2::zero());
+}
+
 // A frame's input is read once per frame, also after the world was reset.
 TEST_F(InputTest, KeepsUpdatingAfterAWorldReset) {
     RawInput::Frame down;

@@ -147,6 +147,65 @@ TEST_F(EventPumpTest, KeysTextQuitAndLowMemory) {
     EXPECT_TRUE(signals.quit);
 }
 
+TEST_F(EventPumpTest, KeyEventsKeepRepeatsAndDropUnknownKeys) {
+    const auto push = [&](std::uint32_t type, SDL_Keycode sym, std::uint8_t repeat = 0) {
+        SDL_Event e{};
+        e.key.type = type;
+        e.key.keysym.sym = sym;
+        e.key.repeat = repeat;
+        Push(e);
+    };
+    push(SDL_KEYDOWN, SDLK_BACKSPACE);
+    push(SDL_KEYDOWN, SDLK_BACKSPACE, 1);
+    push(SDL_KEYDOWN, SDLK_a);  // typed text, not a key the engine reads
+    push(SDL_KEYUP, SDLK_BACKSPACE);
+    push(SDL_KEYDOWN, SDLK_KP_ENTER);
+    push(SDL_KEYDOWN, SDLK_ESCAPE, 1);
+    const RawInput::Frame frame = Next();
+    using K = RawInput::KeyEventType;
+    ASSERT_EQ(frame.keys.size(), 5u);
+    const struct {
+        K type;
+        RawInput::Key key;
+        bool repeat;
+    } expected[] = {{K::Down, RawInput::Key::Backspace, false},
+                    {K::Down, RawInput::Key::Backspace, true},
+                    {K::Up, RawInput::Key::Backspace, false},
+                    {K::Down, RawInput::Key::Return, false},
+                    {K::Down, RawInput::Key::Escape, true}};
+    for (std::size_t i = 0; i < frame.keys.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(frame.keys[i].type, expected[i].type);
+        EXPECT_EQ(frame.keys[i].key, expected[i].key);
+        EXPECT_EQ(frame.keys[i].repeat, expected[i].repeat);
+    }
+    EXPECT_FALSE(frame.backPressed);
+    EXPECT_TRUE(Next().keys.empty());
+}
+
+TEST_F(EventPumpTest, WheelTurnsAddUpWithThePointerInScreenPoints) {
+    const auto push = [&](float x, float y, std::uint32_t direction, std::uint32_t which = 0) {
+        SDL_Event e{};
+        e.wheel.type = SDL_MOUSEWHEEL;
+        e.wheel.which = which;
+        e.wheel.preciseX = x;
+        e.wheel.preciseY = y;
+        e.wheel.direction = direction;
+        e.wheel.mouseX = 10;
+        e.wheel.mouseY = 20;
+        Push(e);
+    };
+    push(0.5f, 1, SDL_MOUSEWHEEL_NORMAL);
+    push(0, 2, SDL_MOUSEWHEEL_FLIPPED);  // reported reversed: turned towards the user
+    push(0, 5, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID);  // a touch gesture, not a wheel
+    const RawInput::Frame frame = Next();
+    EXPECT_FLOAT_EQ(frame.wheel.x, 0.5f);
+    EXPECT_FLOAT_EQ(frame.wheel.y, -1.0f);
+    EXPECT_EQ(frame.wheel.pointerX, 10);
+    EXPECT_EQ(frame.wheel.pointerY, 779);
+    EXPECT_EQ(Next().wheel.y, 0);
+}
+
 TEST_F(EventPumpTest, MinimisingOrLosingFocusPauses) {
     auto window = [&](std::uint8_t what) {
         SDL_Event e{};

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "PointerScene.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/platform/RawInput.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
@@ -26,6 +28,16 @@ protected:
 
     // Declared first: the scene's teardown ends a running edit, which
     // still reports to them.
+    // One frame of typed text and editing keys, as the platform reports them.
+    static void Keys(std::vector<RawInput::KeyEvent> keys, const std::string& text = "") {
+        RawInput::Frame f;
+        f.keys = std::move(keys);
+        if (!text.empty()) f.text.push_back(text);
+        f.screenWidth = f.screenHeight = 400;
+        RawInput::Set(std::move(f));
+        PlayerLoop::RunFrame(1.0 / 30.0);
+    }
+
     std::vector<std::string> changes_;
     std::vector<std::string> ends_;
     PointerScene scene_;
@@ -107,6 +119,33 @@ TEST_F(InputFieldTest, TypingThroughTheEventSystemReportsChangesAndEndOfEdit) {
     EXPECT_EQ(ends_, (std::vector<std::string>{"abc"}));
     scene_.Type("d");
     EXPECT_EQ(field_->text(), "abc");
+}
+
+TEST_F(InputFieldTest, EditingKeysFromThePlatformMoveAndDeleteAndRepeatWhileHeld) {
+    using K = RawInput::KeyEventType;
+    using Key = RawInput::Key;
+    scene_.Tap({200, 200});
+    ASSERT_TRUE(field_->isFocused());
+    Keys({}, "abcd");
+    Keys({{K::Down, Key::Left}});
+    Keys({});  // held, no repeat yet: the caret stays
+    Keys({{K::Down, Key::Left, true}});
+    Keys({{K::Up, Key::Left}});
+    EXPECT_EQ(field_->caretPosition(), 2);
+    Keys({}, "X");
+    EXPECT_EQ(field_->text(), "abXcd");
+    Keys({{K::Down, Key::Backspace}});
+    Keys({{K::Down, Key::Backspace, true}});
+    EXPECT_EQ(field_->text(), "acd");
+    Keys({{K::Up, Key::Backspace}, {K::Down, Key::Home}, {K::Up, Key::Home}});  // pressed and released in one frame
+    Keys({{K::Down, Key::Delete}});
+    EXPECT_EQ(field_->text(), "cd");
+    Keys({{K::Down, Key::Delete, true}, {K::Down, Key::Right}});
+    EXPECT_EQ(field_->text(), "d");
+    EXPECT_EQ(field_->caretPosition(), 1);
+    Keys({{K::Down, Key::Return}});
+    EXPECT_FALSE(field_->isFocused());
+    EXPECT_EQ(ends_, (std::vector<std::string>{"d"}));
 }
 
 TEST_F(InputFieldTest, BackKeyCancelsTheEditAndRestoresTheText) {

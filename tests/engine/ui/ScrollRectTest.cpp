@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "PointerScene.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/platform/RawInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/ScrollRect.h"
@@ -91,6 +93,30 @@ TEST_F(ScrollRectTest, ClampedContentStopsAtItsEdges) {
     scroll_->SetVerticalNormalizedPosition(0.0f);  // the bottom end
     EXPECT_NEAR(y(), 800.0f, 0.01f);
     EXPECT_NEAR(scroll_->verticalNormalizedPosition(), 0.0f, 1e-4f);
+}
+
+TEST_F(ScrollRectTest, WheelOverTheViewScrollsItAndElsewhereDoesNot) {
+    scene_.Box("cell", {200, 200}, {100, 50}, content_);  // the wheel finds the view up from it
+    scroll_->SetScrollSensitivity(10.0f);
+    const auto wheel = [](float turns, Vector2 at) {
+        RawInput::Frame f;
+        f.wheel = {0, turns, at.x, at.y};
+        f.screenWidth = f.screenHeight = 400;
+        RawInput::Set(std::move(f));
+        PlayerLoop::RunFrame(1.0 / 30.0);
+    };
+    wheel(-3, {200, 200});  // towards the user: further down the content
+    EXPECT_FLOAT_EQ(y(), 30.0f);
+    wheel(1, {200, 200});
+    EXPECT_FLOAT_EQ(y(), 20.0f);
+    wheel(-3, {50, 50});
+    EXPECT_FLOAT_EQ(y(), 20.0f);
+
+    // While the mouse is down the wheel goes where it is pressed.
+    scene_.Down({200, 200});
+    wheel(-1, {50, 50});
+    EXPECT_FLOAT_EQ(y(), 30.0f);
+    scene_.Up({200, 200});
 }
 
 TEST_F(ScrollRectTest, ScrollbarFollowsAndHidesWhenTheContentFits) {

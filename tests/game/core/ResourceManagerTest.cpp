@@ -2,6 +2,7 @@
 
 #include "AssetBundleTestFiles.h"
 #include "engine/assets/TemplateRegistry.h"
+#include "engine/core/GameObject.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/Settings.h"
 
@@ -80,15 +81,23 @@ TEST_F(ResourceManagerTest, TemplatesNeedTheBundleEntryAndARegisteredFactory) {
     engine::TemplateRegistry::Register("NotInBundle", {});
 }
 
-TEST(ResourceManagerWithoutBundlesTest, LookupsBeforeTheBundleArriveAreRetriedLater) {
-    AssetBundleList::Unload();
-    ResourceManager::Unload();
+class ResourceManagerBeforeBundlesTest : public testing_support::BundleFolderTest {};
+
+TEST_F(ResourceManagerBeforeBundlesTest, LookupsBeforeTheBundleArrivesKeepNothingAndWorkLater) {
     EXPECT_EQ(ResourceManager::GetNormalSprite("plain"), nullptr);
     EXPECT_EQ(ResourceManager::GetLocalizedSprite("both", LanguageCode::ja), nullptr);
     EXPECT_FALSE(ResourceManager::GetTexture(AssetBundleId::CharaTexture, "anime00"));
     EXPECT_FALSE(ResourceManager::GetMaterial("multi"));
     EXPECT_TRUE(ResourceManager::GetBuiltinFont("Arial.ttf"));
     EXPECT_FALSE(ResourceManager::GetBuiltinFont("Other.ttf"));
+
+    contents_["spriteatlas"] = {engine::testing::AtlasEntry("ja", {"both"}),
+                                engine::testing::AtlasEntry("atlas", {"plain"})};
+    WriteBundles();
+    AssetBundleList::Init();
+    ASSERT_TRUE(FramesUntilLoaded());
+    EXPECT_NE(ResourceManager::GetNormalSprite("plain"), nullptr);
+    EXPECT_NE(ResourceManager::GetLocalizedSprite("both", LanguageCode::ja), nullptr);
 }
 
 }  // namespace

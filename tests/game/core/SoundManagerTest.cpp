@@ -8,29 +8,15 @@
 #include "engine/async/FrameScheduler.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/World.h"
+#include "engine/audio/TestWav.h"
 #include "engine/device/PlayerPrefs.h"
 #include "game/core/Settings.h"
 #include "game/core/SoundId.h"
 
 namespace LocalApplication::sound_manager_test {
 
-// A silent 8 kHz mono PCM WAV of that many seconds.
 std::vector<std::uint8_t> Wav(float seconds) {
-    const std::uint32_t samples = static_cast<std::uint32_t>(seconds * 8000);
-    const std::uint32_t dataSize = samples * 2;
-    std::vector<std::uint8_t> b;
-    auto put32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    };
-    auto put16 = [&](std::uint16_t v) {
-        b.push_back(static_cast<std::uint8_t>(v));
-        b.push_back(static_cast<std::uint8_t>(v >> 8));
-    };
-    auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
-    tag("RIFF"), put32(36 + dataSize), tag("WAVE"), tag("fmt "), put32(16), put16(1), put16(1), put32(8000),
-        put32(16000), put16(2), put16(16), tag("data"), put32(dataSize);
-    b.resize(b.size() + dataSize, 0);
-    return b;
+    return engine::test::SilentWav(static_cast<std::uint32_t>(seconds * 8000));
 }
 
 // se04_cancel is short (0.1 s); every other clip lasts 10 s.

@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/device/DeviceClock.h"
 #include "engine/device/ManualClock.h"
+#include "engine/device/Network.h"
 #include "engine/device/Paths.h"
 #include "game/core/TimeUtil.h"
 #include "game/data/master/MasterAssetSource.h"

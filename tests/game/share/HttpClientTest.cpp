@@ -1,0 +1,157 @@
+#include "game/share/HttpClient.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "StoreFixture.h"
+#include "engine/async/CancellationTokenSource.h"
+#include "game/core/GameSettings.h"
+#include "game/share/GameServices.h"
+#include "tools/timeserver/TimeServer.h"
+
+namespace LocalApplication {
+namespace {
+
+using testing_support::Utc;
+using engine::DateTime;
+using engine::TimeSpan;
+
+class HttpClientTest : public testing_support::StoreTest {
+protected:
+    void TearDown() override {
+        StoreTest::TearDown();
+        GameSettings::Reload();
+        TimeUtil::SetGameState(nullptr);
+        TimeUtil::SetServerTimeRequest(nullptr);
+    }
+
+    // Points the app server setting at the local time server.
+    void UseServer(const tools::TimeServer& server) {
+        std::ofstream(folder / "settings.json") << R"({"appServer": ")" << server.BaseUrl() << R"("})";
+        GameSettings::Reload();
+    }
+
+    template <class T>
+    static void RunUntilDone(const engine::Task<T>& task) {
+        for (int i = 0; i < 5000 && !task.IsCompleted(); ++i) {
+            Frames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(task.IsCompleted());
+    }
+};
+
+TEST_F(HttpClientTest, ServerTimePlusHalfTheRoundTrip) {
+    tools::TimeServer server("/app/", [this] {
+        clock->Advance(TimeSpan::FromMilliseconds(3));  // the round trip takes 3 ms
+        return tools::TimeServer::Answer{200, "2024-03-01T12:34:56.789"};
+    });
+    ASSERT_GT(server.Start(), 0);
+    UseServer(server);
+    const auto task = HttpClient::DownloadTimeAsync();
+    RunUntilDone(task);
+    const auto [ok, time] = task.Result();
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(time, DateTime(2024, 3, 1, 12, 34, 56, 791, engine::DateTimeKind::Utc));
+    EXPECT_EQ(time.Kind(), engine::DateTimeKind::Utc);
+}
+
+TEST(ServerTimeText, OnlyTheExactPatternParses) {
+    EXPECT_EQ(HttpClient::ParseServerTime("2024-03-01T12:34:56.789"), DateTime(2024, 3, 1, 12, 34, 56, 789));
+    for (const char* text : {"2024-03-01T12:34:56.789\n", "2024-03-01T12:34:56.78", "2024-03-01T12:34:56.7890",
+                             "2024-03-01T12:34:56.789Z", "2024-03-01T2:34:56.789", "2024-02-30T12:34:56.789",
+                             "", "garbage"})
+        EXPECT_FALSE(HttpClient::ParseServerTime(text).has_value()) << text;
+}
+
+TEST_F(HttpClientTest, TextOutsideThePatternGivesFalseAndTheDeviceTime) {
+    tools::TimeServer server("/app/", [] { return tools::TimeServer::Answer{200, "2024-03-01T12:34:56.789\n"}; });
+    ASSERT_GT(server.Start(), 0);
+    UseServer(server);
+    const auto task = HttpClient::DownloadTimeAsync();
+    RunUntilDone(task);
+    EXPECT_FALSE(task.Result().first);
+    EXPECT_EQ(task.Result().second, clock->UtcNow());
+}
+
+TEST_F(HttpClientTest, FailuresCarryStatusErrorTextAndBody) {
+    tools::TimeServer server("/app/", [] { return tools::TimeServer::Answer{404, "no such page"}; });
+    ASSERT_GT(server.Start(), 0);
+    const auto missing = HttpClient::DownloadTextAsync(server.BaseUrl() + "timestr");
+    RunUntilDone(missing);
+    try {
+        missing.Result();
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        const std::string message = e.what();
+        EXPECT_EQ(message.rfind("404 ", 0), 0u) << message;
+        EXPECT_NE(message.find(" no such page"), std::string::npos) << message;
+    }
+    const auto unreachable = HttpClient::DownloadTextAsync("http://127.0.0.1:1/timestr");
+    RunUntilDone(unreachable);
+    EXPECT_THROW(
+        {
+            try {
+                unreachable.Result();
+            } catch (const std::runtime_error& e) {
+                EXPECT_EQ(std::string(e.what()).rfind("0 ", 0), 0u);
+                throw;
+            }
+        },
+        std::runtime_error);
+}
+
+TEST_F(HttpClientTest, ACancelledDownloadEndsWithoutAResultAndReportsNoMoreProgress) {
+    tools::TimeServer server("/app/", [] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        return tools::TimeServer::Answer{200, "late"};
+    });
+    ASSERT_GT(server.Start(), 0);
+    engine::CancellationTokenSource cancel;
+    int progressCalls = 0;
+    const auto task = HttpClient::DownloadTextAsync(
+        server.BaseUrl() + "timestr", [&progressCalls](float) { ++progressCalls; }, cancel.Token());
+    Frames(2);
+    cancel.Cancel();
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_EQ(task.Status(), engine::TaskStatus::Canceled);
+    const int seen = progressCalls;
+    Frames(3);
+    EXPECT_EQ(progressCalls, seen);
+}
+
+TEST_F(HttpClientTest, TheClockTakesTheServerTimeThroughTheInstalledServices) {
+    tools::TimeServer server("/app/", [] { return tools::TimeServer::Answer{200, "2024-03-10T03:30:00.000"}; });
+    ASSERT_GT(server.Start(), 0);
+    UseServer(server);
+    GameServices::Install();
+    TimeUtil::Load();
+    for (int i = 0; i < 5000 && !TimeUtil::IsServerTime(); ++i) {
+        Frames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(TimeUtil::IsServerTime());
+    EXPECT_EQ(TimeUtil::GetCurrentTime(), Utc(2024, 3, 10, 3, 30));
+    EXPECT_EQ(SaveDataManager::Instance()->Data()->LastOnlineTime, Utc(2024, 3, 10, 3, 30));
+    EXPECT_EQ(server.requestCount(), 1);
+}
+
+TEST_F(HttpClientTest, OfflineTheClockRunsOnTheDeviceTimeWithoutAsking) {
+    tools::TimeServer server;
+    ASSERT_GT(server.Start(), 0);
+    UseServer(server);
+    GameServices::Install();
+    engine::Network::SetReachability(engine::NetworkReachability::NotReachable);
+    TimeUtil::Load();
+    Frames(5);
+    engine::Network::SetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    EXPECT_EQ(server.requestCount(), 0);
+    EXPECT_FALSE(TimeUtil::IsServerTime());
+    EXPECT_EQ(TimeUtil::GetCurrentTime(), clock->UtcNow());
+}
+
+}  // namespace
+}  // namespace LocalApplication
