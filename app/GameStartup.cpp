@@ -3,19 +3,28 @@
 #include "engine/async/Task.h"
 #include "engine/async/WaitUntil.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/World.h"
 #include "game/core/AssetBundleList.h"
 #include "game/core/LanguageCode.h"
+#include "game/core/NotificationType.h"
 #include "game/core/Settings.h"
+#include "game/core/TimeUtil.h"
 #include "game/core/UtilScene.h"
 #include "game/data/master/MasterEnvironment.h"
+#include "game/data/save/SaveDataManager.h"
 #include "game/prefabs/AssetBundleSetup.h"
+#include "game/share/GameServices.h"
 
 namespace GameStartup {
 namespace {
 
-engine::Task<void> ShowMainCanvasWhenLoaded() {
-    co_await engine::WaitUntil([] { return !LocalApplication::AssetBundleList::IsLoading(); });
-    LocalApplication::Util::GetMainCanvas(true);
+// The clock reads the save, whose new game needs the game-data tables, so it
+// starts once the bundles are in.
+engine::Task<void> StartWhenLoaded() {
+    using namespace LocalApplication;
+    co_await engine::WaitUntil([] { return !AssetBundleList::IsLoading(); });
+    TimeUtil::Load();
+    Util::GetMainCanvas(true);
 }
 
 }  // namespace
@@ -23,13 +32,19 @@ engine::Task<void> ShowMainCanvasWhenLoaded() {
 void Install(const engine::AppOptions& options) {
     using namespace LocalApplication;
     AssetBundleSetup::Install();
+    GameServices::Install();
+    NotificationType::isFinishedTutorial = [] { return SaveDataManager::Instance()->IsFinishedTutorial(); };
     MasterEnvironment::isJapanese = [] { return Settings::Language() == LanguageCode::ja; };
     // Headless runs stay silent: sources keep time on the frame clock.
     if (!options.headless) engine::AudioDevice::Open();
     AssetBundleList::Init();
-    ShowMainCanvasWhenLoaded().Forget();
+    StartWhenLoaded().Forget();
 }
 
-void Shutdown() { engine::AudioDevice::Close(); }
+// Destroying the world lets every enabled, dirty store write its file.
+void Shutdown() {
+    engine::World::Reset();
+    engine::AudioDevice::Close();
+}
 
 }  // namespace GameStartup

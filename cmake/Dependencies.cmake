@@ -43,8 +43,10 @@ pomelin_dep(json nlohmann_json::nlohmann_json)
 pomelin_dep(msgpack msgpackc-cxx)
 target_compile_definitions(dep::msgpack INTERFACE MSGPACK_NO_BOOST)
 pomelin_dep(threads Threads::Threads)
+# Debian ships cpp-httplib compiled, with build flags of its own.
+pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+pomelin_dep(httplib PkgConfig::CPP_HTTPLIB Threads::Threads)
 # Header-only libraries installed under /usr/include.
-pomelin_dep(httplib Threads::Threads)
 add_library(dep::stb INTERFACE IMPORTED GLOBAL)
 target_include_directories(dep::stb INTERFACE /usr/include/stb)
 add_library(dep::detour INTERFACE IMPORTED GLOBAL)

@@ -1,8 +1,11 @@
 #include "engine/assets/AssetBundleRequest.h"
 
+#include "engine/core/PendingWork.h"
+
 namespace engine {
 
 AssetBundleRequest::AssetBundleRequest(Work work) {
+    PendingWork::Begin();
     worker_ = std::thread([this, work = std::move(work)] {
         std::shared_ptr<AssetBundle> bundle;
         try {
@@ -12,6 +15,7 @@ AssetBundleRequest::AssetBundleRequest(Work work) {
         }
         bundle_ = std::move(bundle);
         done_.store(true, std::memory_order_release);
+        PendingWork::End();
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/core/PendingWork.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -121,8 +122,14 @@ bool AppRunner::Run() {
             }
         }
         display_->Present();
-        if (options_.headless) AdvanceHeadlessClock();
-        else WaitForNextFrame();
+        if (options_.headless) {
+            // Background loads finish between two frames, as if the machine
+            // were infinitely fast; a stuck one gives up after a while.
+            PendingWork::WaitIdle(30.0);
+            AdvanceHeadlessClock();
+        } else {
+            WaitForNextFrame();
+        }
     }
 
     if (!options_.screenshot.empty() && !screenshotWritten_ && screenshotError_.empty()) {

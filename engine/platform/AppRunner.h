@@ -1,7 +1,8 @@
 #pragma once
 // The app's frame loop in a window or headless. Each frame: scripted input,
 // SDL events, background changes, clear, PlayerLoop::RunFrame (whose Draw
-// phase draws the scene), the screenshot when due, present. Windowed frames
+// phase draws the scene), the screenshot when due, present; headless runs
+// then wait for pending background loads (PendingWork). Windowed frames
 // are paced to Time::targetFrameRate (30) and take their real length;
 // headless frames are exactly 1/30 s long and run as fast as they can. The
 // app going to the background reaches World::SetPaused; while it is there no

@@ -1,5 +1,7 @@
 #include "game/core/UtilScreen.h"
 
+#include "engine/input/Input.h"
+#include "game/core/UtilScene.h"
 #include "game/core/UtilSize.h"
 
 namespace LocalApplication::Util {
@@ -21,6 +23,23 @@ bool TryHitScreenPoint(const engine::Plane& plane, engine::Vector2 v2, Vector3& 
 
 bool TryHitScreenPointToGround(engine::Vector2 v2, Vector3& v3, bool doRound) {
     return TryHitScreenPoint(groundPlane, v2, v3, doRound);
+}
+
+bool TryHitScreenPoint(const engine::Plane& plane, Vector3& v3, bool doRound) {
+    if (engine::Input::touchCount() == 0) {
+        v3 = Vector3::zero();
+        return false;
+    }
+    return TryHitScreenPoint(plane, engine::Input::GetTouch(0).position, v3, doRound);
+}
+
+bool TryHitScreenPointToGround(Vector3& v3, bool doRound) {
+    return TryHitScreenPoint(groundPlane, v3, doRound);
+}
+
+void SyncCameraSizeToCanvasSize(Camera* c) {
+    if (c == nullptr) return;
+    c->SetOrthographicSize(GetMainCanvasSize().y / 2.0f);
 }
 
 void CalculateFlickBaseWithCamera() {

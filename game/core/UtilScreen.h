@@ -16,6 +16,14 @@ inline const engine::Plane groundPlane{engine::Vector3::up(), engine::Vector3::z
 // plane or away from it, or there is no main camera.
 bool TryHitScreenPoint(const engine::Plane& plane, engine::Vector2 v2, engine::Vector3& v3, bool doRound);
 bool TryHitScreenPointToGround(engine::Vector2 v2, engine::Vector3& v3, bool doRound);
+// The same at the position of the first touch; false and the zero vector
+// while no finger is down.
+bool TryHitScreenPoint(const engine::Plane& plane, engine::Vector3& v3, bool doRound);
+bool TryHitScreenPointToGround(engine::Vector3& v3, bool doRound);
+
+// Gives camera c half the main canvas height as its orthographic size, so
+// one world unit is one canvas unit.
+void SyncCameraSizeToCanvasSize(engine::Camera* c);
 
 // Resets the flick bases to the screen directions of the scene axes (up is
 // +z, right is +x as seen by the main camera), then NoramlizeFlickBase.

@@ -1,5 +1,7 @@
 #include "game/core/UtilText.h"
 
+#include "engine/assets/AssetDelivery.h"
+
 #include "game/core/Utf16.h"
 
 namespace LocalApplication::Util {
@@ -112,5 +114,15 @@ std::string ByteArrayToHexString(std::span<const std::uint8_t> ba, bool splitHyp
     }
     return out;
 }
+
+std::string CreateAssetPath(std::string_view path, std::string_view extension) {
+    std::string file(path);
+    if (!file.ends_with(extension)) file += extension;
+    const std::string folder = engine::AssetDelivery::Folder().string();
+    return CombinePaths({folder, file});
+}
+
+std::string CreatePngPathFromAssets(std::string_view path) { return CreateAssetPath(path, ".png"); }
+std::string CreateAnmPathFromAssets(std::string_view path) { return CreateAssetPath(path, ".anm"); }
 
 }  // namespace LocalApplication::Util

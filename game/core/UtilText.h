@@ -27,6 +27,12 @@ std::string NormalizeNewLine(std::string_view s, NewLineType type);
 std::string CombinePaths(std::initializer_list<std::string_view> paths);
 std::string CombineUrls(std::initializer_list<std::string_view> paths);
 
+// path with extension appended unless it already ends with it, in the app's
+// installed data folder (where the asset bundles lie).
+std::string CreateAssetPath(std::string_view path, std::string_view extension);
+std::string CreatePngPathFromAssets(std::string_view path);
+std::string CreateAnmPathFromAssets(std::string_view path);
+
 // The first maxLength characters. A surrogate pair is never split: a cut
 // that would fall inside one falls before it.
 std::string TruncateLongString(std::string_view str, int maxLength);

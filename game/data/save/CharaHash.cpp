@@ -1,5 +1,7 @@
 #include "game/data/save/CharaHash.h"
 
+#include <limits>
+
 #include "game/data/save/CharaHashCore.h"
 
 namespace LocalApplication::Save {
@@ -18,7 +20,9 @@ std::shared_ptr<CharaHashCore> CharaHash::GetNextId(const std::vector<std::share
         largest = any ? std::max(largest, id->dataId) : id->dataId;
         any = true;
     }
-    return std::make_shared<CharaHashCore>(any ? largest + 1 : 0);
+    if (!any) return std::make_shared<CharaHashCore>(0);
+    if (largest == std::numeric_limits<std::uint32_t>::max()) return nullptr;
+    return std::make_shared<CharaHashCore>(largest + 1);
 }
 
 }  // namespace LocalApplication::Save

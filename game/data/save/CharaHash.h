@@ -26,7 +26,9 @@ public:
     int CompareTo(const CharaHash* other) const;
     std::size_t GetHashCode() const { return std::hash<std::uint32_t>{}(dataId); }
 
-    // One more than the largest dataId among ids, or 0 when there is none.
+    // One more than the largest dataId among ids, or 0 when there is none;
+    // null when the largest is already 0xFFFFFFFF (the key would wrap onto
+    // one in use).
     static std::shared_ptr<CharaHashCore> GetNextId(const std::vector<std::shared_ptr<CharaHash>>& ids);
 
     // For maps keyed by shared keys.

@@ -15,6 +15,7 @@ TEST(RecordOperations, NextCreatureKeyIsOneAboveTheLargest) {
     auto key = [](std::uint32_t id) -> std::shared_ptr<CharaHash> { return std::make_shared<CharaHashCore>(id); };
     EXPECT_EQ(CharaHash::GetNextId({})->dataId, 0u);
     EXPECT_EQ(CharaHash::GetNextId({key(0), key(5), key(1)})->dataId, 6u);
+    EXPECT_EQ(CharaHash::GetNextId({key(7), key(0xFFFFFFFFu)}), nullptr);  // would wrap onto key 0
     EXPECT_EQ(key(3)->CompareTo(nullptr), -1);
     EXPECT_TRUE(CharaHash::Equals(key(3).get(), key(3).get()));
     EXPECT_FALSE(CharaHash::Equals(key(3).get(), nullptr));
