@@ -56,7 +56,8 @@ void SaveDataManager::ChangeCharaName(int charaId, std::optional<std::string> na
 
 std::vector<int> SaveDataManager::GetFlowerRanking(int charaId) {
     std::vector<std::pair<int, int>> counts;
-    for (const auto& [flowerId, count] : GetCollectionData(charaId)->FlowerCount) {
+    const auto collection = GetCollectionData(charaId);  // may be a fresh default
+    for (const auto& [flowerId, count] : collection->FlowerCount) {
         const FlowerKindOds* kind = FlowerKindOds::GetData(flowerId);
         if (kind && kind->Type().type == FlowerType::Weed) continue;
         counts.emplace_back(flowerId, count);
@@ -173,7 +174,8 @@ int SaveDataManager::GetBlossomedCount(int flowerId, FlowerColor color) {
 
 int SaveDataManager::GetBlossomedAllCount(int flowerId) {
     std::int64_t sum = 0;
-    for (const auto& [color, count] : GetBlossomedData(flowerId)->BlossomedCount) sum += count;
+    const auto blossomed = GetBlossomedData(flowerId);  // may be a fresh default
+    for (const auto& [color, count] : blossomed->BlossomedCount) sum += count;
     return static_cast<int>(std::clamp<std::int64_t>(sum, 0, GameConst::MaxIllustCount));
 }
 

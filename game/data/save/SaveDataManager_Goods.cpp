@@ -46,7 +46,8 @@ void SaveDataManager::SetBackground(int backgroundId, bool doSave) {
     data->CurrentBackground = backgroundId;
     data->PlayingData.clear();
     const DateTime now = TimeUtil::GetCheckedCurrentTime(false);
-    for (const auto& [place, goodsId] : GetBackgroundData()->Goods) {
+    const auto background = GetBackgroundData();  // keeps a fresh default alive through the loop
+    for (const auto& [place, goodsId] : background->Goods) {
         if (IsEventGoodsId(goodsId)) continue;
         const GoodsOds* goods = GoodsOds::GetData(goodsId);
         if (!goods || goods->Type() != GoodsType::Default || FindPlayings(place)) continue;
@@ -101,7 +102,8 @@ int SaveDataManager::GetGoodsCount(int goodsId) {
 
 int SaveDataManager::GetPlanterCharaLength() {
     std::int64_t sum = 0;
-    for (const auto& [place, goodsId] : GetBackgroundData()->Goods) {
+    const auto background = GetBackgroundData();
+    for (const auto& [place, goodsId] : background->Goods) {
         const GoodsOds* goods = IsEventGoodsId(goodsId) ? nullptr : GoodsOds::GetData(goodsId);
         if (goods && (goods->Type() == GoodsType::OrnamentalPlanter || goods->Type() == GoodsType::SowingPlanter))
             sum += goods->CharaNum();
