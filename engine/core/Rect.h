@@ -51,6 +51,16 @@ struct Rect {
         return o.xMax() > xMin() && o.xMin() < xMax() && o.yMax() > yMin() && o.yMin() < yMax();
     }
 
+    // The common part of a and b; an empty rectangle at their nearest corner
+    // when they do not overlap.
+    static Rect Intersect(const Rect& a, const Rect& b) {
+        const float x0 = a.xMin() > b.xMin() ? a.xMin() : b.xMin();
+        const float y0 = a.yMin() > b.yMin() ? a.yMin() : b.yMin();
+        const float x1 = a.xMax() < b.xMax() ? a.xMax() : b.xMax();
+        const float y1 = a.yMax() < b.yMax() ? a.yMax() : b.yMax();
+        return MinMaxRect(x0, y0, x1 > x0 ? x1 : x0, y1 > y0 ? y1 : y0);
+    }
+
     static Vector2 NormalizedToPoint(const Rect& r, Vector2 n) {
         return {Mathf::Lerp(r.x, r.x + r.width, n.x), Mathf::Lerp(r.y, r.y + r.height, n.y)};
     }

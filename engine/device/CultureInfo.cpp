@@ -5,6 +5,7 @@
 #include <unicode/ustring.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -75,14 +76,21 @@ std::string CultureInfo::IcuLocale() const {
     return locale + "@numbers=latn";
 }
 
-std::string CultureInfo::FormatNumber(double value, int decimals) const {
+namespace {
+
+// A number in the ICU locale with a fixed count of decimals, rounded half to
+// even; configure may adjust the format first.
+std::string FormatDecimal(const std::string& icuLocale, UNumberFormatStyle style, double value, int decimals,
+                          const std::function<void(UNumberFormat*, UErrorCode*)>& configure) {
     decimals = std::clamp(decimals, 0, 15);
     UErrorCode status = U_ZERO_ERROR;
-    UNumberFormat* format = unum_open(UNUM_DECIMAL, nullptr, 0, IcuLocale().c_str(), nullptr, &status);
+    UNumberFormat* format =
+        unum_open(style, nullptr, 0, icuLocale.c_str(), nullptr, &status);
     if (U_FAILURE(status)) {
         if (format != nullptr) unum_close(format);
         return {};
     }
+    if (configure) configure(format, &status);
     unum_setAttribute(format, UNUM_MIN_FRACTION_DIGITS, decimals);
     unum_setAttribute(format, UNUM_MAX_FRACTION_DIGITS, decimals);
     unum_setAttribute(format, UNUM_ROUNDING_MODE, UNUM_ROUND_HALFEVEN);
@@ -92,24 +100,18 @@ std::string CultureInfo::FormatNumber(double value, int decimals) const {
     return text;
 }
 
+}  // namespace
+
+std::string CultureInfo::FormatNumber(double value, int decimals) const {
+    return FormatDecimal(IcuLocale(), UNUM_DECIMAL, value, decimals, {});
+}
+
 std::string CultureInfo::FormatPercent(double fraction, int decimals) const {
-    decimals = std::clamp(decimals, 0, 15);
-    UErrorCode status = U_ZERO_ERROR;
-    UNumberFormat* format = unum_open(UNUM_PERCENT, nullptr, 0, IcuLocale().c_str(), nullptr, &status);
-    if (U_FAILURE(status)) {
-        if (format != nullptr) unum_close(format);
-        return {};
-    }
     const std::u16string symbol = ToUtf16(percentSymbol_);
-    unum_setSymbol(format, UNUM_PERCENT_SYMBOL, reinterpret_cast<const UChar*>(symbol.data()),
-                   static_cast<int32_t>(symbol.size()), &status);
-    unum_setAttribute(format, UNUM_MIN_FRACTION_DIGITS, decimals);
-    unum_setAttribute(format, UNUM_MAX_FRACTION_DIGITS, decimals);
-    std::string text = ReadIcuText([&](UChar* out, int32_t size, UErrorCode* s) {
-        return unum_formatDouble(format, fraction, out, size, nullptr, s);
+    return FormatDecimal(IcuLocale(), UNUM_PERCENT, fraction, decimals, [&](UNumberFormat* format, UErrorCode* status) {
+        unum_setSymbol(format, UNUM_PERCENT_SYMBOL, reinterpret_cast<const UChar*>(symbol.data()),
+                       static_cast<int32_t>(symbol.size()), status);
     });
-    unum_close(format);
-    return text;
 }
 
 std::string CultureInfo::Pattern(bool time) const {

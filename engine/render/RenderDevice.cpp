@@ -37,14 +37,6 @@ DeviceState& State() {
 
 TargetFrame& Top() { return State().frames.back(); }
 
-Rect Intersect(const Rect& a, const Rect& b) {
-    float x0 = std::max(a.xMin(), b.xMin());
-    float y0 = std::max(a.yMin(), b.yMin());
-    float x1 = std::min(a.xMax(), b.xMax());
-    float y1 = std::min(a.yMax(), b.yMax());
-    return Rect::MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
-}
-
 // SDL rect (top-down, whole pixels) covering the pixels whose centres lie
 // inside r.
 SDL_Rect ToSdl(const Rect& r, int targetHeight) {
@@ -174,7 +166,7 @@ void RenderDevice::PushClipRect(const Rect& rect) {
     TargetFrame& f = Top();
     Rect full(0.0f, 0.0f, static_cast<float>(targetWidth()), static_cast<float>(targetHeight()));
     Rect base = f.clips.empty() ? full : f.clips.back();
-    f.clips.push_back(Intersect(base, rect));
+    f.clips.push_back(Rect::Intersect(base, rect));
     ApplyTop();
 }
 

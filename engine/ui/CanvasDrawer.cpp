@@ -28,14 +28,6 @@ struct State {
     float alpha = 1.0f;
 };
 
-Rect Intersect(const Rect& a, const Rect& b) {
-    float x0 = std::max(a.xMin(), b.xMin());
-    float y0 = std::max(a.yMin(), b.yMin());
-    float x1 = std::min(a.xMax(), b.xMax());
-    float y1 = std::min(a.yMax(), b.yMax());
-    return Rect::MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
-}
-
 bool IsEmpty(const Rect& r) { return r.width <= 0.0f || r.height <= 0.0f; }
 
 // The parts of area outside every hole, as disjoint rectangles: the cells
@@ -88,7 +80,7 @@ public:
         for (RectMask2D* m : go->GetComponents<RectMask2D>()) {
             if (!m->isActiveAndEnabled()) continue;
             Rect r = m->ScreenRect();
-            state.clip = state.clip ? Intersect(*state.clip, r) : r;
+            state.clip = state.clip ? Rect::Intersect(*state.clip, r) : r;
         }
         Unmask* unmask = go->GetComponent<Unmask>();
         if (unmask && !unmask->isActiveAndEnabled()) unmask = nullptr;
