@@ -21,16 +21,16 @@ std::optional<int> ParseInt(std::string_view text) {
     return value;
 }
 
-std::string FormatNumber(double value, bool integral, std::string_view spec) {
+std::string FormatNumber(double value, bool integral, std::string_view formatItem) {
     const auto& culture = engine::CultureInfo::CurrentCulture();
-    if (spec.empty()) {
+    if (formatItem.empty()) {
         if (integral) return std::to_string(static_cast<std::int64_t>(value));
         char buffer[64];
         const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
         return error == std::errc() ? std::string(buffer, end) : std::string();
     }
-    const char kind = static_cast<char>(spec.front() & ~0x20);  // upper case
-    const auto precision = ParseInt(spec.substr(1));
+    const char kind = static_cast<char>(formatItem.front() & ~0x20);  // upper case
+    const auto precision = ParseInt(formatItem.substr(1));
     switch (kind) {
         case 'N': return culture.FormatNumber(value, precision.value_or(integral ? 0 : 2));
         case 'P': return culture.FormatPercent(value, precision.value_or(2));
@@ -52,10 +52,10 @@ std::string FormatNumber(double value, bool integral, std::string_view spec) {
     return FormatNumber(value, integral, {});
 }
 
-std::string FormatArgument(const CompositeFormat::Argument& arg, std::string_view spec) {
+std::string FormatArgument(const CompositeFormat::Argument& arg, std::string_view formatItem) {
     if (const auto* text = std::get_if<std::string>(&arg)) return *text;
-    if (const auto* number = std::get_if<std::int64_t>(&arg)) return FormatNumber(static_cast<double>(*number), true, spec);
-    return FormatNumber(std::get<double>(arg), false, spec);
+    if (const auto* number = std::get_if<std::int64_t>(&arg)) return FormatNumber(static_cast<double>(*number), true, formatItem);
+    return FormatNumber(std::get<double>(arg), false, formatItem);
 }
 
 void Pad(std::string& text, int alignment) {
@@ -94,9 +94,9 @@ std::optional<std::string> TryFormat(std::string_view format, std::span<const Co
         if (close == std::string_view::npos) return std::nullopt;
         std::string_view item = format.substr(i + 1, close - i - 1);
         if (item.find('{') != std::string_view::npos) return std::nullopt;
-        std::string_view spec;
+        std::string_view formatItem;
         if (const auto colon = item.find(':'); colon != std::string_view::npos) {
-            spec = item.substr(colon + 1);
+            formatItem = item.substr(colon + 1);
             item = item.substr(0, colon);
         }
         int alignment = 0;
@@ -108,7 +108,7 @@ std::optional<std::string> TryFormat(std::string_view format, std::span<const Co
         }
         const auto index = ParseInt(item);
         if (!index || *index < 0 || static_cast<std::size_t>(*index) >= args.size()) return std::nullopt;
-        std::string piece = FormatArgument(args[static_cast<std::size_t>(*index)], spec);
+        std::string piece = FormatArgument(args[static_cast<std::size_t>(*index)], formatItem);
         Pad(piece, alignment);
         out += piece;
         i = close;

@@ -43,17 +43,17 @@ std::uint32_t TintOf(const std::string& name) {
 BundleBuilder::BundleBuilder(std::filesystem::path contentDir, std::filesystem::path assetsDir)
     : contentDir_(std::move(contentDir)), assetsDir_(std::move(assetsDir)) {}
 
-ArtImage BundleBuilder::Picture(const std::filesystem::path& svg, const SpriteSpec& spec, const std::string& mark,
+ArtImage BundleBuilder::Picture(const std::filesystem::path& svg, const SpriteSpec& spriteSpec, const std::string& mark,
                                 const std::string& where, BuildReport& report) {
     std::error_code ec;
     if (std::filesystem::exists(svg, ec)) {
         std::string error;
-        if (auto art = ArtImage::FromSvg(svg, spec.pixelWidth(), spec.pixelHeight(), &error)) return std::move(*art);
+        if (auto art = ArtImage::FromSvg(svg, spriteSpec.pixelWidth(), spriteSpec.pixelHeight(), &error)) return std::move(*art);
         report.errors.push_back(error);
     } else {
         report.placeholders.push_back(where);
     }
-    return ArtImage::Tile(spec.name, mark, spec.pixelWidth(), spec.pixelHeight(), TintOf(spec.name));
+    return ArtImage::Tile(spriteSpec.name, mark, spriteSpec.pixelWidth(), spriteSpec.pixelHeight(), TintOf(spriteSpec.name));
 }
 
 std::vector<engine::BundleEntry> BundleBuilder::BuildAtlases(const std::vector<AtlasSpec>& atlases,
@@ -63,9 +63,9 @@ std::vector<engine::BundleEntry> BundleBuilder::BuildAtlases(const std::vector<A
         const bool language = atlas.name == "ja" || atlas.name == "en";
         std::vector<ArtImage> pictures;
         std::vector<AtlasPacker::Size> sizes;
-        for (const auto& spec : atlas.sprites) {
-            pictures.push_back(Picture(contentDir_ / "art" / atlas.name / (spec.name + ".svg"), spec,
-                                       language ? atlas.name : std::string(), atlas.name + "/" + spec.name, report));
+        for (const auto& spriteSpec : atlas.sprites) {
+            pictures.push_back(Picture(contentDir_ / "art" / atlas.name / (spriteSpec.name + ".svg"), spriteSpec,
+                                       language ? atlas.name : std::string(), atlas.name + "/" + spriteSpec.name, report));
             sizes.push_back({pictures.back().width(), pictures.back().height()});
         }
         const auto packed = AtlasPacker::Pack(sizes, kMaxPageSide, kPadding);
@@ -77,21 +77,21 @@ std::vector<engine::BundleEntry> BundleBuilder::BuildAtlases(const std::vector<A
         for (const auto& size : packed->pages) pages.emplace_back(size.width, size.height);
         std::vector<engine::AtlasSprite> sprites;
         for (std::size_t i = 0; i < atlas.sprites.size(); ++i) {
-            const auto& spec = atlas.sprites[i];
+            const auto& spriteSpec = atlas.sprites[i];
             const auto& at = packed->placements[i];
             ArtImage& page = pages[static_cast<std::size_t>(at.page)];
             page.Blit(pictures[i], at.x, at.y);
             engine::AtlasSprite s;
-            s.name = spec.name;
+            s.name = spriteSpec.name;
             s.page = at.page;
             const float w = static_cast<float>(pictures[i].width());
             const float h = static_cast<float>(pictures[i].height());
             // Sprite rectangles count from the page's bottom row.
             s.rect = engine::Rect(static_cast<float>(at.x), static_cast<float>(page.height() - at.y) - h, w, h);
-            s.pivot = spec.pivot;
-            s.border = {spec.border.x * spec.scale, spec.border.y * spec.scale, spec.border.z * spec.scale,
-                        spec.border.w * spec.scale};
-            s.pixelsPerUnit = 100.0f * spec.scale;
+            s.pivot = spriteSpec.pivot;
+            s.border = {spriteSpec.border.x * spriteSpec.scale, spriteSpec.border.y * spriteSpec.scale, spriteSpec.border.z * spriteSpec.scale,
+                        spriteSpec.border.w * spriteSpec.scale};
+            s.pixelsPerUnit = 100.0f * spriteSpec.scale;
             sprites.push_back(std::move(s));
         }
         std::vector<std::vector<std::uint8_t>> pngs;
@@ -107,16 +107,16 @@ std::vector<engine::BundleEntry> BundleBuilder::BuildTextures(const std::string&
     const auto list = ReadJson(contentDir_ / "textures" / (bundleName + ".json"), report);
     if (!list) return entries;
     for (const auto& item : list->value("textures", json::array())) {
-        SpriteSpec spec;
-        spec.name = item.is_object() ? item.value("name", std::string()) : std::string();
-        if (spec.name.empty()) {
+        SpriteSpec spriteSpec;
+        spriteSpec.name = item.is_object() ? item.value("name", std::string()) : std::string();
+        if (spriteSpec.name.empty()) {
             report.errors.push_back(bundleName + ".json: every texture needs a name");
             continue;
         }
-        SpriteCatalogue::ApplyFields(item, spec, report.errors);
-        const ArtImage picture = Picture(contentDir_ / "textures" / bundleName / (spec.name + ".svg"), spec, {},
-                                         bundleName + "/" + spec.name, report);
-        entries.push_back({spec.name, "texture", picture.EncodePng()});
+        SpriteCatalogue::ApplyFields(item, spriteSpec, report.errors);
+        const ArtImage picture = Picture(contentDir_ / "textures" / bundleName / (spriteSpec.name + ".svg"), spriteSpec, {},
+                                         bundleName + "/" + spriteSpec.name, report);
+        entries.push_back({spriteSpec.name, "texture", picture.EncodePng()});
     }
     return entries;
 }

@@ -42,7 +42,7 @@ public:
     std::vector<engine::BundleEntry> BuildMaterials(BuildReport& report) const;
 
     // The drawn art at svg when it exists, else a tile (reported as where).
-    static ArtImage Picture(const std::filesystem::path& svg, const SpriteSpec& spec, const std::string& mark,
+    static ArtImage Picture(const std::filesystem::path& svg, const SpriteSpec& spriteSpec, const std::string& mark,
                             const std::string& where, BuildReport& report);
 
 private:

@@ -25,43 +25,43 @@ bool Matches(const json& rule, const std::string& name) {
 
 }  // namespace
 
-void SpriteCatalogue::ApplyFields(const json& j, SpriteSpec& spec, std::vector<std::string>& errors) {
+void SpriteCatalogue::ApplyFields(const json& j, SpriteSpec& spriteSpec, std::vector<std::string>& errors) {
     if (!j.is_object()) {
-        errors.push_back(spec.name + ": fields must be an object");
+        errors.push_back(spriteSpec.name + ": fields must be an object");
         return;
     }
     if (j.contains("size")) {
         if (Numbers(j["size"], 2) && j["size"][0].get<int>() > 0 && j["size"][1].get<int>() > 0) {
-            spec.width = j["size"][0].get<int>();
-            spec.height = j["size"][1].get<int>();
+            spriteSpec.width = j["size"][0].get<int>();
+            spriteSpec.height = j["size"][1].get<int>();
         } else {
-            errors.push_back(spec.name + ": size must be two positive numbers");
+            errors.push_back(spriteSpec.name + ": size must be two positive numbers");
         }
     }
     if (j.contains("scale")) {
         if (j["scale"].is_number() && j["scale"].get<float>() > 0.0f && j["scale"].get<float>() <= 4.0f) {
-            spec.scale = j["scale"].get<float>();
+            spriteSpec.scale = j["scale"].get<float>();
         } else {
-            errors.push_back(spec.name + ": scale must be in (0, 4]");
+            errors.push_back(spriteSpec.name + ": scale must be in (0, 4]");
         }
     }
     if (j.contains("pivot")) {
         if (Numbers(j["pivot"], 2)) {
-            spec.pivot = {j["pivot"][0].get<float>(), j["pivot"][1].get<float>()};
+            spriteSpec.pivot = {j["pivot"][0].get<float>(), j["pivot"][1].get<float>()};
         } else {
-            errors.push_back(spec.name + ": pivot must be two numbers");
+            errors.push_back(spriteSpec.name + ": pivot must be two numbers");
         }
     }
     if (j.contains("border")) {
         if (Numbers(j["border"], 4)) {
             const auto& b = j["border"];
-            spec.border = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
+            spriteSpec.border = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
         } else {
-            errors.push_back(spec.name + ": border must be four numbers (left, bottom, right, top)");
+            errors.push_back(spriteSpec.name + ": border must be four numbers (left, bottom, right, top)");
         }
     }
-    if (spec.border.x + spec.border.z > spec.width || spec.border.y + spec.border.w > spec.height) {
-        errors.push_back(spec.name + ": borders are wider than the sprite");
+    if (spriteSpec.border.x + spriteSpec.border.z > spriteSpec.width || spriteSpec.border.y + spriteSpec.border.w > spriteSpec.height) {
+        errors.push_back(spriteSpec.name + ": borders are wider than the sprite");
     }
 }
 
@@ -85,28 +85,28 @@ std::vector<AtlasSpec> SpriteCatalogue::Plan(const json& catalogue, const std::v
     AtlasSpec ja{kLanguageAtlases[0], {}};
     AtlasSpec en{kLanguageAtlases[1], {}};
     for (const auto& name : imageNames) {
-        SpriteSpec spec;
-        spec.name = name;
-        ApplyFields(defaults, spec, errors);
+        SpriteSpec spriteSpec;
+        spriteSpec.name = name;
+        ApplyFields(defaults, spriteSpec, errors);
         for (const auto& rule : rules) {
             if (Matches(rule, name)) {
-                ApplyFields(rule, spec, errors);
+                ApplyFields(rule, spriteSpec, errors);
                 break;
             }
         }
-        if (overrides.contains(name)) ApplyFields(overrides[name], spec, errors);
+        if (overrides.contains(name)) ApplyFields(overrides[name], spriteSpec, errors);
         if (language.count(name)) {
-            ja.sprites.push_back(spec);
-            en.sprites.push_back(spec);
+            ja.sprites.push_back(spriteSpec);
+            en.sprites.push_back(spriteSpec);
         } else {
-            main.sprites.push_back(spec);
+            main.sprites.push_back(spriteSpec);
         }
     }
     std::vector<AtlasSpec> atlases{std::move(main), std::move(ja), std::move(en)};
 
     const json named = catalogue.value("atlases", json::object());
     for (const auto& [atlasName, atlas] : named.items()) {
-        AtlasSpec spec{atlasName, {}};
+        AtlasSpec spriteSpec{atlasName, {}};
         for (const auto& n : atlas.value("sprites", json::array())) {
             SpriteSpec sprite;
             sprite.name = n.is_string() ? n.get<std::string>() : std::string();
@@ -116,9 +116,9 @@ std::vector<AtlasSpec> SpriteCatalogue::Plan(const json& catalogue, const std::v
             }
             ApplyFields(defaults, sprite, errors);
             ApplyFields(atlas, sprite, errors);
-            spec.sprites.push_back(sprite);
+            spriteSpec.sprites.push_back(sprite);
         }
-        atlases.push_back(std::move(spec));
+        atlases.push_back(std::move(spriteSpec));
     }
     return atlases;
 }
