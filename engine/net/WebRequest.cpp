@@ -16,6 +16,8 @@ struct WebRequest::Shared {
     long responseCode = 0;
     std::string error;
     std::vector<std::uint8_t> body;
+    // Streamed body bytes not yet dispatched.
+    std::vector<std::uint8_t> received;
     std::atomic<bool> abort{false};
     std::atomic<float> progress{0.0f};
     std::thread worker;
@@ -33,12 +35,18 @@ struct Transfer {
     std::vector<std::uint8_t> body;
     std::FILE* sink = nullptr;
     bool keepBody = true;
+    bool stream = false;
 };
 
 std::size_t OnWrite(char* data, std::size_t size, std::size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
     const std::size_t bytes = size * count;
     if (transfer->sink) return std::fwrite(data, 1, bytes, transfer->sink);
+    if (transfer->stream) {
+        std::lock_guard lock(transfer->shared->mutex);
+        transfer->shared->received.insert(transfer->shared->received.end(), data, data + bytes);
+        return bytes;
+    }
     if (transfer->keepBody) transfer->body.insert(transfer->body.end(), data, data + bytes);
     return bytes;
 }
@@ -84,6 +92,27 @@ void WebRequest::SetDownloadFile(std::filesystem::path file, bool removeFileOnAb
     removeFileOnAbort_ = removeFileOnAbort;
 }
 
+void WebRequest::SetReceiveHandler(ReceiveHandler handler) { receiveHandler_ = std::move(handler); }
+
+void WebRequest::DispatchReceived() {
+    if (!receiveHandler_ || refused_) return;
+    std::vector<std::uint8_t> pieces;
+    {
+        std::lock_guard lock(shared_->mutex);
+        pieces.swap(shared_->received);
+    }
+    if (pieces.empty() || receiveHandler_(pieces)) return;
+    refused_ = true;
+    Abort();
+    // The last bytes may have arrived before the handler saw them: a refusal
+    // still fails the request.
+    std::lock_guard lock(shared_->mutex);
+    if (shared_->done && shared_->result == WebRequestResult::Success) {
+        shared_->result = WebRequestResult::DataProcessingError;
+        shared_->error = "the receiver refused the data";
+    }
+}
+
 void WebRequest::Abort() { shared_->abort = true; }
 
 void WebRequest::Send() {
@@ -91,8 +120,8 @@ void WebRequest::Send() {
     GlobalInit();
     shared_->worker = std::thread([shared = shared_, method = method_, url = url_, uploadBody = uploadBody_,
                                    uploadFile = uploadFile_, downloadFile = downloadFile_,
-                                   removeFileOnAbort = removeFileOnAbort_] {
-        Transfer transfer{shared.get(), {}, nullptr, method != Method::Put};
+                                   removeFileOnAbort = removeFileOnAbort_, stream = bool(receiveHandler_)] {
+        Transfer transfer{shared.get(), {}, nullptr, method != Method::Put, stream};
         WebRequestResult result = WebRequestResult::ConnectionError;
         long code = 0;
         std::string error;
@@ -149,6 +178,10 @@ void WebRequest::Send() {
         }
         if (curl) curl_easy_cleanup(curl);
         std::lock_guard lock(shared->mutex);
+        if (shared->abort && result == WebRequestResult::Success) {
+            result = WebRequestResult::DataProcessingError;
+            error = "the request was aborted";
+        }
         shared->result = result;
         shared->responseCode = code;
         shared->error = std::move(error);

@@ -6,8 +6,10 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,14 @@ public:
     // Before Send: stream the response body into the file instead of memory;
     // with removeFileOnAbort an aborted or failed transfer deletes it.
     void SetDownloadFile(std::filesystem::path file, bool removeFileOnAbort = true);
+    // Before Send: hand the response body to the handler piece by piece
+    // instead of keeping it; false from the handler aborts the transfer.
+    using ReceiveHandler = std::function<bool(std::span<const std::uint8_t>)>;
+    void SetReceiveHandler(ReceiveHandler handler);
+    // Passes the pieces that arrived since the last call to the receive
+    // handler, on the calling (main) thread. Once isDone was seen true, one
+    // more call delivers the rest of the body.
+    void DispatchReceived();
     // Starts the transfer; a second call does nothing.
     void Send();
     void Abort();
@@ -59,6 +69,8 @@ private:
     std::filesystem::path uploadFile_;
     std::optional<std::filesystem::path> downloadFile_;
     bool removeFileOnAbort_ = true;
+    ReceiveHandler receiveHandler_;
+    bool refused_ = false;  // the handler refused a piece: nothing more is handed on
     std::shared_ptr<Shared> shared_;
 };
 

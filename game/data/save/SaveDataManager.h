@@ -30,6 +30,7 @@ class EventCharaOds;
 class EventDateOds;
 class FlowerKindOds;
 class HolePositions;
+class ILocalizable;
 class IGoodsOds;
 class IIllustrationOds;
 class IItemOds;
@@ -275,6 +276,11 @@ public:
     void AddComeCount(int charaId, bool doSave);
     bool IsNamedChara(int charaId);
     void ChangeCharaName(int charaId, std::optional<std::string> name, bool doSave);
+    // The name the player gave the kind, else the creature table's name
+    // (empty for a kind without a row).
+    std::shared_ptr<ILocalizable> GetCharaName(int charaId);
+    // Null without a creature record; a gift's own name; else the kind's name.
+    std::shared_ptr<ILocalizable> GetCharaName(const CharaHashPtr& charaHash);
     std::vector<int> GetFlowerRanking(int charaId);
     void AddCharaFlower(int charaId, int flowerId, bool doSave);
     std::vector<int> GetGoodsRanking(int charaId);

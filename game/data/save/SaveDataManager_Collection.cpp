@@ -3,6 +3,9 @@
 #include <limits>
 
 #include "game/core/GameConst.h"
+#include "game/core/Localizable.h"
+#include "game/core/NonLocalizable.h"
+#include "game/core/RtlText.h"
 #include "game/core/UtilList.h"
 #include "game/core/UtilNumber.h"
 #include "game/data/master/FlowerKindOds.h"
@@ -52,6 +55,21 @@ void SaveDataManager::ChangeCharaName(int charaId, std::optional<std::string> na
     record->Name = std::move(name);
     Data()->CollectionData.Set(charaId, record);
     ApplySave(doSave);
+}
+
+std::shared_ptr<ILocalizable> SaveDataManager::GetCharaName(int charaId) {
+    if (IsNamedChara(charaId)) return std::make_shared<NonLocalizable>(*GetCollectionData(charaId)->FixedName());
+    const HedgehogOds* kind = HedgehogOds::GetData(charaId);
+    if (!kind) return std::make_shared<NonLocalizable>("");
+    return Localizable::SetLocalize(kind->Name());
+}
+
+std::shared_ptr<ILocalizable> SaveDataManager::GetCharaName(const CharaHashPtr& charaHash) {
+    const auto chara = GetCharaId(charaHash);
+    if (!chara) return nullptr;
+    if (const auto present = GetPresentData(charaHash))
+        return std::make_shared<NonLocalizable>(RtlText::CheckRtl(present->Name.value_or("")));
+    return GetCharaName(chara->CharaId());
 }
 
 std::vector<int> SaveDataManager::GetFlowerRanking(int charaId) {

@@ -249,16 +249,7 @@ std::vector<CharaHashPtr> SaveDataManager::GetCharaHashes(int charaId, bool incl
     return keys;
 }
 
-CharaHashPtr SaveDataManager::NextCharaHash() {
-    const auto& records = Data()->CharaData;
-    if (records.empty()) return std::make_shared<Save::CharaHashCore>(0);
-    std::uint32_t largest = 0;
-    for (const auto& [key, record] : records)
-        if (key) largest = std::max(largest, key->dataId);
-    // The next key would wrap onto key 0, which may be in use.
-    if (largest == std::numeric_limits<std::uint32_t>::max()) return nullptr;
-    return std::make_shared<Save::CharaHashCore>(largest + 1);
-}
+CharaHashPtr SaveDataManager::NextCharaHash() { return Save::CharaHash::GetNextId(Data()->CharaData.Keys()); }
 
 CharaHashPtr SaveDataManager::EntryChara(int charaId, int holeId, bool doSave) {
     if (!GetCharaHashes(charaId, false).empty()) return nullptr;

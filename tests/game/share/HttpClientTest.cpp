@@ -6,8 +6,9 @@
 #include <fstream>
 #include <thread>
 
-#include "StoreFixture.h"
+#include "game/data/save/StoreFixture.h"
 #include "engine/async/CancellationTokenSource.h"
+#include "engine/device/UrlOpener.h"
 #include "game/core/GameSettings.h"
 #include "game/share/GameServices.h"
 #include "tools/timeserver/TimeServer.h"
@@ -32,6 +33,17 @@ protected:
     void UseServer(const tools::TimeServer& server) {
         std::ofstream(folder / "settings.json") << R"({"appServer": ")" << server.BaseUrl() << R"("})";
         GameSettings::Reload();
+    }
+
+    // The message of the error the task ended with, or "no error".
+    template <class T>
+    static std::string ErrorOf(const engine::Task<T>& task) {
+        try {
+            task.Result();
+        } catch (const std::runtime_error& e) {
+            return e.what();
+        }
+        return "no error";
     }
 
     template <class T>
@@ -151,6 +163,78 @@ TEST_F(HttpClientTest, OfflineTheClockRunsOnTheDeviceTimeWithoutAsking) {
     EXPECT_EQ(server.requestCount(), 0);
     EXPECT_FALSE(TimeUtil::IsServerTime());
     EXPECT_EQ(TimeUtil::GetCurrentTime(), clock->UtcNow());
+}
+
+TEST_F(HttpClientTest, PicturesBecomeTexturesAndUndecodableBytesAreAnError) {
+    engine::Texture2D picture(3, 2);
+    picture.SetPixel(2, 1, engine::Color(1, 0, 0, 1));
+    const auto png = picture.EncodeToPNG();
+    std::string answer(png.begin(), png.end());
+    tools::TimeServer server("/app/", [&answer] { return tools::TimeServer::Answer{200, answer}; });
+    ASSERT_GT(server.Start(), 0);
+    const std::string url = server.BaseUrl() + "timestr";
+
+    const auto task = HttpClient::DownloadTextureAsync(url);
+    RunUntilDone(task);
+    const auto texture = task.Result();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width(), 3);
+    EXPECT_EQ(texture->height(), 2);
+    EXPECT_EQ(texture->GetPixel(2, 1), engine::Color(1, 0, 0, 1));
+
+    answer = "not a picture";
+    const auto broken = HttpClient::DownloadTextureAsync(url);
+    RunUntilDone(broken);
+    EXPECT_EQ(ErrorOf(broken).rfind("200 ", 0), 0u) << ErrorOf(broken);
+}
+
+TEST_F(HttpClientTest, StreamedBodiesArriveWholeOnTheMainLoop) {
+    const std::string body(300'000, 'x');
+    tools::TimeServer server("/app/", [&body] { return tools::TimeServer::Answer{200, body}; });
+    ASSERT_GT(server.Start(), 0);
+    std::string received;
+    const auto mainThread = std::this_thread::get_id();
+    bool offThread = false;
+    const auto task = HttpClient::DownloadAsync(server.BaseUrl() + "timestr",
+                                                [&](std::span<const std::uint8_t> piece) {
+                                                    offThread |= std::this_thread::get_id() != mainThread;
+                                                    received.append(piece.begin(), piece.end());
+                                                    return true;
+                                                });
+    RunUntilDone(task);
+    EXPECT_TRUE(task.Result());
+    EXPECT_EQ(received.size(), body.size());
+    EXPECT_FALSE(offThread);
+
+    const auto refused = HttpClient::DownloadAsync(server.BaseUrl() + "timestr",
+                                                   [](std::span<const std::uint8_t>) { return false; });
+    RunUntilDone(refused);
+    EXPECT_NE(ErrorOf(refused), "no error");
+}
+
+TEST_F(HttpClientTest, AFailedFileDownloadLeavesNoPartialFileUnlessAsked) {
+    tools::TimeServer server("/app/", [] { return tools::TimeServer::Answer{500, "broken"}; });
+    ASSERT_GT(server.Start(), 0);
+    for (const bool remove : {true, false}) {
+        const auto file = folder / (remove ? "removed.bin" : "kept.bin");
+        const auto task = HttpClient::DownloadFileAsync(server.BaseUrl() + "timestr", file, {}, remove);
+        RunUntilDone(task);
+        EXPECT_EQ(ErrorOf(task).rfind("500 ", 0), 0u);
+        EXPECT_EQ(std::filesystem::exists(file), !remove);
+    }
+}
+
+TEST_F(HttpClientTest, TheDownloadPageOpensOutsideTheApp) {
+    std::ofstream(folder / "settings.json") << R"({"homepageUrl": "https://downloads.test/"})";
+    GameSettings::Reload();
+    std::vector<std::string> opened;
+    engine::UrlOpener::SetLauncher([&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    HttpClient::OpenAppDownloadUrl();
+    engine::UrlOpener::SetLauncher({});
+    EXPECT_EQ(opened, std::vector<std::string>{"https://downloads.test/dl"});
 }
 
 }  // namespace

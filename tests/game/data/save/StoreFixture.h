@@ -44,7 +44,7 @@ inline nlohmann::json TestTables() {
     {"id": 6, "itemType": 1, "itemId": 6, "gold": 1, "silver": -1, "max": 999}
   ],
   "hedgehog": [
-    {"id": -1, "holeWeights": [1]}, {"id": 0, "holeWeights": [1]}, {"id": 5, "holeWeights": [1]}
+    {"id": -1, "holeWeights": [1]}, {"id": 0, "holeWeights": [1]}, {"id": 5, "nameText": "ハリネズミ", "holeWeights": [1]}
   ],
   "kind": [
     {"id": 1000, "type": 0, "luckyFlowerLimit": 3}, {"id": 1001, "type": 0}, {"id": 1002, "type": 0},

@@ -3,6 +3,8 @@
 #include <climits>
 
 #include "StoreFixture.h"
+#include "game/core/ILocalizable.h"
+#include "game/core/LocalizeOds.h"
 #include "game/data/master/BackgroundOds.h"
 #include "game/data/master/EventDateOds.h"
 #include "game/data/master/FlowerKindOds.h"
@@ -384,6 +386,28 @@ TEST_F(FacadeTest, PictureBookCapsAndRankings) {
     EXPECT_EQ(store->GetBlossomedAllCount(1000), 9'999'999);
     store->BlossomFlower(1000, FlowerColor::Red(), true);
     EXPECT_EQ(store->GetBlossomedCount(1000, FlowerColor::Red()), 9'999'999);
+}
+
+TEST_F(FacadeTest, CharaNamesComeFromThePlayerTheGiftOrTheTable) {
+    LocalizeOds::SetTable({LocalizeOds(1, LocalizationHash("ハリネズミ"),
+                                       std::vector<std::string>(LocalizationSheetXCount, "ハリネズミ"), "")});
+    const auto own = store->EntryChara(5, 0, true);
+    auto gift = std::make_shared<Save::PresentDataCore>();
+    gift->CharaId = 5;
+    gift->Name = "ぽめ";
+    const auto present = store->SetPresentChara(gift, true);
+
+    EXPECT_EQ(store->GetCharaName(5)->text(), "ハリネズミ");
+    EXPECT_EQ(store->GetCharaName(own)->text(), "ハリネズミ");
+    EXPECT_EQ(store->GetCharaName(present)->text(), "ぽめ");
+    store->ChangeCharaName(5, "", true);  // an empty name is no name
+    EXPECT_EQ(store->GetCharaName(5)->text(), "ハリネズミ");
+    store->ChangeCharaName(5, "ハリー", true);
+    EXPECT_EQ(store->GetCharaName(own)->text(), "ハリー");
+    EXPECT_EQ(store->GetCharaName(present)->text(), "ぽめ");
+    EXPECT_EQ(store->GetCharaName(Key(999)), nullptr);
+    EXPECT_EQ(store->GetCharaName(12345)->text(), "");  // no such kind
+    LocalizeOds::ResetAssetSource();
 }
 
 TEST_F(FacadeTest, ANewColourMakesTheFlowerNewAgain) {
