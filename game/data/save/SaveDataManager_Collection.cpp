@@ -46,8 +46,8 @@ void SaveDataManager::AddComeCount(int charaId, bool doSave) {
 }
 
 bool SaveDataManager::IsNamedChara(int charaId) {
-    const auto& name = GetCollectionData(charaId)->Name;
-    return name && !name->empty();
+    const auto record = GetCollectionData(charaId);  // may be a fresh default
+    return record->Name && !record->Name->empty();
 }
 
 void SaveDataManager::ChangeCharaName(int charaId, std::optional<std::string> name, bool doSave) {
@@ -92,8 +92,8 @@ void SaveDataManager::AddCharaFlower(int charaId, int flowerId, bool doSave) {
 }
 
 std::vector<int> SaveDataManager::GetGoodsRanking(int charaId) {
-    std::vector<std::pair<int, int>> counts(GetCollectionData(charaId)->GoodsCount.begin(),
-                                            GetCollectionData(charaId)->GoodsCount.end());
+    const auto record = GetCollectionData(charaId);  // may be a fresh default
+    std::vector<std::pair<int, int>> counts(record->GoodsCount.begin(), record->GoodsCount.end());
     return Util::GetRanking(counts, RankingLength);
 }
 
@@ -202,7 +202,8 @@ bool SaveDataManager::IsBlossomedColor(int flowerId, FlowerColor color) {
 }
 
 bool SaveDataManager::IsLockFlower(int flowerId, FlowerColor color) {
-    const auto& locks = GetBlossomedData(flowerId)->LockingColors;
+    const auto record = GetBlossomedData(flowerId);  // may be a fresh default
+    const auto& locks = record->LockingColors;
     return std::find(locks.begin(), locks.end(), color.ToCode()) != locks.end();
 }
 

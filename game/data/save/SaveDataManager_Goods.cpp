@@ -96,7 +96,8 @@ void SaveDataManager::RemovePlaceGoods(int placeId, bool doSave) {
 int SaveDataManager::GetGoodsCount() { return static_cast<int>(GetBackgroundData()->Goods.size()); }
 
 int SaveDataManager::GetGoodsCount(int goodsId) {
-    const auto& goods = GetBackgroundData()->Goods;
+    const auto background = GetBackgroundData();  // may be a fresh default
+    const auto& goods = background->Goods;
     return static_cast<int>(std::count_if(goods.begin(), goods.end(), [goodsId](const auto& e) { return e.second == goodsId; }));
 }
 
