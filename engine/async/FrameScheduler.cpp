@@ -80,6 +80,8 @@ void Unhook() {
 // Every phase is hooked while the scheduler is in use; the Input pass also
 // tells that the hooks are still there.
 void HookAll() {
+    static const bool resetWithTheWorld = (World::AddResetHook([] { FrameScheduler::Reset(); }), true);
+    (void)resetWithTheWorld;
     Scheduler& scheduler = Instance();
     const std::int64_t frame = Time::frameCount();
     const bool inInput = World::InFrame() && World::CurrentPhase() == FramePhase::Input;

@@ -24,10 +24,8 @@ public:
 
     // Ends everything that waits on the scheduler: waiting flows end with
     // OperationCanceledException (so their frames are freed), timers are
-    // dropped, and the scheduler unhooks from the PlayerLoop. Call it next
-    // to World::Reset(), which drops the scheduler's listeners; the
-    // scheduler also notices a reset by itself once a frame has run or the
-    // frame count went back, and then does the same.
+    // dropped, and the scheduler unhooks from the PlayerLoop. World::Reset()
+    // calls it once the scheduler has been used.
     static void Reset();
 
     // Pollers waiting at a phase (for diagnostics and tests).

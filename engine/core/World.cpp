@@ -1,5 +1,7 @@
 #include "engine/core/World.h"
 
+#include <vector>
+
 #include "engine/core/Destruction.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
@@ -8,10 +10,21 @@
 #include "engine/core/WorldState.h"
 
 namespace engine {
+namespace {
+
+std::vector<std::function<void()>>& ResetHooks() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+
+}  // namespace
+
+void World::AddResetHook(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }
 
 void World::Reset() {
     auto& state = WorldState::Get();
     Destruction::DestroyScenes(true);
+    for (const auto& hook : ResetHooks()) hook();
     state.startQueue.clear();
     for (auto& listeners : state.phaseListeners) listeners.Clear();
     state.applicationPause.Clear();

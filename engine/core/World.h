@@ -9,6 +9,7 @@
 // the pause state is off. Tests and benchmarks call it first so each starts
 // clean. Never call it from inside a frame.
 #include <cstddef>
+#include <functional>
 
 #include "engine/core/Event.h"
 #include "engine/core/PlayerLoop.h"
@@ -18,6 +19,10 @@ namespace engine {
 class World {
 public:
     static void Reset();
+    // Areas with state of their own beside the world's (the flow scheduler)
+    // clear it here: hooks run in every Reset, after the objects are gone,
+    // and stay registered across resets.
+    static void AddResetHook(std::function<void()> hook);
 
     // Calls OnApplicationPause(paused) on every active and enabled
     // component, then raises applicationPause. Nothing happens when the

@@ -41,6 +41,17 @@ TEST_F(CancellationTest, CancelEndsTheWaitingFlowInsideCancel) {
     source.Cancel();  // twice is harmless
 }
 
+TEST_F(CancellationTest, ResettingTheWorldEndsWaitingFlows) {
+    std::vector<std::string> log;
+    Task<void> flow = LongWait(this, {}, log);
+    RunFrames(1);
+    World::Reset();  // alone: the scheduler resets with the world
+    EXPECT_EQ(flow.Status(), TaskStatus::Canceled);
+    EXPECT_EQ(FrameScheduler::PendingCount(FramePhase::Update), 0u);
+    RunFrames(2);
+    EXPECT_EQ(log.size(), 1u);
+}
+
 TEST_F(CancellationTest, AnAlreadyCanceledTokenEndsTheFlowAtItsNextAwait) {
     CancellationTokenSource source;
     source.Cancel();
