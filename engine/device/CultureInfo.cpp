@@ -114,14 +114,26 @@ std::string CultureInfo::FormatPercent(double fraction, int decimals) const {
     });
 }
 
-std::string CultureInfo::Pattern(bool time) const {
+namespace {
+
+// The short date (or time) format of the ICU locale, in UTC so that a value
+// shows its fields exactly as it holds them; null when ICU refuses.
+UDateFormat* OpenShortFormat(const std::string& icuLocale, bool time) {
     UErrorCode status = U_ZERO_ERROR;
-    UDateFormat* format = udat_open(time ? UDAT_SHORT : UDAT_NONE, time ? UDAT_NONE : UDAT_SHORT,
-                                    IcuLocale().c_str(), u"UTC", -1, nullptr, 0, &status);
+    UDateFormat* format = udat_open(time ? UDAT_SHORT : UDAT_NONE, time ? UDAT_NONE : UDAT_SHORT, icuLocale.c_str(),
+                                    u"UTC", -1, nullptr, 0, &status);
     if (U_FAILURE(status)) {
         if (format != nullptr) udat_close(format);
-        return {};
+        return nullptr;
     }
+    return format;
+}
+
+}  // namespace
+
+std::string CultureInfo::Pattern(bool time) const {
+    UDateFormat* format = OpenShortFormat(IcuLocale(), time);
+    if (format == nullptr) return {};
     std::string pattern = ReadIcuText(
         [&](UChar* out, int32_t size, UErrorCode* s) { return udat_toPattern(format, false, out, size, s); });
     udat_close(format);
@@ -132,14 +144,8 @@ std::string CultureInfo::ShortDatePattern() const { return Pattern(false); }
 std::string CultureInfo::ShortTimePattern() const { return Pattern(true); }
 
 std::string CultureInfo::FormatDate(const DateTime& value, bool time) const {
-    UErrorCode status = U_ZERO_ERROR;
-    // Formatting in UTC shows the fields exactly as the value holds them.
-    UDateFormat* format = udat_open(time ? UDAT_SHORT : UDAT_NONE, time ? UDAT_NONE : UDAT_SHORT,
-                                    IcuLocale().c_str(), u"UTC", -1, nullptr, 0, &status);
-    if (U_FAILURE(status)) {
-        if (format != nullptr) udat_close(format);
-        return {};
-    }
+    UDateFormat* format = OpenShortFormat(IcuLocale(), time);
+    if (format == nullptr) return {};
     const UDate date = ToUDate(value);
     std::string text = ReadIcuText(
         [&](UChar* out, int32_t size, UErrorCode* s) { return udat_format(format, date, out, size, nullptr, s); });
