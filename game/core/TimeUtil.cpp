@@ -6,7 +6,7 @@
 #include "engine/async/DestroyCancellation.h"
 #include "engine/core/Time.h"
 #include "engine/device/DeviceClock.h"
-#include "engine/device/Network.h"
+#include "game/core/NetworkUtil.h"
 #include "game/core/UtilNumber.h"
 
 namespace LocalApplication {
@@ -84,7 +84,7 @@ bool TimeUtil::IsExpired() {
 void TimeUtil::Load() {
     if (IsServerTime()) return;
     SetStartTime(engine::DeviceClock::UtcNow());
-    if (engine::Network::IsReachable()) LoadAsync();
+    if (NetworkUtil::IsNetworkConnected()) LoadAsync();
 }
 
 void TimeUtil::LoadAsync() { Instance()->LoadAsyncFlow().Forget(); }
@@ -141,7 +141,7 @@ void TimeUtil::OnApplicationPause(bool paused) {
     if (std::isnan(pauseTime) || pauseTime == 0.0f) return;
     const double away = static_cast<double>(engine::Time::realtimeSinceStartup()) - pauseTime;
     SetStartTime(gameState().GetLastSaveTime() + TimeSpan::FromSeconds(away));
-    if (!isServerTime && engine::Network::IsReachable()) LoadAsync();
+    if (!isServerTime && NetworkUtil::IsNetworkConnected()) LoadAsync();
 }
 
 std::int64_t TimeUtil::TickCount(bool localTimezone) { return GetCurrentTime(localTimezone).Ticks(); }
