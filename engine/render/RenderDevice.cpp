@@ -23,6 +23,7 @@ struct DeviceState {
     SDL_Renderer* renderer = nullptr;
     std::uint64_t generation = 0;
     int screenWidth = 0;
+    std::optional<Rect> safeArea;
     int screenHeight = 0;
     std::vector<TargetFrame> frames{TargetFrame{}};
     std::vector<SDL_Vertex> scratch;
@@ -99,6 +100,14 @@ bool RenderDevice::IsAttached() { return State().renderer != nullptr; }
 SDL_Renderer* RenderDevice::Renderer() { return State().renderer; }
 std::uint64_t RenderDevice::generation() { return State().generation; }
 int RenderDevice::screenWidth() { return State().screenWidth; }
+
+Rect RenderDevice::safeArea() {
+    const DeviceState& s = State();
+    if (s.safeArea) return *s.safeArea;
+    return Rect(0.0f, 0.0f, static_cast<float>(s.screenWidth), static_cast<float>(s.screenHeight));
+}
+
+void RenderDevice::SetSafeArea(std::optional<Rect> area) { State().safeArea = area; }
 int RenderDevice::screenHeight() { return State().screenHeight; }
 
 void RenderDevice::SetScreenSize(int width, int height) {

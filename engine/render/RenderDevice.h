@@ -6,6 +6,7 @@
 // the lower-left corner and y upwards, as screen points are everywhere else
 // in the engine; the device flips to SDL's top-down space in one place.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -39,6 +40,10 @@ public:
     static int screenHeight();
     // The driver calls this when the window is resized.
     static void SetScreenSize(int width, int height);
+    // The part of the screen free of cut-outs, in screen pixels. A desktop
+    // window has none, so it is the whole screen unless a test sets one.
+    static Rect safeArea();
+    static void SetSafeArea(std::optional<Rect> area);
 
     // Size of the current target: the screen, or the innermost pushed
     // render texture.

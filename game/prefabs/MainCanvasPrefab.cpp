@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/prefabs/CanvasPrefab.h"
 #include "game/prefabs/PrefabLayers.h"
+#include "game/ui/SafeAreaResize.h"
 
 namespace LocalApplication {
 
@@ -19,6 +20,7 @@ engine::GameObject* MainCanvasPrefab::Create(engine::Transform* parent) {
     rt->SetAnchorMax({1.0f, 1.0f});
     rt->SetSizeDelta({0.0f, 0.0f});
     rt->SetAnchoredPosition({0.0f, 0.0f});
+    safeArea->AddComponent<SafeAreaResize>();
     return root;
 }
 

@@ -12,6 +12,8 @@
 #include "game/core/LanguageContent.h"
 #include "game/core/PrefabId.h"
 #include "game/core/UtilScene.h"
+#include "game/ui/SafeAreaResize.h"
+#include "game/ui/UtilSafeArea.h"
 
 namespace LocalApplication {
 namespace {
@@ -53,7 +55,10 @@ TEST_F(SceneObjectsTest, TheCanvasAndCameraTemplatesCarryTheirTagsAndParts) {
     EXPECT_EQ(scaler->referenceResolution().x, 750.0f);
     EXPECT_EQ(scaler->referenceResolution().y, 1334.0f);
     EXPECT_EQ(scaler->matchWidthOrHeight(), 0.5f);
-    EXPECT_NE(main->transform()->Find("SafeArea"), nullptr);
+    engine::Transform* safeArea = main->transform()->Find("SafeArea");
+    ASSERT_NE(safeArea, nullptr);
+    EXPECT_EQ(Util::GetSafeArea(), safeArea->GetComponent<SafeAreaResize>());
+    EXPECT_NE(Util::GetSafeArea(), nullptr);
 
     engine::Canvas* offscreen = Util::GetOffscreenCanvas(true);
     engine::Camera* camera = Util::GetOffscreenCamera(true);
