@@ -31,9 +31,6 @@ constexpr int kResetRounds = 8;
 struct Scheduler {
     std::array<PhaseQueue, kPhaseCount> queues;
     bool hooked = false;
-    // The frame whose Input pass ran last (or when the hooks were made):
-    // a frame that began without it means World::Reset() dropped them.
-    std::int64_t inputSeen = 0;
 };
 
 Scheduler& Instance() {
@@ -44,9 +41,7 @@ Scheduler& Instance() {
 PhaseQueue& QueueOf(FramePhase phase) { return Instance().queues[static_cast<std::size_t>(phase)]; }
 
 void RunPass(FramePhase phase) {
-    Scheduler& scheduler = Instance();
     const std::int64_t frame = Time::frameCount();
-    if (phase == FramePhase::Input) scheduler.inputSeen = frame;
     PhaseQueue& queue = QueueOf(phase);
     std::vector<Item> current = std::move(queue.items);
     queue.items.clear();
@@ -77,20 +72,14 @@ void Unhook() {
     for (PhaseQueue& queue : scheduler.queues) PlayerLoop::Remove(queue.listener);
 }
 
-// Every phase is hooked while the scheduler is in use; the Input pass also
-// tells that the hooks are still there.
+// Every phase is hooked while the scheduler is in use; World::Reset() drops
+// the hooks, so the scheduler resets with the world.
 void HookAll() {
     static const bool resetWithTheWorld = (World::AddResetHook([] { FrameScheduler::Reset(); }), true);
     (void)resetWithTheWorld;
     Scheduler& scheduler = Instance();
-    const std::int64_t frame = Time::frameCount();
-    const bool inInput = World::InFrame() && World::CurrentPhase() == FramePhase::Input;
-    if (scheduler.hooked && (frame < scheduler.inputSeen || (frame > scheduler.inputSeen && !inInput))) {
-        FrameScheduler::Reset();  // the world was reset under us
-    }
     if (scheduler.hooked) return;
     scheduler.hooked = true;
-    scheduler.inputSeen = frame;
     for (std::size_t i = 0; i < kPhaseCount; ++i) {
         const auto phase = static_cast<FramePhase>(i);
         scheduler.queues[i].listener = PlayerLoop::Add(phase, [phase] { RunPass(phase); });

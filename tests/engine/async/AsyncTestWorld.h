@@ -41,14 +41,12 @@ protected:
 
     void SetUp() override {
         World::Reset();
-        FrameScheduler::Reset();
         errors.clear();
         TaskErrorLog::SetHook([this](std::string_view message) { errors.emplace_back(message); });
     }
 
     void TearDown() override {
         TaskErrorLog::SetHook({});
-        FrameScheduler::Reset();
         World::Reset();
     }
 

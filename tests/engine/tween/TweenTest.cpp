@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/async/FrameScheduler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
@@ -24,7 +23,6 @@ protected:
     ~TweenTest() override { Reset(); }
     static void Reset() {
         World::Reset();
-        FrameScheduler::Reset();
     }
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) PlayerLoop::RunFrame(1.0 / 30.0);

@@ -80,7 +80,6 @@ TEST_F(AssetBundleListTest, AResetWhileLoadingEndsTheLoadsWithoutCrashOrCount) {
     // Tearing the engine down cancels the waiting flows; they end as
     // failed loads, and the count comes back to zero.
     engine::World::Reset();
-    engine::FrameScheduler::Reset();
     EXPECT_FALSE(AssetBundleList::IsLoading());
 }
 

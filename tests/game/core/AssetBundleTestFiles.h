@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/assets/AssetDelivery.h"
-#include "engine/async/FrameScheduler.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/World.h"
 #include "engine/device/PlayerPrefs.h"
@@ -34,7 +33,6 @@ protected:
     void SetUp() override {
         folder_ = MakeTempFolder();
         engine::World::Reset();
-        engine::FrameScheduler::Reset();
         engine::PlayerPrefs::SetStore(std::make_shared<engine::PreferenceFile>(folder_ / "prefs.json"));
         Settings::Unload();
         AssetBundleList::Unload();
@@ -46,7 +44,6 @@ protected:
     }
     void TearDown() override {
         engine::World::Reset();
-        engine::FrameScheduler::Reset();
         AssetBundleList::Unload();
         ResourceManager::Unload();
         Settings::Unload();

@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "engine/async/CompletionSource.h"
-#include "engine/async/FrameScheduler.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -54,7 +53,6 @@ protected:
 
     void SetUp() override {
         engine::World::Reset();
-        engine::FrameScheduler::Reset();
         clock = std::make_shared<engine::ManualClock>(Utc(2024, 1, 10, 12));
         engine::DeviceClock::SetSource(clock);
         engine::DeviceClock::SetTimeZone("Asia/Tokyo");
@@ -70,7 +68,6 @@ protected:
 
     void TearDown() override {
         engine::World::Reset();
-        engine::FrameScheduler::Reset();
         TimeUtil::SetGameState(nullptr);
         TimeUtil::SetServerTimeRequest(nullptr);
         engine::Time::SetRealtimeClock(nullptr);

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "engine/async/FrameScheduler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/device/PlayerPrefs.h"
@@ -33,7 +32,6 @@ class LocalizableTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::World::Reset();
-        engine::FrameScheduler::Reset();
         engine::PlayerPrefs::SetStore(std::make_shared<engine::PreferenceFile>());
         Settings::Unload();
         Settings::SetLanguage(LanguageCode::ja);
@@ -42,7 +40,6 @@ protected:
     }
     void TearDown() override {
         engine::World::Reset();
-        engine::FrameScheduler::Reset();
         LocalizeOds::ResetAssetSource();
         Settings::Unload();
         engine::PlayerPrefs::SetStore(nullptr);

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <memory>
 
-#include "engine/async/FrameScheduler.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/World.h"
 #include "engine/device/DeviceClock.h"
@@ -42,7 +41,6 @@ class NotificationManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::World::Reset();
-        engine::FrameScheduler::Reset();
         folder = testing_support::MakeTempFolder();
         engine::Paths::SetPersistentDataPath(folder);
         GameSettings::Reload();
@@ -61,7 +59,6 @@ protected:
     }
     void TearDown() override {
         engine::World::Reset();
-        engine::FrameScheduler::Reset();
         NotificationManager::notificationTypes().clear();
         NotificationType::isFinishedTutorial = nullptr;
         engine::DeviceClock::SetSource(nullptr);

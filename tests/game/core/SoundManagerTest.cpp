@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/async/FrameScheduler.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/World.h"
 #include "engine/audio/TestWav.h"
@@ -26,7 +25,6 @@ class SoundManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::World::Reset();
-        engine::FrameScheduler::Reset();
         engine::PlayerPrefs::SetStore(std::make_shared<engine::PreferenceFile>());
         Settings::Unload();
         SoundManager::SetClipSource({[this] { return bundleLoaded; },
@@ -39,7 +37,6 @@ protected:
     }
     void TearDown() override {
         engine::World::Reset();
-        engine::FrameScheduler::Reset();
         SoundManager::ResetClipSource();
         Settings::Unload();
         engine::PlayerPrefs::SetStore(nullptr);
@@ -166,7 +163,6 @@ TEST_F(SoundManagerTest, ReusedChannelDoesNotReportTheOldJinglesEnd) {
 
 TEST(SoundFadeTest, FadeMovesTheVolumeEachFrameAndEndsExactlyOnTarget) {
     engine::World::Reset();
-    engine::FrameScheduler::Reset();
     Sound sound;
     sound.Init();
     sound.SetVolume(0.0f);
@@ -184,7 +180,6 @@ TEST(SoundFadeTest, FadeMovesTheVolumeEachFrameAndEndsExactlyOnTarget) {
     for (int i = 0; i < 3; ++i) engine::PlayerLoop::RunFrame(1.0 / 30.0);
     EXPECT_FLOAT_EQ(sound.volume(), 0.9f);
     engine::World::Reset();
-    engine::FrameScheduler::Reset();
 }
 
 }  // namespace LocalApplication::sound_manager_test

@@ -10,7 +10,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/async/FrameScheduler.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/World.h"
 #include "engine/device/DeviceClock.h"
@@ -102,7 +101,6 @@ class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::World::Reset();
-        engine::FrameScheduler::Reset();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         folder = std::filesystem::temp_directory_path() /
                  (std::string("pomelin-store-") + info->test_suite_name() + "-" + info->name() + "-" +
@@ -120,7 +118,6 @@ protected:
 
     void TearDown() override {
         engine::World::Reset();
-        engine::FrameScheduler::Reset();
         SaveDataManager::freeChara = nullptr;
         MasterAssetSource::ResetAssetSource();
         MasterEnvironment::Reset();
@@ -137,7 +134,6 @@ protected:
     // The next scene: the store of this one is gone, a fresh one reads the file.
     static SaveDataManager* NextScene() {
         engine::World::Reset();
-        engine::FrameScheduler::Reset();
         return SaveDataManager::Instance();
     }
 
