@@ -15,7 +15,7 @@ class LanguageCodeExtension {
 public:
     static bool IsValid(LanguageCode lc);
     // The empty string for a value outside the table. Arabic is kept in its
-    // shaped form (RtlText::CheckRtl), ready for the text widget.
+    // shaped form (RtlString::CheckRtl), ready for the text widget.
     static std::string ToLanguageName(LanguageCode lc);
     static engine::CultureInfo ToCultureInfo(LanguageCode lc);
     // "ja" for Japanese, "en" for every other value.

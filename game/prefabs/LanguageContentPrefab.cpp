@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/ImageId.h"
-#include "game/core/LanguageContent.h"
+#include "game/ui/LanguageContent.h"
 #include "game/core/ResourceManager.h"
 #include "game/prefabs/PrefabLayers.h"
 

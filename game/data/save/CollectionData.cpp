@@ -1,14 +1,14 @@
 #include "game/data/save/CollectionData.h"
 
 #include "game/core/GameConst.h"
-#include "game/core/RtlText.h"
+#include "game/core/RtlString.h"
 #include "game/data/save/CollectionDataCore.h"
 
 namespace LocalApplication::Save {
 
 std::optional<std::string> CollectionData::FixedName() const {
     if (!Name) return std::nullopt;
-    return RtlText::CheckRtl(*Name);
+    return RtlString::CheckRtl(*Name);
 }
 
 std::shared_ptr<CollectionDataCore> CollectionData::Create() {

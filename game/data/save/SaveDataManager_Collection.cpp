@@ -5,7 +5,7 @@
 #include "game/core/GameConst.h"
 #include "game/core/Localizable.h"
 #include "game/core/NonLocalizable.h"
-#include "game/core/RtlText.h"
+#include "game/core/RtlString.h"
 #include "game/core/UtilList.h"
 #include "game/core/UtilNumber.h"
 #include "game/data/master/FlowerKindOds.h"
@@ -68,7 +68,7 @@ std::shared_ptr<ILocalizable> SaveDataManager::GetCharaName(const CharaHashPtr& 
     const auto chara = GetCharaId(charaHash);
     if (!chara) return nullptr;
     if (const auto present = GetPresentData(charaHash))
-        return std::make_shared<NonLocalizable>(RtlText::CheckRtl(present->Name.value_or("")));
+        return std::make_shared<NonLocalizable>(RtlString::CheckRtl(present->Name.value_or("")));
     return GetCharaName(chara->CharaId());
 }
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/LanguageContent.h"
+#include "game/ui/LanguageContent.h"
 #include "game/core/PrefabId.h"
 #include "game/core/UtilScene.h"
 #include "game/ui/SafeAreaResize.h"

@@ -1,4 +1,4 @@
-#include "game/core/LanguageContent.h"
+#include "game/ui/LanguageContent.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -1,4 +1,4 @@
-#include "game/core/ImageLocalizer.h"
+#include "game/ui/ImageLocalizer.h"
 
 #include "game/core/ResourceManager.h"
 

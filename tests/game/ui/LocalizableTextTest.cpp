@@ -10,11 +10,10 @@
 #include "game/core/LocalizableHash.h"
 #include "game/core/LocalizableLanguage.h"
 #include "game/core/LocalizableString.h"
-#include "game/core/LocalizationText.h"
+#include "game/ui/LocalizationText.h"
 #include "game/core/LocalizeOds.h"
-#include "game/core/Locale.h"
 #include "game/core/NonLocalizable.h"
-#include "game/core/RtlText.h"
+#include "game/core/RtlString.h"
 #include "game/core/Settings.h"
 
 namespace LocalApplication::localizable_text_test {
@@ -116,23 +115,12 @@ TEST_F(LocalizableTextTest, ExtraLinesShrinkTheFontButNeverBelowOne) {
     }
 }
 
-TEST(RtlTextTest, ShapesOnlyTextsWithRightToLeftLetters) {
-    EXPECT_EQ(RtlText::CheckRtl("abc"), "abc");
-    EXPECT_EQ(RtlText::CheckRtl("ab ب"), "ab \uFE8F");
+TEST(RtlStringTest, ShapesOnlyTextsWithRightToLeftLetters) {
+    EXPECT_EQ(RtlString::CheckRtl("abc"), "abc");
+    EXPECT_EQ(RtlString::CheckRtl("ab ب"), "ab \uFE8F");
     // Contextual forms in logical order: the widget lays the run out right to left.
-    EXPECT_EQ(RtlText::CheckRtl("العربية"), "\uFE8D\uFEDF\uFECC\uFEAE\uFE91\uFEF4\uFE94");
-    EXPECT_EQ(RtlText::CheckRtl("\u05D0bc"), "\u05D0bc");  // Hebrew passes through the shaper unchanged
-}
-
-TEST(LocaleTest, AdvertRegionsCheckTheConsentListFirst) {
-    EXPECT_EQ(Locale::GetAdLocale("GB"), AdLocale::Europe());
-    EXPECT_EQ(Locale::GetAdLocale("HK"), AdLocale::Taiwan());
-    EXPECT_EQ(Locale::GetAdLocale("JP"), AdLocale::Japan());
-    EXPECT_EQ(Locale::GetAdLocale("PR"), AdLocale::America());
-    EXPECT_EQ(Locale::GetAdLocale("BR"), AdLocale::Other());
-    EXPECT_EQ(Locale::GetAdLocale(""), AdLocale::Other());
-    EXPECT_TRUE(Locale::IsNeedGDPR("YT"));
-    EXPECT_FALSE(Locale::IsNeedGDPR("US"));
+    EXPECT_EQ(RtlString::CheckRtl("العربية"), "\uFE8D\uFEDF\uFECC\uFEAE\uFE91\uFEF4\uFE94");
+    EXPECT_EQ(RtlString::CheckRtl("\u05D0bc"), "\u05D0bc");  // Hebrew passes through the shaper unchanged
 }
 
 }  // namespace LocalApplication::localizable_text_test

@@ -1,4 +1,4 @@
-#include "game/core/LocalizationText.h"
+#include "game/ui/LocalizationText.h"
 
 #include <algorithm>
 #include <cmath>
