@@ -1,7 +1,10 @@
-#include "game/share/GameServices.h"
+#include "app/GameServices.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
 
+#include "game/core/ResourceManager.h"
 #include "game/core/Season.h"
 #include "game/core/TimeUtil.h"
 #include "game/data/master/MasterEnvironment.h"
@@ -23,6 +26,9 @@ void GameServices::Install() {
         const auto record = SaveDataManager::Instance()->GetBlossomedData(kindId);
         if (!record->IsSelectedColor()) return std::nullopt;
         return FlowerColor::FromCode(record->SelectingColor());
+    };
+    MasterEnvironment::hasSprite = [](std::string_view atlas, std::string_view sprite) {
+        return ResourceManager::GetSprite(std::string(atlas), std::string(sprite)) != nullptr;
     };
 }
 

@@ -1,5 +1,6 @@
 #include "app/GameStartup.h"
 
+#include "app/GameServices.h"
 #include "engine/async/Task.h"
 #include "engine/async/WaitUntil.h"
 #include "engine/audio/AudioDevice.h"
@@ -13,7 +14,6 @@
 #include "game/data/master/MasterEnvironment.h"
 #include "game/data/save/SaveDataManager.h"
 #include "game/prefabs/AssetBundleSetup.h"
-#include "game/share/GameServices.h"
 
 namespace GameStartup {
 namespace {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/GameStartup.h"
+#include "engine/device/AppInfo.h"
 #include "engine/platform/AppRunner.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/DeviceSetup.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    engine::AppInfo::Set({"Pomelin Garden", "pomelin", POMELIN_APP_VERSION});
     auto headlessClock = engine::DeviceSetup::Apply(options);
     engine::AppRunner runner(options, headlessClock);
     std::string error;

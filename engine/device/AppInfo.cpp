@@ -1,10 +1,19 @@
 #include "engine/device/AppInfo.h"
 
-namespace engine {
+#include <utility>
 
-const std::string& AppInfo::Version() {
-    static const std::string version = POMELIN_APP_VERSION;
-    return version;
+namespace engine {
+namespace {
+
+AppIdentity& Current() {
+    static AppIdentity identity;
+    return identity;
 }
+
+}  // namespace
+
+void AppInfo::Set(AppIdentity identity) { Current() = std::move(identity); }
+
+const AppIdentity& AppInfo::Identity() { return Current(); }
 
 }  // namespace engine

@@ -13,7 +13,8 @@ public:
     DateTime UtcNow() const override;
     std::int64_t MonotonicTicks() const override { return monotonic_.load(); }
 
-    // Real time passes: both clocks move.
+    // Real time passes: both clocks move (a negative step moves neither);
+    // the wall clock stops at DateTime::MaxValue.
     void Advance(TimeSpan elapsed);
     // The player sets the device clock: only the wall clock moves.
     void SetUtcNow(DateTime utc);

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "engine/device/AppInfo.h"
 #include "engine/device/Log.h"
 
 namespace engine {
@@ -23,11 +24,12 @@ std::filesystem::path Ensure(const std::filesystem::path& folder) {
 
 std::filesystem::path Paths::DefaultPersistentDataPath() {
     // XDG says a relative value is to be ignored.
+    const std::string& name = AppInfo::FolderName();
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg != nullptr && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / "pomelin";
+    if (xdg != nullptr && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / name;
     const char* home = std::getenv("HOME");
-    if (home != nullptr && *home != '\0') return std::filesystem::path(home) / ".local" / "share" / "pomelin";
-    return std::filesystem::temp_directory_path() / "pomelin";
+    if (home != nullptr && *home != '\0') return std::filesystem::path(home) / ".local" / "share" / name;
+    return std::filesystem::temp_directory_path() / name;
 }
 
 std::filesystem::path Paths::PersistentDataPath() {

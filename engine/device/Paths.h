@@ -8,7 +8,7 @@ namespace engine {
 
 class Paths {
 public:
-    // --data-dir, or $XDG_DATA_HOME/pomelin, or ~/.local/share/pomelin.
+    // --data-dir, or $XDG_DATA_HOME/<app folder name>, or ~/.local/share/<app folder name>.
     static std::filesystem::path PersistentDataPath();
     // Files only this app reads (transfer state and the like).
     static std::filesystem::path PrivateFilesPath();

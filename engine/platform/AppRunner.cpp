@@ -6,6 +6,7 @@
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/device/AppInfo.h"
 #include "engine/device/DeviceClock.h"
 #include "engine/device/Log.h"
 #include "engine/device/PlayerPrefs.h"
@@ -61,7 +62,7 @@ bool AppRunner::Open(std::string* error) {
     }
     sdlStarted_ = true;
     display_ = options_.headless ? Display::OpenHeadless(WindowWidth, WindowHeight, error)
-                                 : Display::OpenWindow(WindowWidth, WindowHeight, Title, error);
+                                 : Display::OpenWindow(WindowWidth, WindowHeight, AppInfo::Title().c_str(), error);
     if (display_ == nullptr) return false;
     pump_ = std::make_unique<EventPump>(*display_);
     RenderDevice::Attach(display_->Renderer(), display_->Width(), display_->Height());

@@ -28,7 +28,6 @@ public:
     static constexpr int WindowWidth = 450;
     static constexpr int WindowHeight = 800;
     static constexpr int FramesPerSecond = 30;
-    static constexpr const char* Title = "Pomelin Garden";
 
     // headlessClock: the clock DeviceSetup::Apply gave for a headless run.
     AppRunner(AppOptions options, std::shared_ptr<ManualClock> headlessClock);

@@ -1,9 +1,12 @@
 #include "engine/platform/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
 #include <map>
+
+#include "engine/device/TimeSpan.h"
 
 namespace engine {
 namespace {
@@ -38,6 +41,7 @@ bool Split(std::string_view text, char sep, std::string_view* left, std::string_
 
 constexpr int MaxCoordinate = 100'000;
 constexpr int MaxFrame = 1'000'000'000;
+constexpr int HeadlessFramesPerSecond = 30;  // one headless frame is exactly 1/30 s
 
 bool ToPoint(std::string_view text, int* x, int* y) {
     std::string_view xs, ys;
@@ -70,6 +74,21 @@ std::optional<DateTime> ToUtc(std::string_view text) {
     for (const char* format : {"yyyy-MM-ddTHH:mm:ss.fff", "yyyy-MM-ddTHH:mm:ss"})
         if (auto value = DateTime::TryParseExact(text, format, DateTimeKind::Utc)) return value;
     return std::nullopt;
+}
+
+// The clock of a run ends at the start time plus its frames and its pauses;
+// past 9999-12-31 no date can be shown or saved.
+bool RunStaysInCalendar(const AppOptions& options) {
+    if (!options.now) return true;
+    double seconds = 0;
+    int lastFrame = options.frames.value_or(0);
+    for (const ScriptedPause& pause : options.pauses) {
+        seconds += pause.seconds;
+        lastFrame = std::max(lastFrame, pause.frame);
+    }
+    seconds += lastFrame / static_cast<double>(HeadlessFramesPerSecond);
+    const double left = static_cast<double>(DateTime::MaxTicks - options.now->Ticks()) / TimeSpan::TicksPerSecond;
+    return seconds <= left;
 }
 
 }  // namespace
@@ -121,6 +140,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
     if (options.screenshotAt && options.frames && *options.screenshotAt > *options.frames)
         return {std::nullopt, "--screenshot-at is after the last frame"};
     if (!options.pauses.empty() && !options.headless) return {std::nullopt, "--pause-at needs --headless"};
+    if (!RunStaysInCalendar(options)) return {std::nullopt, "the run would pass the end of the calendar (9999-12-31)"};
     return {options, {}};
 }
 

@@ -14,24 +14,24 @@ void Text::SetText(std::string text) {
     Changed();
 }
 
-#define POMELIN_TEXT_SETTER(Name, field, Type) \
+#define TEXT_SETTER(Name, field, Type) \
     void Text::Name(Type v) {                  \
         if (field == v) return;                \
         field = v;                             \
         Changed();                             \
     }
-POMELIN_TEXT_SETTER(SetFont, font_, const Font*)
-POMELIN_TEXT_SETTER(SetFontSize, fontSize_, int)
-POMELIN_TEXT_SETTER(SetFontStyle, fontStyle_, FontStyle)
-POMELIN_TEXT_SETTER(SetAlignment, alignment_, TextAnchor)
-POMELIN_TEXT_SETTER(SetLineSpacing, lineSpacing_, float)
-POMELIN_TEXT_SETTER(SetSupportRichText, richText_, bool)
-POMELIN_TEXT_SETTER(SetHorizontalOverflow, horizontalOverflow_, HorizontalWrapMode)
-POMELIN_TEXT_SETTER(SetVerticalOverflow, verticalOverflow_, VerticalWrapMode)
-POMELIN_TEXT_SETTER(SetResizeTextForBestFit, bestFit_, bool)
-POMELIN_TEXT_SETTER(SetResizeTextMinSize, bestFitMin_, int)
-POMELIN_TEXT_SETTER(SetResizeTextMaxSize, bestFitMax_, int)
-#undef POMELIN_TEXT_SETTER
+TEXT_SETTER(SetFont, font_, const Font*)
+TEXT_SETTER(SetFontSize, fontSize_, int)
+TEXT_SETTER(SetFontStyle, fontStyle_, FontStyle)
+TEXT_SETTER(SetAlignment, alignment_, TextAnchor)
+TEXT_SETTER(SetLineSpacing, lineSpacing_, float)
+TEXT_SETTER(SetSupportRichText, richText_, bool)
+TEXT_SETTER(SetHorizontalOverflow, horizontalOverflow_, HorizontalWrapMode)
+TEXT_SETTER(SetVerticalOverflow, verticalOverflow_, VerticalWrapMode)
+TEXT_SETTER(SetResizeTextForBestFit, bestFit_, bool)
+TEXT_SETTER(SetResizeTextMinSize, bestFitMin_, int)
+TEXT_SETTER(SetResizeTextMaxSize, bestFitMax_, int)
+#undef TEXT_SETTER
 
 float Text::pixelsPerUnit() const {
     Canvas* c = canvas();

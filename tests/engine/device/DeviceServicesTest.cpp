@@ -4,6 +4,7 @@
 #include "engine/device/DeviceClock.h"
 #include "engine/device/DeviceLocale.h"
 #include "engine/device/ManualClock.h"
+#include "engine/device/AppInfo.h"
 #include "engine/device/Paths.h"
 #include "engine/device/Stopwatch.h"
 #include "engine/device/SystemClock.h"
@@ -25,15 +26,17 @@ TEST(Paths, FoldersAreCreatedOnFirstUse) {
     Paths::SetPersistentDataPath({});
 }
 
-TEST(Paths, DefaultFollowsXdgDataHome) {
+TEST(Paths, DefaultFollowsXdgDataHomeAndTheAppsName) {
     const char* savedXdg = std::getenv("XDG_DATA_HOME");
     const std::string saved = savedXdg ? savedXdg : "";
     const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    AppInfo::Set({"Garden", "garden", "2.0"});
     ::setenv("XDG_DATA_HOME", "/srv/xdg", 1);
-    EXPECT_EQ(Paths::DefaultPersistentDataPath(), "/srv/xdg/pomelin");
+    EXPECT_EQ(Paths::DefaultPersistentDataPath(), "/srv/xdg/garden");
     ::setenv("XDG_DATA_HOME", "relative", 1);  // ignored, as XDG asks
     ::setenv("HOME", "/home/player", 1);
-    EXPECT_EQ(Paths::DefaultPersistentDataPath(), "/home/player/.local/share/pomelin");
+    EXPECT_EQ(Paths::DefaultPersistentDataPath(), "/home/player/.local/share/garden");
+    AppInfo::Set({});
     ::setenv("HOME", savedHome.c_str(), 1);
     if (savedXdg) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
     else ::unsetenv("XDG_DATA_HOME");
@@ -97,6 +100,13 @@ TEST(DeviceClock, ManualClockDrivesNowAndStopwatch) {
 
     DeviceClock::SetSource(nullptr);
     TimeZone::SetLocal(nullptr);
+}
+
+TEST(DeviceClock, ManualClockStopsAtTheEndOfTheCalendar) {
+    ManualClock clock(DateTime(9999, 12, 31, 23, 59, 59, DateTimeKind::Utc));
+    clock.Advance(TimeSpan::FromDays(2));
+    EXPECT_EQ(clock.UtcNow(), DateTime::MaxValue());
+    EXPECT_EQ(clock.MonotonicTicks(), TimeSpan::FromDays(2).Ticks());
 }
 
 TEST(DeviceClock, SystemClockStartsAtAGivenTime) {

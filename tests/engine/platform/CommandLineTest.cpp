@@ -52,6 +52,10 @@ TEST(CommandLine, DefaultsAndShortForms) {
     EXPECT_TRUE(help.options->help);
 }
 
+TEST(CommandLine, AcceptsARunThatEndsOnTheLastDay) {
+    EXPECT_TRUE(Parse({"--headless", "--now", "9999-12-31T23:59:00", "--frames", "30", "--pause-at", "2:20"}).options);
+}
+
 TEST(CommandLine, RejectsBadCommandLines) {
     const std::vector<std::vector<std::string>> bad = {
         {"--fullscreen"},
@@ -80,6 +84,10 @@ TEST(CommandLine, RejectsBadCommandLines) {
         {"--drag", "10,20:30,40@6"},
         {"--drag", "10,20:30,40@6+0"},
         {"--drag", "10,20@6+4"},
+        // runs that would take the clock past the end of the calendar
+        {"--headless", "--now", "9999-12-31T23:59:59", "--frames", "60"},
+        {"--headless", "--now", "9999-12-31T00:00:00", "--pause-at", "2:90000"},
+        {"--headless", "--now", "9999-01-01T00:00:00", "--pause-at", "2:999999999"},
     };
     for (const auto& arguments : bad) {
         std::string joined;
