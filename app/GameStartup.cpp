@@ -1,6 +1,10 @@
 #include "app/GameStartup.h"
 
 #include "app/GameServices.h"
+#include <filesystem>
+#include <system_error>
+
+#include "engine/assets/AssetDelivery.h"
 #include "engine/async/Task.h"
 #include "engine/async/WaitUntil.h"
 #include "engine/audio/AudioDevice.h"
@@ -27,10 +31,21 @@ engine::Task<void> StartWhenLoaded() {
     Util::GetMainCanvas(true);
 }
 
+// An installed copy keeps its bundles beside the program's folder
+// (<root>/app/pomelin, <root>/bundles), wherever it was copied to.
+void FindInstalledBundles() {
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return;
+    const auto folder = program.parent_path().parent_path() / "bundles";
+    if (std::filesystem::is_directory(folder, error)) engine::AssetDelivery::SetFolder(folder);
+}
+
 }  // namespace
 
 void Install(const engine::AppOptions& options) {
     using namespace LocalApplication;
+    FindInstalledBundles();
     AssetBundleSetup::Install();
     GameServices::Install();
     NotificationType::isFinishedTutorial = [] { return SaveDataManager::Instance()->IsFinishedTutorial(); };
