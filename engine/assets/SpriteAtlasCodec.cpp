@@ -1,9 +1,14 @@
 #include "engine/assets/SpriteAtlasCodec.h"
 
+#include <lz4.h>
+#include <lz4hc.h>
+
+#include <climits>
+#include <thread>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/ByteIo.h"
-#include "engine/assets/PngDecoder.h"
 
 namespace engine {
 namespace {
@@ -39,10 +44,36 @@ bool ParseSprite(const json& j, AtlasSprite& s) {
     return s.pixelsPerUnit > 0.0f && s.rect.width > 0.0f && s.rect.height > 0.0f;
 }
 
+struct StoredPage {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::span<const std::uint8_t> block;
+};
+
+std::size_t PixelBytes(const StoredPage& p) { return static_cast<std::size_t>(p.width) * p.height * 4; }
+
+// Runs on its own thread: nothing may escape it, so failures are a null page.
+std::shared_ptr<Texture2D> DecodePage(const StoredPage& stored) noexcept {
+    try {
+        const std::size_t size = PixelBytes(stored);
+        std::vector<Color32> pixels(size / 4);
+        const int got = LZ4_decompress_safe(reinterpret_cast<const char*>(stored.block.data()),
+                                            reinterpret_cast<char*>(pixels.data()), static_cast<int>(stored.block.size()),
+                                            static_cast<int>(size));
+        if (got < 0 || static_cast<std::size_t>(got) != size) return nullptr;
+        auto texture = std::make_shared<Texture2D>(static_cast<int>(stored.width), static_cast<int>(stored.height),
+                                                   TextureFormat::RGBA32);
+        texture->SetPixels32(pixels);
+        return texture;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> SpriteAtlasCodec::Encode(const std::vector<AtlasSprite>& sprites,
-                                                   const std::vector<std::vector<std::uint8_t>>& pngPages) {
+                                                   const std::vector<Page>& pages) {
     json list = json::array();
     for (const auto& s : sprites) {
         list.push_back({{"name", s.name},
@@ -55,8 +86,23 @@ std::vector<std::uint8_t> SpriteAtlasCodec::Encode(const std::vector<AtlasSprite
     std::vector<std::uint8_t> out;
     ByteWriter w(out);
     w.Block(json{{"sprites", list}}.dump());
-    w.U32(static_cast<std::uint32_t>(pngPages.size()));
-    for (const auto& page : pngPages) w.Block(page);
+    w.U32(static_cast<std::uint32_t>(pages.size()));
+    for (const auto& page : pages) {
+        w.U32(static_cast<std::uint32_t>(page.width));
+        w.U32(static_cast<std::uint32_t>(page.height));
+        const std::size_t size = static_cast<std::size_t>(std::max(0, page.width)) * std::max(0, page.height) * 4;
+        std::vector<std::uint8_t> block;
+        if (size > 0 && page.rgba.size() == size && size <= static_cast<std::size_t>(LZ4_MAX_INPUT_SIZE)) {
+            // The high-compression coder costs the build time once; loading
+            // is as fast as with the plain coder.
+            block.resize(static_cast<std::size_t>(LZ4_compressBound(static_cast<int>(size))));
+            const int written = LZ4_compress_HC(reinterpret_cast<const char*>(page.rgba.data()),
+                                                reinterpret_cast<char*>(block.data()), static_cast<int>(size),
+                                                static_cast<int>(block.size()), LZ4HC_CLEVEL_DEFAULT);
+            block.resize(written > 0 ? static_cast<std::size_t>(written) : 0);
+        }
+        w.Block(block);
+    }
     return out;
 }
 
@@ -65,20 +111,36 @@ std::shared_ptr<SpriteAtlas> SpriteAtlasCodec::Decode(const std::string& name, s
     std::string sidecarText;
     std::uint32_t pageCount = 0;
     if (!r.Block(sidecarText, r.remaining()) || !r.U32(pageCount) || pageCount > kMaxPages) return nullptr;
-    std::vector<std::shared_ptr<Texture2D>> pages;
-    for (std::uint32_t i = 0; i < pageCount; ++i) {
-        std::span<const std::uint8_t> png;
-        if (!r.Block(png, r.remaining())) return nullptr;
-        auto page = PngDecoder::Decode(png);
-        if (!page) return nullptr;
-        page->SetName(name + "_" + std::to_string(i));
-        pages.push_back(std::move(page));
+    std::vector<StoredPage> stored(pageCount);
+    for (auto& page : stored) {
+        if (!r.U32(page.width) || !r.U32(page.height) || !r.Block(page.block, r.remaining())) return nullptr;
+        if (page.width < 1 || page.height < 1 || page.width > kMaxPageSide || page.height > kMaxPageSide ||
+            page.block.empty() || page.block.size() > static_cast<std::size_t>(INT_MAX) ||
+            PixelBytes(page) > page.block.size() * kMaxExpansion + 64) {
+            return nullptr;
+        }
     }
+    if (r.remaining() != 0) return nullptr;
     const json sidecar = json::parse(sidecarText, nullptr, false);
     if (sidecar.is_discarded() || !sidecar.is_object() || !sidecar.contains("sprites") ||
         !sidecar["sprites"].is_array()) {
         return nullptr;
     }
+
+    std::vector<std::shared_ptr<Texture2D>> pages(pageCount);
+    {
+        // The first page decodes on this thread, the others beside it.
+        std::vector<std::jthread> helpers;
+        for (std::size_t i = 1; i < stored.size(); ++i) {
+            helpers.emplace_back([&pages, &stored, i] { pages[i] = DecodePage(stored[i]); });
+        }
+        if (!stored.empty()) pages[0] = DecodePage(stored[0]);
+    }
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (!pages[i]) return nullptr;
+        pages[i]->SetName(name + "_" + std::to_string(i));
+    }
+
     auto atlas = std::make_shared<SpriteAtlas>(name);
     for (const auto& j : sidecar["sprites"]) {
         AtlasSprite s;

@@ -75,11 +75,16 @@ std::optional<ArtImage> ArtImage::FromSvg(const std::filesystem::path& file, int
         return std::nullopt;
     }
     const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return FromSvgText(data, file.string(), width, height, error);
+}
+
+std::optional<ArtImage> ArtImage::FromSvgText(const std::string& data, const std::string& where, int width,
+                                              int height, std::string* error) {
     GError* gerror = nullptr;
     RsvgHandle* handle =
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(data.data()), data.size(), &gerror);
     if (!handle) {
-        if (error) *error = file.string() + ": " + (gerror ? gerror->message : "not an SVG");
+        if (error) *error = where + ": " + (gerror ? gerror->message : "not an SVG");
         if (gerror) g_error_free(gerror);
         return std::nullopt;
     }
@@ -90,7 +95,7 @@ std::optional<ArtImage> ArtImage::FromSvg(const std::filesystem::path& file, int
     cairo_destroy(cr);
     g_object_unref(handle);
     if (!ok) {
-        if (error) *error = file.string() + ": " + (gerror ? gerror->message : "cannot be drawn");
+        if (error) *error = where + ": " + (gerror ? gerror->message : "cannot be drawn");
         if (gerror) g_error_free(gerror);
         return std::nullopt;
     }
@@ -134,6 +139,73 @@ void ArtImage::Blit(const ArtImage& source, int x, int y) {
 std::vector<std::uint8_t> ArtImage::EncodePng() const {
     std::vector<std::uint8_t> out;
     if (cairo_surface_write_to_png_stream(surface_, AppendBytes, &out) != CAIRO_STATUS_SUCCESS) out.clear();
+    return out;
+}
+
+int ArtImage::DrawnHeight() const {
+    const unsigned char* data = cairo_image_surface_get_data(surface_);
+    const int stride = cairo_image_surface_get_stride(surface_);
+    for (int y = height_ - 1; y > 0; --y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+        for (int x = 0; x < width_; ++x) {
+            if ((row[x] >> 24) != 0) return y + 1;
+        }
+    }
+    return 1;
+}
+
+ArtImage ArtImage::Cropped(int x, int y, int w, int h) const {
+    ArtImage out(w, h);
+    cairo_t* cr = cairo_create(out.surface_);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, surface_, -x, -y);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(out.surface_);
+    return out;
+}
+
+ArtImage ArtImage::FittedInto(int w, int h) const {
+    ArtImage out(w, h);
+    const double scale = std::min({1.0, static_cast<double>(out.width_) / width_, static_cast<double>(out.height_) / height_});
+    cairo_t* cr = cairo_create(out.surface_);
+    cairo_translate(cr, (out.width_ - width_ * scale) / 2, (out.height_ - height_ * scale) / 2);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_surface(cr, surface_, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(out.surface_);
+    return out;
+}
+
+std::vector<std::uint8_t> ArtImage::RgbaRowsBottomUp() const {
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(width_) * height_ * 4);
+    const unsigned char* data = cairo_image_surface_get_data(surface_);
+    const int stride = cairo_image_surface_get_stride(surface_);
+    std::uint8_t* dst = out.data();
+    for (int y = height_ - 1; y >= 0; --y) {
+        // Cairo keeps native-endian premultiplied ARGB words.
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+        for (int x = 0; x < width_; ++x) {
+            const std::uint32_t p = row[x];
+            const std::uint32_t a = p >> 24;
+            std::uint32_t r = (p >> 16) & 0xFF;
+            std::uint32_t g = (p >> 8) & 0xFF;
+            std::uint32_t b = p & 0xFF;
+            if (a == 0) {
+                r = g = b = 0;
+            } else if (a < 255) {
+                r = (r * 255 + a / 2) / a;
+                g = (g * 255 + a / 2) / a;
+                b = (b * 255 + a / 2) / a;
+            }
+            *dst++ = static_cast<std::uint8_t>(r);
+            *dst++ = static_cast<std::uint8_t>(g);
+            *dst++ = static_cast<std::uint8_t>(b);
+            *dst++ = static_cast<std::uint8_t>(a);
+        }
+    }
     return out;
 }
 

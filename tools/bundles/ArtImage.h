@@ -26,6 +26,9 @@ public:
     // nullopt when the file cannot be read or parsed (error says why).
     static std::optional<ArtImage> FromSvg(const std::filesystem::path& file, int width, int height,
                                            std::string* error);
+    // The same from the SVG's text; where names it in errors.
+    static std::optional<ArtImage> FromSvgText(const std::string& svg, const std::string& where, int width, int height,
+                                               std::string* error);
     // The stand-in for art not drawn yet: label on a rounded rectangle of
     // colour rgb (0xRRGGBB), with a small mark (such as the language) below.
     static ArtImage Tile(const std::string& label, const std::string& mark, int width, int height, std::uint32_t rgb);
@@ -36,6 +39,20 @@ public:
     // counted from the top.
     void Blit(const ArtImage& source, int x, int y);
     std::vector<std::uint8_t> EncodePng() const;
+
+    // Rows below the lowest one with any drawn pixel are dropped (at least
+    // one row stays).
+    int DrawnHeight() const;
+    // A copy of the block at (x, y) of size w x h, counted from the top.
+    ArtImage Cropped(int x, int y, int w, int h) const;
+    // Scaled down to fit w x h (never up), centred on a clear w x h picture.
+    ArtImage FittedInto(int w, int h) const;
+    // The pixels as the textures keep them: straight (not premultiplied)
+    // RGBA bytes, the bottom row first.
+    std::vector<std::uint8_t> RgbaRowsBottomUp() const;
+
+    // For drawing onto the picture with cairo.
+    cairo_surface_t* surface() const { return surface_; }
 
 private:
     int width_;

@@ -1,41 +1,52 @@
 #include "tools/bundles/BundleBuilder.h"
 
+#include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <thread>
 
 #include "engine/assets/SpriteAtlasCodec.h"
 #include "game/core/ImageId.h"
 #include "game/core/PrefabId.h"
 #include "tools/bundles/AtlasPacker.h"
 #include "tools/bundles/BuiltAssets.h"
+#include "tools/bundles/ContactSheet.h"
+#include "tools/bundles/CreatureFamily.h"
+#include "tools/bundles/FlowerFamily.h"
+#include "tools/bundles/JsonFile.h"
+#include "tools/bundles/SpriteCatalogue.h"
 
 namespace LocalApplication {
 namespace {
 
 using nlohmann::json;
 
-std::optional<json> ReadJson(const std::filesystem::path& file, BuildReport& report) {
-    std::ifstream in(file);
-    if (!in) return std::nullopt;
-    json j = json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+std::optional<json> ReadObject(const std::filesystem::path& file, BuildReport& report) {
+    auto j = JsonFile::Read(file, report.errors);
+    if (j && !j->is_object()) {
         report.errors.push_back(file.string() + ": not a JSON object");
         return std::nullopt;
     }
     return j;
 }
 
-// A pastel colour of its own for every name, so neighbouring tiles differ.
-std::uint32_t TintOf(const std::string& name) {
-    std::uint32_t h = 2166136261u;
-    for (unsigned char c : name) h = (h ^ c) * 16777619u;
-    const int hue = static_cast<int>(h % 360);
-    auto channel = [hue](int offset) {
-        const int d = std::abs((hue + offset) % 360 - 180);  // 0..180
-        return static_cast<std::uint32_t>(150 + d * 100 / 180);
-    };
-    return (channel(0) << 16) | (channel(120) << 8) | channel(240);
+json ReadOr(const std::filesystem::path& file, json fallback, BuildReport& report) {
+    auto j = JsonFile::Read(file, report.errors);
+    return j ? std::move(*j) : std::move(fallback);
+}
+
+// The canvas of a family: bottom-centre pivot unless the catalogue says otherwise.
+SpriteSpec FamilyLook(const json& catalogue, const char* family, int width, int height, BuildReport& report) {
+    SpriteSpec look;
+    look.name = std::string("family ") + family;
+    look.width = width;
+    look.height = height;
+    look.pivot = {0.5f, 0.0f};
+    const json families = catalogue.value("families", json::object());
+    if (families.is_object() && families.contains(family)) SpriteCatalogue::ApplyFields(families[family], look, report.errors);
+    return look;
 }
 
 }  // namespace
@@ -43,31 +54,94 @@ std::uint32_t TintOf(const std::string& name) {
 BundleBuilder::BundleBuilder(std::filesystem::path contentDir, std::filesystem::path assetsDir)
     : contentDir_(std::move(contentDir)), assetsDir_(std::move(assetsDir)) {}
 
-ArtImage BundleBuilder::Picture(const std::filesystem::path& svg, const SpriteSpec& spriteSpec, const std::string& mark,
-                                const std::string& where, BuildReport& report) {
-    std::error_code ec;
-    if (std::filesystem::exists(svg, ec)) {
-        std::string error;
-        if (auto art = ArtImage::FromSvg(svg, spriteSpec.pixelWidth(), spriteSpec.pixelHeight(), &error)) return std::move(*art);
-        report.errors.push_back(error);
-    } else {
-        report.placeholders.push_back(where);
-    }
-    return ArtImage::Tile(spriteSpec.name, mark, spriteSpec.pixelWidth(), spriteSpec.pixelHeight(), TintOf(spriteSpec.name));
+std::optional<Palette> BundleBuilder::LoadPalette(BuildReport& report) const {
+    return Palette::Load(contentDir_ / "art" / "palette.json", report.errors);
 }
 
-std::vector<engine::BundleEntry> BundleBuilder::BuildAtlases(const std::vector<AtlasSpec>& atlases,
-                                                             BuildReport& report) const {
+std::vector<AtlasPlan> BundleBuilder::PlanAtlases(const json& catalogue, const Palette& palette,
+                                                  BuildReport& report) const {
+    std::vector<AtlasPlan> plans;
+    const auto art = contentDir_ / "art";
+    for (const auto& atlas : SpriteCatalogue::Plan(catalogue, ImageId::all(), report.errors)) {
+        const bool language = atlas.name == "ja" || atlas.name == "en";
+        AtlasPlan plan{atlas.name, {}};
+        for (const auto& spec : atlas.sprites) {
+            PlannedSprite s;
+            s.spec = spec;
+            s.source = art / atlas.name / (spec.name + ".svg");
+            if (language) s.mark = atlas.name;
+            plan.sprites.push_back(std::move(s));
+        }
+        plans.push_back(std::move(plan));
+    }
+
+    const auto tables = contentDir_ / "gamedata";
+    const auto families = art / "families";
+    auto flowers = FlowerFamily::Plan(ReadOr(tables / "kind.json", json::array(), report),
+                                      ReadOr(tables / "variation.json", json::array(), report), families / "flower",
+                                      FamilyLook(catalogue, "flower", 96, 160, report), palette, report.errors);
+    CreatureFamily::Tables creatureTables{ReadOr(tables / "hedgehog.json", json::array(), report),
+                                          ReadOr(tables / "eventCharas.json", json::array(), report),
+                                          ReadOr(families / "creature" / "kinds.json", json::object(), report),
+                                          ReadOr(families / "creature" / "poses.json", json(), report)};
+    auto creatures = CreatureFamily::Plan(creatureTables, families / "creature",
+                                          FamilyLook(catalogue, "creature", 256, 256, report), palette, report.errors);
+
+    std::set<std::string> names;
+    for (const auto& p : plans) names.insert(p.name);
+    for (auto& family : flowers) {
+        if (!names.insert(family.name).second) report.errors.push_back("atlas " + family.name + " is drawn by the flower family; sprites.json must not list it");
+        plans.push_back(std::move(family));
+    }
+    if (!names.insert(creatures.name).second) report.errors.push_back("atlas " + creatures.name + " is drawn by the creature family; sprites.json must not list it");
+    plans.push_back(std::move(creatures));
+    return plans;
+}
+
+std::vector<BundleBuilder::PaintedAtlas> BundleBuilder::PaintAtlases(const std::vector<AtlasPlan>& plans,
+                                                                     const Palette& palette, BuildReport& report) {
+    struct Job {
+        std::size_t atlas;
+        std::size_t sprite;
+        std::optional<SpritePainter::Painted> result;
+        BuildReport report;
+    };
+    std::vector<Job> jobs;
+    for (std::size_t a = 0; a < plans.size(); ++a) {
+        for (std::size_t s = 0; s < plans[a].sprites.size(); ++s) jobs.push_back({a, s, std::nullopt, {}});
+    }
+    const SpritePainter painter(palette);
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            Job& job = jobs[i];
+            const PlannedSprite& planned = plans[job.atlas].sprites[job.sprite];
+            job.result = painter.Paint(planned, plans[job.atlas].name + "/" + planned.spec.name, job.report);
+        }
+    };
+    {
+        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
+        std::vector<std::jthread> workers;
+        for (unsigned i = 1; i < count; ++i) workers.emplace_back(work);
+        work();
+    }
+    std::vector<PaintedAtlas> painted;
+    for (const auto& plan : plans) painted.push_back({plan.name, {}});
+    // Reports and pictures are gathered in plan order, whichever thread drew them.
+    for (auto& job : jobs) {
+        for (auto& p : job.report.placeholders) report.placeholders.push_back(std::move(p));
+        for (auto& e : job.report.errors) report.errors.push_back(std::move(e));
+        painted[job.atlas].sprites.push_back(std::move(*job.result));
+    }
+    return painted;
+}
+
+std::vector<engine::BundleEntry> BundleBuilder::EncodeAtlases(const std::vector<PaintedAtlas>& atlases,
+                                                              BuildReport& report) {
     std::vector<engine::BundleEntry> entries;
     for (const auto& atlas : atlases) {
-        const bool language = atlas.name == "ja" || atlas.name == "en";
-        std::vector<ArtImage> pictures;
         std::vector<AtlasPacker::Size> sizes;
-        for (const auto& spriteSpec : atlas.sprites) {
-            pictures.push_back(Picture(contentDir_ / "art" / atlas.name / (spriteSpec.name + ".svg"), spriteSpec,
-                                       language ? atlas.name : std::string(), atlas.name + "/" + spriteSpec.name, report));
-            sizes.push_back({pictures.back().width(), pictures.back().height()});
-        }
+        for (const auto& painted : atlas.sprites) sizes.push_back({painted.image.width(), painted.image.height()});
         const auto packed = AtlasPacker::Pack(sizes, kMaxPageSide, kPadding);
         if (!packed) {
             report.errors.push_back("atlas " + atlas.name + ": a sprite is larger than a page");
@@ -77,46 +151,60 @@ std::vector<engine::BundleEntry> BundleBuilder::BuildAtlases(const std::vector<A
         for (const auto& size : packed->pages) pages.emplace_back(size.width, size.height);
         std::vector<engine::AtlasSprite> sprites;
         for (std::size_t i = 0; i < atlas.sprites.size(); ++i) {
-            const auto& spriteSpec = atlas.sprites[i];
+            const auto& picture = atlas.sprites[i].image;
+            const auto& spec = atlas.sprites[i].spec;
             const auto& at = packed->placements[i];
             ArtImage& page = pages[static_cast<std::size_t>(at.page)];
-            page.Blit(pictures[i], at.x, at.y);
+            page.Blit(picture, at.x, at.y);
             engine::AtlasSprite s;
-            s.name = spriteSpec.name;
+            s.name = spec.name;
             s.page = at.page;
-            const float w = static_cast<float>(pictures[i].width());
-            const float h = static_cast<float>(pictures[i].height());
+            const float w = static_cast<float>(picture.width());
+            const float h = static_cast<float>(picture.height());
             // Sprite rectangles count from the page's bottom row.
             s.rect = engine::Rect(static_cast<float>(at.x), static_cast<float>(page.height() - at.y) - h, w, h);
-            s.pivot = spriteSpec.pivot;
-            s.border = {spriteSpec.border.x * spriteSpec.scale, spriteSpec.border.y * spriteSpec.scale, spriteSpec.border.z * spriteSpec.scale,
-                        spriteSpec.border.w * spriteSpec.scale};
-            s.pixelsPerUnit = 100.0f * spriteSpec.scale;
+            s.pivot = spec.pivot;
+            s.border = {spec.border.x * spec.scale, spec.border.y * spec.scale, spec.border.z * spec.scale,
+                        spec.border.w * spec.scale};
+            s.pixelsPerUnit = 100.0f * spec.scale;
             sprites.push_back(std::move(s));
         }
-        std::vector<std::vector<std::uint8_t>> pngs;
-        for (const auto& page : pages) pngs.push_back(page.EncodePng());
-        entries.push_back({atlas.name, "atlas", engine::SpriteAtlasCodec::Encode(sprites, pngs)});
+        std::vector<engine::SpriteAtlasCodec::Page> stored;
+        for (const auto& page : pages) stored.push_back({page.width(), page.height(), page.RgbaRowsBottomUp()});
+        entries.push_back({atlas.name, "atlas", engine::SpriteAtlasCodec::Encode(sprites, stored)});
     }
     return entries;
+}
+
+ArtImage BundleBuilder::ContactSheetOf(const std::vector<PaintedAtlas>& atlases) {
+    std::vector<ContactSheet::Group> groups;
+    for (const auto& atlas : atlases) {
+        ContactSheet::Group group{atlas.name, {}};
+        for (const auto& painted : atlas.sprites) group.entries.push_back({painted.spec.name, &painted.image});
+        groups.push_back(std::move(group));
+    }
+    return ContactSheet::Draw(groups);
 }
 
 std::vector<engine::BundleEntry> BundleBuilder::BuildTextures(const std::string& bundleName,
                                                               BuildReport& report) const {
     std::vector<engine::BundleEntry> entries;
-    const auto list = ReadJson(contentDir_ / "textures" / (bundleName + ".json"), report);
+    const auto list = ReadObject(contentDir_ / "textures" / (bundleName + ".json"), report);
     if (!list) return entries;
+    const auto palette = LoadPalette(report);
+    if (!palette) return entries;
+    const SpritePainter painter(*palette);
     for (const auto& item : list->value("textures", json::array())) {
-        SpriteSpec spriteSpec;
-        spriteSpec.name = item.is_object() ? item.value("name", std::string()) : std::string();
-        if (spriteSpec.name.empty()) {
+        PlannedSprite planned;
+        planned.spec.name = item.is_object() ? item.value("name", std::string()) : std::string();
+        if (planned.spec.name.empty()) {
             report.errors.push_back(bundleName + ".json: every texture needs a name");
             continue;
         }
-        SpriteCatalogue::ApplyFields(item, spriteSpec, report.errors);
-        const ArtImage picture = Picture(contentDir_ / "textures" / bundleName / (spriteSpec.name + ".svg"), spriteSpec, {},
-                                         bundleName + "/" + spriteSpec.name, report);
-        entries.push_back({spriteSpec.name, "texture", picture.EncodePng()});
+        SpriteCatalogue::ApplyFields(item, planned.spec, report.errors);
+        planned.source = contentDir_ / "textures" / bundleName / (planned.spec.name + ".svg");
+        const auto painted = painter.Paint(planned, bundleName + "/" + planned.spec.name, report);
+        entries.push_back({planned.spec.name, "texture", painted.image.EncodePng()});
     }
     return entries;
 }
@@ -137,7 +225,7 @@ std::vector<engine::BundleEntry> BundleBuilder::BuildMaterials(BuildReport& repo
     }
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
-        const auto j = ReadJson(file, report);
+        const auto j = ReadObject(file, report);
         if (!j) continue;
         if (!j->contains("shader") || !(*j)["shader"].is_string()) {
             report.errors.push_back(file.string() + ": a material needs a \"shader\" name");
@@ -149,14 +237,18 @@ std::vector<engine::BundleEntry> BundleBuilder::BuildMaterials(BuildReport& repo
     return entries;
 }
 
-std::vector<engine::BundleEntry> BundleBuilder::Build(const std::string& bundleName, BuildReport& report) const {
+std::vector<engine::BundleEntry> BundleBuilder::Build(const std::string& bundleName, BuildReport& report,
+                                                      std::vector<std::uint8_t>* contactSheet) const {
     std::vector<engine::BundleEntry> entries;
     if (bundleName == "spriteatlas") {
-        const auto catalogue = ReadJson(contentDir_ / "art" / "sprites.json", report);
+        const auto catalogue = ReadObject(contentDir_ / "art" / "sprites.json", report);
+        const auto palette = LoadPalette(report);
         if (!catalogue) {
             report.errors.push_back("content/art/sprites.json is missing");
-        } else {
-            entries = BuildAtlases(SpriteCatalogue::Plan(*catalogue, ImageId::all(), report.errors), report);
+        } else if (palette) {
+            const auto painted = PaintAtlases(PlanAtlases(*catalogue, *palette, report), *palette, report);
+            entries = EncodeAtlases(painted, report);
+            if (contactSheet) *contactSheet = ContactSheetOf(painted).EncodePng();
         }
     } else if (bundleName == "prefab") {
         entries = BuildTemplates(PrefabId::all());

@@ -1,7 +1,8 @@
 // bundle_build CONTENT_DIR ASSETS_DIR OUT_DIR [--depfile FILE]
 // Builds the ten bundles into OUT_DIR/<name>.bundle, rewriting only the
 // files whose bytes change. Prints how many pictures are still generated
-// tiles and lists them in OUT_DIR/placeholders.txt. Problems in the content
+// tiles and lists them in OUT_DIR/placeholders.txt, and draws every sprite
+// into OUT_DIR/contact-sheet.png to look at. Problems in the content
 // stop the build with messages that name the file or sprite.
 #include <filesystem>
 #include <fstream>
@@ -82,8 +83,9 @@ int main(int argc, char** argv) {
     const LocalApplication::BundleBuilder builder(content, assets);
     LocalApplication::BuildReport report;
     std::map<std::string, std::vector<std::uint8_t>> files;
+    std::vector<std::uint8_t> contactSheet;
     for (const char* name : LocalApplication::BundleBuilder::kBundleNames) {
-        const auto entries = builder.Build(name, report);
+        const auto entries = builder.Build(name, report, &contactSheet);
         if (!engine::BundleArchive::Write(entries, files[name])) report.errors.push_back(std::string(name) + ": an asset name is too long");
     }
     for (const auto& error : report.errors) std::cerr << "bundles: error: " << error << "\n";
@@ -95,11 +97,16 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    if (!WriteIfChanged(out / "contact-sheet.png", contactSheet)) {
+        std::cerr << "bundles: error: cannot write " << (out / "contact-sheet.png").string() << "\n";
+        return 1;
+    }
     std::ofstream list(out / "placeholders.txt", std::ios::trunc);
     for (const auto& where : report.placeholders) list << where << "\n";
     std::cout << "bundles: " << report.placeholders.size()
               << " pictures have no drawn art yet and are generated tiles (listed in "
-              << (out / "placeholders.txt").string() << ")\n";
+              << (out / "placeholders.txt").string() << "); every sprite is on "
+              << (out / "contact-sheet.png").string() << "\n";
 
     if (argc == 6) {
         const fs::path stamp = out / "bundles.stamp";

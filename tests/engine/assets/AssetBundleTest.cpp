@@ -20,6 +20,7 @@ namespace {
 using testing::AtlasEntry;
 using testing::BundleBytes;
 using testing::SolidPng;
+using testing::SolidPage;
 
 std::vector<std::uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
 
@@ -57,7 +58,7 @@ TEST(AssetBundleTest, AtlasSpritesKeepRectPivotAndBorder) {
     s.border = {1, 2, 3, 2};
     s.pixelsPerUnit = 50;
     const auto bundle = AssetBundle::Decode(
-        "b", BundleBytes({{"atlas", "atlas", SpriteAtlasCodec::Encode({s}, {SolidPng(16, 16, Color32())})}}));
+        "b", BundleBytes({{"atlas", "atlas", SpriteAtlasCodec::Encode({s}, {SolidPage(16, 16, Color32())})}}));
     ASSERT_TRUE(bundle);
     const auto sprite = bundle->LoadAsset<SpriteAtlas>("atlas")->GetSprite("window");
     ASSERT_TRUE(sprite);
@@ -75,7 +76,7 @@ TEST(AssetBundleTest, AnEntryThatDoesNotDecodeFailsTheBundle) {
     outside.rect = Rect(10, 10, 10, 10);
     const std::vector<std::pair<const char*, BundleEntry>> broken = {
         {"not a PNG", {"pic", "texture", Bytes("not a png")}},
-        {"sprite off its page", {"a", "atlas", SpriteAtlasCodec::Encode({outside}, {SolidPng(8, 8, Color32())})}},
+        {"sprite off its page", {"a", "atlas", SpriteAtlasCodec::Encode({outside}, {SolidPage(8, 8, Color32())})}},
         {"atlas cut short", {"a", "atlas", Bytes("\x05")}},
         {"material without shader", {"m", "material", Bytes(R"({"color": [1, 1, 1, 1]})")}},
         {"material of wrong types", {"m", "material", Bytes(R"({"shader": "x", "color": ["r", 1, 1, 1]})")}},
