@@ -1,6 +1,10 @@
 #include "engine/platform/Screenshot.h"
 
-#include <SDL_image.h>
+#include <fstream>
+#include <span>
+#include <vector>
+
+#include "engine/render/PngEncoder.h"
 
 namespace engine {
 
@@ -19,8 +23,24 @@ bool Screenshot::WritePng(SDL_Surface* picture, const std::string& file, std::st
         *error = std::string("cannot read the frame back: ") + SDL_GetError();
         return false;
     }
-    if (IMG_SavePNG(picture, file.c_str()) != 0) {
-        *error = "cannot write " + file + ": " + IMG_GetError();
+    // RGBA32 names the byte order R, G, B, A that PNG rows use.
+    Surface rgba(SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0));
+    if (rgba == nullptr) {
+        *error = std::string("cannot convert the frame: ") + SDL_GetError();
+        return false;
+    }
+    const std::span<const std::uint8_t> rows(static_cast<const std::uint8_t*>(rgba->pixels),
+                                             static_cast<std::size_t>(rgba->pitch) * rgba->h);
+    const std::vector<std::uint8_t> png = PngEncoder::Encode(rgba->w, rgba->h, 4, rows, rgba->pitch);
+    if (png.empty()) {
+        *error = "cannot encode the frame as PNG";
+        return false;
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    out.close();
+    if (!out) {
+        *error = "cannot write " + file;
         return false;
     }
     return true;

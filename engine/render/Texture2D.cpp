@@ -1,11 +1,12 @@
 #include "engine/render/Texture2D.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/ImageDecoder.h"
+#include "engine/render/PngEncoder.h"
 #include "engine/render/RenderDevice.h"
 
 namespace engine {
@@ -21,12 +22,6 @@ int Wrap(int v, int size, TextureWrapMode mode) {
     }
     return std::clamp(v, 0, size - 1);
 }
-
-// RAII for SDL surfaces.
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 }  // namespace
 
@@ -125,81 +120,35 @@ bool Texture2D::Resize(int newWidth, int newHeight) {
 }
 
 bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
-    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) return false;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return false;
-    SurfacePtr loaded(IMG_Load_RW(rw, 1));
-    if (!loaded) return false;
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return false;
-    const int w = rgba->w, h = rgba->h;
-    if (w < 1 || h < 1) return false;
-    std::vector<Color32> px(static_cast<std::size_t>(w) * h);
-    for (int row = 0; row < h; ++row) {
-        const auto* src = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(row) * rgba->pitch;
-        // Image rows are top-down; ours start at the bottom.
-        Color32* dst = px.data() + static_cast<std::ptrdiff_t>(h - 1 - row) * w;
-        for (int x = 0; x < w; ++x) {
-            dst[x] = Normalise(Color32(src[x * 4], src[x * 4 + 1], src[x * 4 + 2], src[x * 4 + 3]));
-        }
-    }
-    if (w != width() || h != height()) {
+    auto image = ImageDecoder::Decode(bytes);
+    if (!image) return false;
+    for (Color32& pixel : image->pixels) pixel = Normalise(pixel);
+    if (image->width != width() || image->height != height()) {
         ReleaseNative();
-        SetSize(w, h);
+        SetSize(image->width, image->height);
         needsFullUpload_ = true;
     }
-    pixels_ = std::move(px);
+    pixels_ = std::move(image->pixels);
     Apply();
     return true;
 }
 
 std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
     const int w = width(), h = height();
-    const bool rgb = format_ == TextureFormat::RGB24;
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, rgb ? 24 : 32,
-                                                      rgb ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32));
-    if (!surface) return {};
-    for (int row = 0; row < h; ++row) {
-        auto* dst = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(row) * surface->pitch;
-        const Color32* src = pixels_.data() + static_cast<std::ptrdiff_t>(h - 1 - row) * w;
+    const int channels = format_ == TextureFormat::RGB24 ? 3 : 4;
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(w) * h * channels);
+    auto* dst = rows.data();
+    // PNG rows run top first; ours start at the bottom.
+    for (int row = h - 1; row >= 0; --row) {
+        const Color32* src = pixels_.data() + static_cast<std::ptrdiff_t>(row) * w;
         for (int x = 0; x < w; ++x) {
-            if (rgb) {
-                dst[x * 3] = src[x].r;
-                dst[x * 3 + 1] = src[x].g;
-                dst[x * 3 + 2] = src[x].b;
-            } else {
-                dst[x * 4] = src[x].r;
-                dst[x * 4 + 1] = src[x].g;
-                dst[x * 4 + 2] = src[x].b;
-                dst[x * 4 + 3] = src[x].a;
-            }
+            *dst++ = src[x].r;
+            *dst++ = src[x].g;
+            *dst++ = src[x].b;
+            if (channels == 4) *dst++ = src[x].a;
         }
     }
-    // Encode into a growing memory buffer.
-    std::vector<std::uint8_t> out;
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) return {};
-    rw->hidden.unknown.data1 = &out;
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->size = [](SDL_RWops* ctx) -> Sint64 {
-        return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(ctx->hidden.unknown.data1)->size());
-    };
-    rw->seek = [](SDL_RWops* ctx, Sint64, int) -> Sint64 {
-        return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(ctx->hidden.unknown.data1)->size());
-    };
-    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    rw->write = [](SDL_RWops* ctx, const void* ptr, size_t size, size_t num) -> size_t {
-        auto* buf = static_cast<std::vector<std::uint8_t>*>(ctx->hidden.unknown.data1);
-        const auto* p = static_cast<const std::uint8_t*>(ptr);
-        buf->insert(buf->end(), p, p + size * num);
-        return num;
-    };
-    rw->close = [](SDL_RWops* ctx) -> int {
-        SDL_FreeRW(ctx);
-        return 0;
-    };
-    if (IMG_SavePNG_RW(surface.get(), rw, 1) != 0) return {};
-    return out;
+    return PngEncoder::Encode(w, h, channels, rows, w * channels);
 }
 
 void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {

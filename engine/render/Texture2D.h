@@ -56,8 +56,8 @@ public:
     bool Resize(int width, int height);
 
     // Decodes PNG or JPEG bytes into this texture (its size becomes the
-    // picture's) and applies. Undecodable bytes leave the texture as it was
-    // and give false.
+    // picture's) and applies. Bytes that do not decode within ImageDecoder's
+    // limits leave the texture as it was and give false.
     bool LoadImage(std::span<const std::uint8_t> bytes);
     // PNG of the pixels (RGB24 without alpha); empty on failure.
     std::vector<std::uint8_t> EncodeToPNG() const;
