@@ -1,0 +1,153 @@
+// The art side of the bundle build on a small content folder: palette
+// names, family members decided by the tables, and stable bytes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "engine/assets/SpriteAtlasCodec.h"
+#include "engine/device/TempFolder.h"
+#include "tools/bundles/BundleBuilder.h"
+
+namespace LocalApplication {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Write(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+}
+
+// A flower whose head is one petal-coloured disc at the top and whose stems
+// end at different heights.
+const char* kFlower = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="100" viewBox="0 0 40 100">
+  <g id="stem-short"><rect x="18" y="20" width="4" height="20" fill="@leaf"/></g>
+  <g id="stem-medium"><rect x="18" y="20" width="4" height="50" fill="@leaf"/></g>
+  <g id="stem-long"><rect x="18" y="20" width="4" height="80" fill="@leaf"/></g>
+  <circle id="head" cx="20" cy="10" r="10" fill="@petal"/>
+</svg>)";
+
+class ArtBuildTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        content_ = folder_.Path() / "content";
+        Write(content_ / "art" / "palette.json",
+              R"({"leaf": "#00aa00", "leaf-light": "#00ff00", "leaf-dark": "#005500",
+                  "red": "#ff0000", "red-light": "#ff8080", "red-dark": "#800000",
+                  "blue": "#0000ff", "blue-light": "#8080ff", "blue-dark": "#000080",
+                  "fur-brown": "#a0522d", "fur-brown-light": "#c0724d", "fur-brown-dark": "#80320d",
+                  "outline": "#4a2f24"})");
+        Write(content_ / "art" / "sprites.json", R"({"families": {"flower": {"size": [40, 100]}, "creature": {"size": [32, 32]}}})");
+        Write(content_ / "gamedata" / "kind.json", R"([{"id": 7}, {"id": 8}])");
+        Write(content_ / "gamedata" / "variation.json",
+              R"([{"id": 1, "flowerId": 7, "color": "red"}, {"id": 2, "flowerId": 7, "color": "blue"},
+                  {"id": 3, "flowerId": 8, "color": "red"}])");
+        Write(content_ / "gamedata" / "hedgehog.json", R"([{"id": -1}, {"id": 3}])");
+        Write(content_ / "art" / "families" / "flower" / "7.svg", kFlower);
+        Write(content_ / "art" / "families" / "creature" / "poses.json", R"(["idle"])");
+        Write(content_ / "art" / "families" / "creature" / "kinds.json", R"({"-1": {"body": "fur-brown", "pattern": "leaf"}})");
+        Write(content_ / "art" / "families" / "creature" / "idle.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32"><circle cx="16" cy="16" r="12" fill="@body"/></svg>)");
+    }
+
+    std::vector<engine::BundleEntry> Atlases(BuildReport& report) const {
+        return BundleBuilder(content_, folder_.Path() / "assets").Build("spriteatlas", report);
+    }
+
+    static std::shared_ptr<engine::SpriteAtlas> Find(const std::vector<engine::BundleEntry>& entries,
+                                                     const std::string& name) {
+        for (const auto& e : entries) {
+            if (e.name == name) return engine::SpriteAtlasCodec::Decode(e.name, e.bytes);
+        }
+        return nullptr;
+    }
+
+    static bool Listed(const BuildReport& report, const std::string& where) {
+        return std::find(report.placeholders.begin(), report.placeholders.end(), where) != report.placeholders.end();
+    }
+
+    engine::testing::TempFolder folder_;
+    fs::path content_;
+};
+
+TEST_F(ArtBuildTest, AnUnknownPaletteNameStopsTheBuildNamingFileAndName) {
+    Write(content_ / "art" / "atlas" / "close.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="@lime"/></svg>)");
+    BuildReport report;
+    Atlases(report);
+    ASSERT_EQ(report.errors.size(), 1u);
+    EXPECT_NE(report.errors[0].find((fs::path("atlas") / "close.svg").string()), std::string::npos) << report.errors[0];
+    EXPECT_NE(report.errors[0].find("@lime"), std::string::npos) << report.errors[0];
+}
+
+TEST_F(ArtBuildTest, EveryTableColourGetsItsSpritesFromTheOneSource) {
+    BuildReport report;
+    const auto entries = Atlases(report);
+    ASSERT_TRUE(report.errors.empty()) << report.errors.front();
+    const auto atlas = Find(entries, "Flower7");
+    ASSERT_TRUE(atlas);
+    for (const char* name : {"icon", "short", "medium", "long", "icon_red", "red_short", "red_medium", "red_long",
+                             "icon_blue", "blue_short", "blue_medium", "blue_long"}) {
+        EXPECT_TRUE(atlas->CanBindTo(name)) << name;
+    }
+    // The petal slot takes the row's colour; the head stays at the top while
+    // the sprite ends where its stem does, so the foot is the pivot.
+    for (const auto& [name, colour] : {std::pair{"red_medium", engine::Color32(255, 0, 0, 255)},
+                                       std::pair{"blue_medium", engine::Color32(0, 0, 255, 255)}}) {
+        const auto sprite = atlas->GetSprite(name);
+        const auto& r = sprite->rect();
+        const auto head = sprite->texture()->GetPixel(static_cast<int>(r.x + 20), static_cast<int>(r.yMax() - 10));
+        EXPECT_EQ(engine::Color32(head), colour) << name;
+        EXPECT_EQ(sprite->pivotFraction().y, 0.0f) << name;
+    }
+    const float shortHeight = atlas->GetSprite("red_short")->rect().height;
+    const float mediumHeight = atlas->GetSprite("red_medium")->rect().height;
+    const float longHeight = atlas->GetSprite("red_long")->rect().height;
+    EXPECT_NEAR(shortHeight, 40, 1);
+    EXPECT_NEAR(mediumHeight, 70, 1);
+    EXPECT_NEAR(longHeight, 100, 1);
+    EXPECT_EQ(atlas->GetSprite("icon_red")->rect().width, atlas->GetSprite("icon_red")->rect().height);
+}
+
+TEST_F(ArtBuildTest, MembersTheTablesNeedWithoutASourceAreListedTiles) {
+    BuildReport report;
+    const auto entries = Atlases(report);
+    ASSERT_TRUE(report.errors.empty()) << report.errors.front();
+    // Kind 8 has a table row but no drawing; creature kind 3 has no colours.
+    ASSERT_TRUE(Find(entries, "Flower8"));
+    EXPECT_TRUE(Find(entries, "Flower8")->CanBindTo("red_long"));
+    for (const char* where : {"Flower8/icon_red", "Flower8/red_short", "Flower8/red_medium", "Flower8/red_long", "Chara/3_idle"}) {
+        EXPECT_TRUE(Listed(report, where)) << where;
+    }
+    for (const char* drawn : {"Flower7/red_short", "Chara/m1_idle"}) EXPECT_FALSE(Listed(report, drawn)) << drawn;
+}
+
+TEST_F(ArtBuildTest, ASourceMissingAStemGroupFailsTheBuild) {
+    std::string flower = kFlower;
+    flower.replace(flower.find("stem-long"), 9, "stem-tall");
+    Write(content_ / "art" / "families" / "flower" / "7.svg", flower);
+    BuildReport report;
+    Atlases(report);
+    ASSERT_FALSE(report.errors.empty());
+    EXPECT_NE(report.errors[0].find("7.svg"), std::string::npos) << report.errors[0];
+    EXPECT_NE(report.errors[0].find("stem-long"), std::string::npos) << report.errors[0];
+}
+
+TEST_F(ArtBuildTest, TheSameSourcesGiveTheSameBytes) {
+    BuildReport first;
+    BuildReport second;
+    std::vector<std::uint8_t> sheet;
+    const auto a = Atlases(first);
+    const auto b = BundleBuilder(content_, folder_.Path() / "assets").Build("spriteatlas", second, &sheet);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].name, b[i].name);
+        EXPECT_TRUE(a[i].bytes == b[i].bytes) << a[i].name;
+    }
+    EXPECT_EQ(first.placeholders, second.placeholders);
+    EXPECT_GT(sheet.size(), 8u);
+}
+
+}  // namespace
+}  // namespace LocalApplication
