@@ -3,6 +3,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/render/ImageDecoder.h"
+
 namespace LocalApplication {
 
 namespace fs = std::filesystem;
@@ -135,6 +137,10 @@ std::shared_ptr<engine::Texture2D> FileUtil::LoadPng(const std::string& filePath
 
 std::shared_ptr<engine::Texture2D> FileUtil::LoadPng(const std::string& filePath, engine::TextureFormat format,
                                                      engine::FilterMode filterMode) {
+    // A file too long to be a picture is refused before it is read.
+    std::error_code error;
+    const auto size = fs::file_size(filePath, error);
+    if (!error && size > engine::ImageDecoder::kMaxEncodedBytes) return nullptr;
     const auto bytes = Read(filePath);
     if (!bytes || bytes->empty()) return nullptr;
     auto texture = std::make_shared<engine::Texture2D>(2, 2, format);

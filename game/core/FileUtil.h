@@ -52,8 +52,9 @@ public:
     // Creates or replaces the file; false when it could not be written.
     static bool Write(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
-    // A new texture holding the picture of the file; null for a missing or
-    // empty file and for bytes that do not decode.
+    // A new texture holding the picture of the file (PNG or JPEG, within
+    // engine::ImageDecoder's limits); null for a missing or empty file and
+    // for bytes that do not decode.
     static std::shared_ptr<engine::Texture2D> LoadPng(const std::string& filePath,
                                                       engine::FilterMode filterMode = engine::FilterMode::Bilinear);
     static std::shared_ptr<engine::Texture2D> LoadPng(const std::string& filePath, engine::TextureFormat format,

@@ -3,15 +3,14 @@
 // a clean engine with no bundle loaded.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/assets/AssetDelivery.h"
+#include "engine/core/PendingWork.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/World.h"
 #include "engine/device/PlayerPrefs.h"
@@ -65,15 +64,22 @@ protected:
     }
 
     static void Frame() { engine::PlayerLoop::RunFrame(1.0 / 30.0); }
-    // Steps frames until every load has ended (the workers need real time);
-    // false if that never happens.
+    // Steps frames until every load has ended, waiting before each frame for
+    // the loading workers as a headless run does, so a slow machine needs no
+    // more frames than a fast one. False if the loads never end.
     static bool FramesUntilLoaded() {
-        for (int i = 0; i < 20000 && AssetBundleList::IsLoading(); ++i) {
+        for (int i = 0; i < kFramesToTakeOverLoads && AssetBundleList::IsLoading(); ++i) {
+            if (!engine::PendingWork::WaitIdle(kWorkerSeconds)) return false;
             Frame();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         return !AssetBundleList::IsLoading();
     }
+    // Once the workers are done, the waiting flows take their bundles over
+    // within a frame or two.
+    static constexpr int kFramesToTakeOverLoads = 10;
+    // Generous: a loaded machine under the sanitizers reads the built bundles
+    // in seconds.
+    static constexpr double kWorkerSeconds = 300.0;
 
     std::filesystem::path folder_;
     std::map<std::string, std::vector<engine::BundleEntry>> contents_;
