@@ -2,36 +2,15 @@
 
 #include <unicode/udat.h>
 #include <unicode/unum.h>
-#include <unicode/ustring.h>
 
 #include <algorithm>
 #include <functional>
 #include <vector>
 
+#include "engine/core/Utf.h"
+
 namespace engine {
 namespace {
-
-std::u16string ToUtf16(std::string_view text) {
-    std::u16string out(text.size() + 1, u'\0');
-    int32_t length = 0;
-    UErrorCode status = U_ZERO_ERROR;
-    u_strFromUTF8WithSub(reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()), &length,
-                         text.data(), static_cast<int32_t>(text.size()), 0xFFFD, nullptr, &status);
-    if (U_FAILURE(status)) return {};
-    out.resize(static_cast<std::size_t>(length));
-    return out;
-}
-
-std::string ToUtf8(const UChar* text, int32_t length) {
-    std::string out(static_cast<std::size_t>(length) * 3 + 1, '\0');
-    int32_t written = 0;
-    UErrorCode status = U_ZERO_ERROR;
-    u_strToUTF8WithSub(out.data(), static_cast<int32_t>(out.size()), &written, text, length, 0xFFFD, nullptr,
-                       &status);
-    if (U_FAILURE(status)) return {};
-    out.resize(static_cast<std::size_t>(written));
-    return out;
-}
 
 // Calls an ICU function that fills a UChar buffer, growing it once when the
 // first guess was too small.
@@ -46,7 +25,8 @@ std::string ReadIcuText(Fill fill) {
         length = fill(buffer.data(), static_cast<int32_t>(buffer.size()), &status);
     }
     if (U_FAILURE(status)) return {};
-    return ToUtf8(buffer.data(), length);
+    return Utf::Utf16ToUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(buffer.data()),
+                                                static_cast<std::size_t>(length)));
 }
 
 // ICU counts milliseconds from 1970 without leap seconds, like the ticks.
@@ -107,7 +87,7 @@ std::string CultureInfo::FormatNumber(double value, int decimals) const {
 }
 
 std::string CultureInfo::FormatPercent(double fraction, int decimals) const {
-    const std::u16string symbol = ToUtf16(percentSymbol_);
+    const std::u16string symbol = Utf::Utf8ToUtf16(percentSymbol_);
     return FormatDecimal(IcuLocale(), UNUM_PERCENT, fraction, decimals, [&](UNumberFormat* format, UErrorCode* status) {
         unum_setSymbol(format, UNUM_PERCENT_SYMBOL, reinterpret_cast<const UChar*>(symbol.data()),
                        static_cast<int32_t>(symbol.size()), status);

@@ -20,10 +20,11 @@ public:
         int sourceLength = 0;  // code points of the source
     };
 
-    // Invalid UTF-8 bytes become U+FFFD. Tag colours keep the base colour's
+    // Ill-formed UTF-8 becomes U+FFFD (engine::Utf). Tag colours keep the base colour's
     // alpha as a factor, so fading a text fades its coloured words too.
     static void Parse(std::string_view utf8, bool richText, Color32 baseColor, Result& out);
 
+    // The code points of a text, as Parse reads them.
     static std::vector<char32_t> DecodeUtf8(std::string_view utf8);
 };
 

@@ -1,18 +1,18 @@
 #pragma once
 // Conversion between the UTF-8 strings the code carries and the UTF-16 code
-// units that text hashes and character counts are defined over.
+// units that text hashes and character counts are defined over. The
+// engine's converter does the work; ill-formed input becomes U+FFFD.
 #include <string>
 #include <string_view>
+
+#include "engine/core/Utf.h"
 
 namespace LocalApplication {
 
 class Utf16 {
 public:
-    // Malformed UTF-8 (stray continuation bytes, overlong forms, encoded
-    // surrogates, truncated sequences) decodes to U+FFFD per bad sequence.
-    static std::u16string FromUtf8(std::string_view utf8);
-    // A lone surrogate encodes as U+FFFD.
-    static std::string ToUtf8(std::u16string_view utf16);
+    static std::u16string FromUtf8(std::string_view utf8) { return engine::Utf::Utf8ToUtf16(utf8); }
+    static std::string ToUtf8(std::u16string_view utf16) { return engine::Utf::Utf16ToUtf8(utf16); }
 };
 
 }  // namespace LocalApplication

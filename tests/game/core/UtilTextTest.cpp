@@ -59,9 +59,9 @@ TEST(UtilTextTest, WritesBytesAsHex) {
 
 TEST(Utf16Test, RoundTripsAndReplacesMalformedInput) {
     EXPECT_EQ(Utf16::ToUtf8(Utf16::FromUtf8("aあ\U0001F338")), "aあ\U0001F338");
-    EXPECT_EQ(Utf16::FromUtf8("a\xC0\xAF" "b"), u"a\uFFFDb");  // overlong '/'
+    EXPECT_EQ(Utf16::FromUtf8("a\xC0\xAF" "b"), u"a\uFFFD\uFFFDb");  // overlong '/'
     EXPECT_EQ(Utf16::FromUtf8("\xE3\x81"), u"\uFFFD");          // truncated
-    EXPECT_EQ(Utf16::FromUtf8("\xED\xA0\x80"), u"\uFFFD");      // encoded surrogate
+    EXPECT_EQ(Utf16::FromUtf8("\xED\xA0\x80"), u"\uFFFD\uFFFD\uFFFD");  // encoded surrogate
     EXPECT_EQ(Utf16::ToUtf8(std::u16string{0xD800, 'a'}), "\xEF\xBF\xBD" "a");
 }
 
