@@ -1,55 +1,44 @@
 #include "game/core/LocalizeOds.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/TextAsset.h"
 #include "engine/device/ArabicShaping.h"
 #include "engine/device/Log.h"
+#include "game/core/AssetBundleList.h"
 
 namespace LocalApplication {
 namespace {
 
 struct TableState {
-    LocalizeOds::Source source;
     std::vector<LocalizeOds> rows;
     std::string error;
-    bool loaded = false;
+    // Rows set by hand (tests, tools) stay until the source is reset.
+    bool fixed = false;
+    // The bundle asset the rows were read from: a different one (the bundle
+    // arrived, or was loaded anew) is read again.
+    std::shared_ptr<const engine::TextAsset> readFrom;
 };
 
-std::optional<std::vector<std::uint8_t>> ReadSourceTree(std::string_view name) {
-    if (name != LocalizeOds::assetName) return std::nullopt;
-#ifdef POMELIN_SOURCE_DIR
-    const std::filesystem::path file = std::filesystem::path(POMELIN_SOURCE_DIR) / "content/localize/localize.json";
-#else
-    const std::filesystem::path file = "content/localize/localize.json";
-#endif
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 TableState& State() {
-    static TableState state{ReadSourceTree, {}, {}, false};
+    static TableState state;
     return state;
 }
 
 void EnsureLoaded() {
     auto& state = State();
-    if (state.loaded) return;
-    state.loaded = true;
+    if (state.fixed) return;
+    auto asset = AssetBundleList::GetAsset<engine::TextAsset>(AssetBundleId::GameData, LocalizeOds::assetName);
+    if (asset == state.readFrom) return;
+    state.readFrom = asset;
+    state.rows.clear();
     state.error.clear();
-    const auto bytes = state.source ? state.source(LocalizeOds::assetName) : std::nullopt;
-    if (!bytes) {
-        state.error = "the asset \"localize\" is missing";
-        engine::Log::Warning(state.error);
-        state.rows.clear();
-        return;
-    }
-    state.rows = LocalizeOds::Decode(*bytes, state.error);
+    // Before the game-data bundle has arrived there is simply no table yet.
+    if (!asset) return;
+    state.rows = LocalizeOds::Decode(asset->bytes(), state.error);
     if (!state.error.empty()) engine::Log::Warning("localize: ", state.error);
 }
 
@@ -98,21 +87,18 @@ const std::string& LocalizeOds::LoadError() {
     return State().error;
 }
 
-void LocalizeOds::SetAssetSource(Source source) {
+void LocalizeOds::ResetAssetSource() {
     auto& state = State();
-    state.source = std::move(source);
-    state.rows.clear();
-    state.loaded = false;
+    state = TableState{};
 }
-
-void LocalizeOds::ResetAssetSource() { SetAssetSource(ReadSourceTree); }
 
 void LocalizeOds::SetTable(std::vector<LocalizeOds> rows) {
     auto& state = State();
     std::stable_sort(rows.begin(), rows.end(), [](const LocalizeOds& a, const LocalizeOds& b) { return a.id < b.id; });
     state.rows = std::move(rows);
     state.error.clear();
-    state.loaded = true;
+    state.fixed = true;
+    state.readFrom.reset();
 }
 
 std::vector<LocalizeOds> LocalizeOds::Decode(std::span<const std::uint8_t> bytes, std::string& error) {

@@ -6,10 +6,10 @@
 // The table is the asset "localize" of the game-data bundle: a JSON array of
 // rows {"id", "ja", "en_us", ..., "zh_tw"} as authored in content/localize.
 // The hash and the shaped Arabic column are derived when it is read; the
-// authored "ar" text is kept as NotFixedArabic.
+// authored "ar" text is kept as NotFixedArabic. Until the bundle has
+// arrived (or when it lacks the asset) the table is empty and every lookup
+// falls back; the first lookup after its arrival reads it.
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,8 +27,6 @@ public:
     static constexpr const char* columnKeys[LocalizationSheetXCount] = {
         "ja", "en_us", "en_au", "en_gb", "ar", "de", "es", "fr", "fr_ca",
         "it", "ko",    "nl",    "pt_br", "ru", "tr", "zh_cn", "zh_tw"};
-
-    using Source = std::function<std::optional<std::vector<std::uint8_t>>(std::string_view name)>;
 
     LocalizeOds() = default;
     LocalizeOds(int id, LocalizationHash hash, std::vector<std::string> textData, std::string notFixedArabic);
@@ -54,17 +52,15 @@ public:
     static bool IsContainsData(const LocalizationHash& hash) { return GetData(hash) != nullptr; }
     static bool IsContainsData(std::string_view ja) { return GetData(ja) != nullptr; }
 
-    // The rows, loaded from the source on first use.
+    // The rows of the bundle's table (read when the asset first shows up).
     static std::span<const LocalizeOds> Table();
-    // Why the last load gave no rows, or empty.
+    // Why the asset gave no rows, or empty.
     static const std::string& LoadError();
 
-    // Where the asset comes from; the default reads content/localize of the
-    // source tree. Replacing it drops the loaded rows.
-    static void SetAssetSource(Source source);
-    static void ResetAssetSource();
-    // Rows in place of any asset (tests, tools).
+    // Rows in place of the asset (tests, tools), until ResetAssetSource.
     static void SetTable(std::vector<LocalizeOds> rows);
+    // Back to the game-data bundle's asset.
+    static void ResetAssetSource();
 
     // Reads the asset's JSON; on malformed input gives no rows and sets error.
     static std::vector<LocalizeOds> Decode(std::span<const std::uint8_t> bytes, std::string& error);

@@ -116,11 +116,16 @@ std::set<std::string> MasterTableTexts() {
 
 class LocalizeContentTest : public ::testing::Test {
 protected:
+    // The authored table, as the build copies it into the game-data bundle.
     void SetUp() override {
-        LocalizeOds::ResetAssetSource();
-        ASSERT_EQ(LocalizeOds::LoadError(), "");
-        ASSERT_FALSE(LocalizeOds::Table().empty());
+        const std::string json = ReadFile(kSource / "content/localize/localize.json");
+        std::string error;
+        auto rows = LocalizeOds::Decode({reinterpret_cast<const std::uint8_t*>(json.data()), json.size()}, error);
+        ASSERT_EQ(error, "");
+        ASSERT_FALSE(rows.empty());
+        LocalizeOds::SetTable(std::move(rows));
     }
+    void TearDown() override { LocalizeOds::ResetAssetSource(); }
 };
 
 TEST_F(LocalizeContentTest, EveryShownTextHasARow) {
