@@ -1,5 +1,7 @@
 #include "engine/platform/Display.h"
 
+#include "engine/platform/Screen.h"
+
 namespace engine {
 
 std::unique_ptr<Display> Display::OpenWindow(int width, int height, const char* title, std::string* error) {
@@ -18,6 +20,7 @@ std::unique_ptr<Display> Display::OpenWindow(int width, int height, const char* 
         return nullptr;
     }
     display->UpdateSize();
+    Screen::AttachWindow(display.get());
     return display;
 }
 
@@ -34,6 +37,7 @@ std::unique_ptr<Display> Display::OpenHeadless(int width, int height, std::strin
 }
 
 Display::~Display() {
+    Screen::DetachWindow(this);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (surface_ != nullptr) SDL_FreeSurface(surface_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -56,6 +60,14 @@ void Display::WindowToScreen(float windowX, float windowY, float* x, float* y) c
 void Display::TouchToScreen(float touchX, float touchY, float* x, float* y) const {
     *x = touchX * static_cast<float>(width_);
     *y = static_cast<float>(height_ - 1) - touchY * static_cast<float>(height_);
+}
+
+void Display::SetOrientation(ScreenOrientation orientation) {
+    if (window_ == nullptr) return;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    const bool landscape = IsLandscape(orientation);
+    if (landscape ? width < height : width > height) SDL_SetWindowSize(window_, height, width);
 }
 
 void Display::Clear(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/ScreenOrientation.h"
+
 namespace engine {
 
 class Display {
@@ -33,6 +35,12 @@ public:
     void WindowToScreen(float windowX, float windowY, float* x, float* y) const;
     // SDL's normalised touch coordinates to screen pixels.
     void TouchToScreen(float touchX, float touchY, float* x, float* y) const;
+
+    // Turns a window to the orientation by swapping its sides when it is
+    // not already wider (landscape) or taller (portrait) than the other
+    // way. The new size arrives as a window event, like a resize by hand.
+    // A headless display keeps its size.
+    void SetOrientation(ScreenOrientation orientation);
 
     void Clear(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
     void Present();
