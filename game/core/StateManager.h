@@ -33,17 +33,21 @@ public:
         do {
             repeat_ = false;
             if (next_) {
-                if (current_) {
-                    if (!skipNextExit_) current_->Exit();
+                // Held here: the exit may Stop the machine, which clears
+                // current.
+                StatePtr leaving = current_;
+                if (leaving) {
+                    if (!skipNextExit_) leaving->Exit();
                     skipNextExit_ = false;
-                    if (!willBackState_) history_.Push(current_);
+                    if (!willBackState_) history_.Push(leaving);
                 }
                 willBackState_ = false;
                 // Read next only now: a change asked for during the exit
-                // replaces the target before it is entered.
-                before_ = current_;
+                // replaces the target before it is entered, and a Stop or a
+                // Back with an empty history leaves no target at all.
+                before_ = leaving;
                 current_ = next_;
-                if (!skipNextEnter_) current_->Enter();
+                if (current_ && !skipNextEnter_) current_->Enter();
                 skipNextEnter_ = false;
                 // A change asked for during the entry is dropped.
                 next_ = nullptr;

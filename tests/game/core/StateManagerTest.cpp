@@ -130,5 +130,42 @@ TEST_F(StateManagerTest, StopIdlesAndPopWithoutPushDoesNothing) {
     EXPECT_TRUE(log.empty());
 }
 
+// An exit that stops the machine, or steps back with nothing to go back to,
+// leaves no state to enter: the machine idles instead of entering null.
+TEST_F(StateManagerTest, ExitThatStopsOrBacksWithoutHistoryLeavesTheMachineIdle) {
+    struct Case {
+        const char* what;
+        void (*request)(StateManager<>&);
+    };
+    const Case cases[] = {
+        {"Stop", [](StateManager<>& m) { m.Stop(); }},
+        {"Back", [](StateManager<>& m) { m.Back(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        StateManager<>* machinePtr = nullptr;
+        auto a = std::make_shared<State>(nullptr, nullptr, [&] {
+            log.push_back("a.exit");
+            c.request(*machinePtr);
+        });
+        auto b = MakeState("b");
+        StateManager<> machine(a);
+        machinePtr = &machine;
+        machine.Update();
+        machine.Change(b);
+        machine.Update();
+        EXPECT_EQ(log, (std::vector<std::string>{"a.exit"}));
+        EXPECT_TRUE(machine.IsStop());
+        EXPECT_EQ(machine.before(), a);
+        machine.Update();
+        EXPECT_EQ(log.size(), 1u);
+        // The left state is in the history, so the machine can come back.
+        machine.Back();
+        machine.Update();
+        EXPECT_EQ(machine.current(), a);
+    }
+}
+
 }  // namespace
 }  // namespace LocalApplication
