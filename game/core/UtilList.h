@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <compare>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -237,10 +238,12 @@ namespace detail {
 // item passes only entries strictly smaller, so equal values keep their order.
 template <typename Item, typename ValueOfItem>
 void Rank(std::vector<Item>& ranked, const Item& item, std::size_t take, ValueOfItem valueOf) {
-    for (auto it = ranked.begin(); it != ranked.end(); ++it) {
-        if (valueOf(*it) < valueOf(item)) {
+    for (std::size_t at = 0; at < ranked.size(); ++at) {
+        if (valueOf(ranked[at]) < valueOf(item)) {
+            // By index: dropping the last entry would leave an iterator to it
+            // dangling when the new item goes into its very place.
             if (ranked.size() == take) ranked.pop_back();
-            ranked.insert(it, item);
+            ranked.insert(ranked.begin() + static_cast<std::ptrdiff_t>(at), item);
             return;
         }
     }

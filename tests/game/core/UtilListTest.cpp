@@ -69,6 +69,26 @@ TEST(UtilListTest, RankingKeepsInputOrderForEqualValues) {
     EXPECT_EQ(Util::GetRanking(std::map<int, int>{{1, 10}, {2, 30}}, 5), (std::vector<int>{2, 1}));
 }
 
+// A new item that beats only the last entry of a full list takes that very
+// place: the list drops its last entry first and inserts where it stood.
+TEST(UtilListTest, RankingReplacesTheLastEntryOfAFullList) {
+    struct Case {
+        std::vector<std::pair<std::string, int>> pairs;
+        std::int32_t take;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {{{"a", 9}, {"b", 7}, {"c", 5}, {"d", 6}}, 3, {"a", "b", "d"}},
+        {{{"a", 9}, {"b", 7}, {"c", 5}, {"d", 6}, {"e", 8}}, 3, {"a", "e", "b"}},
+        {{{"a", 1}, {"b", 2}, {"c", 3}}, 1, {"c"}},
+        {{{"a", 4}, {"b", 4}, {"c", 5}}, 2, {"c", "a"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Util::GetRanking(c.pairs, c.take), c.expected);
+    }
+    EXPECT_EQ(Util::GetRanking(std::vector<std::string>{"m", "z", "k", "p"}, 2), (std::vector<std::string>{"z", "p"}));
+}
+
 TEST(UtilListTest, SwapNeedsTwoValidIndices) {
     std::vector<int> list = {1, 2, 3};
     Util::Swap(list, 0, 3);
