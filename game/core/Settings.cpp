@@ -111,6 +111,9 @@ LanguageCode Settings::GuessDefaultLanguageCode() {
 }
 
 void Settings::Save(bool doFlush) {
+    // Unread settings hold the defaults: writing those would replace the
+    // player's stored choices and drop the stored language.
+    Load();
     PlayerPrefs::SetFloat(BgmVolumeKey, bgmVolume);
     PlayerPrefs::SetFloat(SeVolumeKey, seVolume);
     PlayerPrefs::SetInt(FlagsKey, flags);

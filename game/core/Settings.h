@@ -67,6 +67,8 @@ public:
     static void LoadLanguage();
     static void ClearLanguageSettings();
     static LanguageCode GuessDefaultLanguageCode();
+    // Writes every value, reading the stored ones first when nothing has
+    // been read yet.
     static void Save(bool doFlush);
     static void Flush();
 

@@ -95,6 +95,18 @@ TEST_F(SettingsTest, OptionBitsReadAndWriteVkFlags) {
     EXPECT_EQ(static_cast<int>(Settings::Flags()), 13);
 }
 
+TEST_F(SettingsTest, SaveBeforeAnyReadKeepsTheStoredValues) {
+    PlayerPrefs::SetFloat(Settings::BgmVolumeKey, 0.2f);
+    PlayerPrefs::SetFloat(Settings::SeVolumeKey, 0.9f);
+    PlayerPrefs::SetInt(Settings::FlagsKey, 5);
+    PlayerPrefs::SetInt(Settings::LanguageKey, static_cast<int>(LanguageCode::fr_ca));
+    Settings::Save(true);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(Settings::BgmVolumeKey), 0.2f);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(Settings::SeVolumeKey), 0.9f);
+    EXPECT_EQ(PlayerPrefs::GetInt(Settings::FlagsKey), 5);
+    EXPECT_EQ(PlayerPrefs::GetInt(Settings::LanguageKey, -1), static_cast<int>(LanguageCode::fr_ca));
+}
+
 TEST_F(SettingsTest, AdvertConsentIsAbsentUntilAnswered) {
     EXPECT_FALSE(Settings::IsRequestedGDPR());
     EXPECT_FALSE(Settings::IsApprovalGDPR());
