@@ -110,10 +110,13 @@ void SoundManager::StopBgm() {
 }
 
 void SoundManager::PauseBgm() {
+    // A pause asked for on purpose outlasts any jingle.
+    bgmPausedForMe = false;
     if (bgmSource && bgmSource->isPlaying()) bgmSource->Pause();
 }
 
 void SoundManager::ResumeBgm() {
+    bgmPausedForMe = false;
     if (bgmSource && !bgmSource->isPlaying()) bgmSource->Play();
 }
 
@@ -234,18 +237,25 @@ void SoundManager::StopSe() {
 
 Sound* SoundManager::PlayMe(const Clip& clip) {
     if (me != nullptr) return nullptr;
-    PauseBgm();
+    // Only music that was playing is paused for the jingle, and only that is
+    // resumed afterwards; music paused on purpose stays paused.
+    const bool pausing = IsBgmPlaying();
+    if (pausing) {
+        bgmSource->Pause();
+        bgmPausedForMe = true;
+    }
     Sound* sound = PlaySe(clip, 0.0f, false);
     if (sound == nullptr) {
-        // Nothing to wait for: the music must not stay paused.
-        ResumeBgm();
+        // Nothing to wait for: the music this call paused must not stay
+        // paused.
+        if (pausing) ResumeBgm();
         return nullptr;
     }
     me = sound;
     sound->OnFinish = [this, sound] {
         // A jingle started after this one was stopped keeps the music paused.
         if (me != nullptr && me != sound) return;
-        ResumeBgm();
+        if (bgmPausedForMe) ResumeBgm();
         me = nullptr;
     };
     return sound;

@@ -100,6 +100,8 @@ private:
     std::unique_ptr<Sound> bgmSound_;
     std::vector<SeChannel> seSounds;
     Sound* me = nullptr;
+    // The music is paused because a jingle paused it (not on purpose).
+    bool bgmPausedForMe = false;
 };
 
 }  // namespace LocalApplication

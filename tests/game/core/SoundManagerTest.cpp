@@ -7,6 +7,7 @@
 
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/World.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/TestWav.h"
 #include "engine/device/PlayerPrefs.h"
 #include "game/core/Settings.h"
@@ -148,6 +149,37 @@ TEST_F(SoundManagerTest, JinglePausesTheMusicAndResumesItWhenDoneOrWhenItCannotS
     EXPECT_TRUE(manager->IsBgmPlaying());
 }
 
+TEST_F(SoundManagerTest, MusicPausedOnPurposeStaysPausedThroughAJingle) {
+    Loaded();
+    manager->PlayBgm(SoundId::bgm_main);
+    manager->PauseBgm();
+    // No clip, then all eight channels busy: the jingle cannot start.
+    EXPECT_EQ(manager->PlayMe("missing"), nullptr);
+    EXPECT_FALSE(manager->IsBgmPlaying());
+    for (int i = 0; i < SoundManager::numberOfSeChannels; ++i) ASSERT_NE(manager->PlaySe(SoundId::all[19 + i]), nullptr);
+    EXPECT_EQ(manager->PlayMe(kShort), nullptr);
+    EXPECT_FALSE(manager->IsBgmPlaying());
+
+    manager->StopSe();
+    ASSERT_NE(manager->PlayMe(kShort), nullptr);
+    Frames(5);
+    EXPECT_FALSE(manager->IsMePlaying());
+    EXPECT_FALSE(manager->IsBgmPlaying());
+}
+
+TEST_F(SoundManagerTest, AJingleStartedRightAfterAStoppedOneStillResumesTheMusic) {
+    Loaded();
+    manager->PlayBgm(SoundId::bgm_main);
+    ASSERT_NE(manager->PlayMe(SoundId::se05_buy), nullptr);
+    manager->StopMe();
+    ASSERT_NE(manager->PlayMe(kShort), nullptr);
+    Frames(1);
+    EXPECT_FALSE(manager->IsBgmPlaying());  // the second jingle still plays
+    Frames(4);
+    EXPECT_FALSE(manager->IsMePlaying());
+    EXPECT_TRUE(manager->IsBgmPlaying());
+}
+
 TEST_F(SoundManagerTest, ReusedChannelDoesNotReportTheOldJinglesEnd) {
     Loaded();
     manager->PlayBgm(SoundId::bgm_main);
@@ -159,6 +191,32 @@ TEST_F(SoundManagerTest, ReusedChannelDoesNotReportTheOldJinglesEnd) {
     manager->PauseBgm();
     Frames(2);
     EXPECT_FALSE(manager->IsBgmPlaying());  // no stale callback resumed it
+}
+
+// Start-up calls Init once, with or without a sound output; a second call
+// (a restarted start-up) adds no channels.
+TEST_F(SoundManagerTest, InitIsSafeWithAndWithoutTheAudioDevice) {
+    manager->Init();
+    EXPECT_EQ(manager->gameObject()->GetComponents<engine::AudioSource>().size(),
+              static_cast<std::size_t>(SoundManager::numberOfSeChannels + 1));
+    Loaded();
+    const auto plays = [this](std::string_view music) {
+        Sound* effect = manager->PlaySe(kShort);
+        ASSERT_NE(effect, nullptr);
+        ASSERT_NE(manager->PlayBgm(music), nullptr);
+        Frames(1);
+        EXPECT_TRUE(manager->IsBgmPlaying());
+        Frames(4);
+        EXPECT_FALSE(manager->IsPlayingSe(effect));
+    };
+    plays(SoundId::bgm_main);
+    // The dummy driver of the tests gives a device; a machine without one
+    // leaves it closed, and the sources keep time all the same.
+    engine::AudioDevice::Open();
+    plays(SoundId::bgm_shop);
+    // Sources and clips go before the device closes.
+    engine::World::Reset();
+    engine::AudioDevice::Close();
 }
 
 TEST(SoundFadeTest, FadeMovesTheVolumeEachFrameAndEndsExactlyOnTarget) {
