@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <cmath>
 #include <optional>
 
 #include "engine/device/CultureInfo.h"
@@ -21,48 +20,93 @@ std::optional<int> ParseInt(std::string_view text) {
     return value;
 }
 
-std::string FormatNumber(double value, bool integral, std::string_view formatItem) {
+// A precision after the format letter ("N2", "D5"). Digits beyond the cap
+// make the placeholder malformed, so that "{0:D2000000000}" cannot ask for
+// gigabytes of zeros; anything else than digits is no precision at all.
+struct Precision {
+    bool malformed = false;
+    std::optional<int> digits;
+};
+
+Precision ParsePrecision(std::string_view formatItem) {
+    if (formatItem.size() <= 1) return {};
+    const std::string_view text = formatItem.substr(1);
+    if (!std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) return {};
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value > CompositeFormat::MaxPrecision) {
+        return {true, std::nullopt};
+    }
+    return {false, value};
+}
+
+char KindOf(std::string_view formatItem) {
+    return formatItem.empty() ? '\0' : static_cast<char>(formatItem.front() & ~0x20);  // upper case
+}
+
+std::string Fixed(double value, int decimals) {
+    // The engine's cultures give at most 15 decimals; fixed follows them.
+    decimals = std::clamp(decimals, 0, 15);
+    const int length = std::snprintf(nullptr, 0, "%.*f", decimals, value);
+    if (length <= 0) return {};
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
+    text.pop_back();
+    return text;
+}
+
+std::string Shortest(double value) {
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc() ? std::string(buffer, end) : std::string();
+}
+
+std::string FormatInteger(std::int64_t value, char kind, std::optional<int> precision) {
     const auto& culture = engine::CultureInfo::CurrentCulture();
-    if (formatItem.empty()) {
-        if (integral) return std::to_string(static_cast<std::int64_t>(value));
-        char buffer[64];
-        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-        return error == std::errc() ? std::string(buffer, end) : std::string();
-    }
-    const char kind = static_cast<char>(formatItem.front() & ~0x20);  // upper case
-    const auto precision = ParseInt(formatItem.substr(1));
     switch (kind) {
-        case 'N': return culture.FormatNumber(value, precision.value_or(integral ? 0 : 2));
-        case 'P': return culture.FormatPercent(value, precision.value_or(2));
-        case 'F': {
-            char buffer[64];
-            std::snprintf(buffer, sizeof buffer, "%.*f", std::clamp(precision.value_or(2), 0, 15), value);
-            return buffer;
-        }
+        case 'N': return culture.FormatNumber(static_cast<double>(value), precision.value_or(0));
+        case 'P': return culture.FormatPercent(static_cast<double>(value), precision.value_or(2));
+        case 'F': return Fixed(static_cast<double>(value), precision.value_or(2));
         case 'D': {
-            if (!integral) break;
-            const auto number = static_cast<std::int64_t>(value);
-            std::string digits = std::to_string(number < 0 ? -number : number);
-            const int width = precision.value_or(0);
-            if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), '0');
-            return number < 0 ? "-" + digits : digits;
+            // The magnitude in unsigned arithmetic: the lowest int64 has no
+            // positive counterpart.
+            const std::uint64_t magnitude =
+                value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+            std::string digits = std::to_string(magnitude);
+            const auto width = static_cast<std::size_t>(precision.value_or(0));
+            if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+            return value < 0 ? "-" + digits : digits;
         }
-        default: break;
+        default: return std::to_string(value);
     }
-    return FormatNumber(value, integral, {});
 }
 
-std::string FormatArgument(const CompositeFormat::Argument& arg, std::string_view formatItem) {
+std::string FormatReal(double value, char kind, std::optional<int> precision) {
+    const auto& culture = engine::CultureInfo::CurrentCulture();
+    switch (kind) {
+        case 'N': return culture.FormatNumber(value, precision.value_or(2));
+        case 'P': return culture.FormatPercent(value, precision.value_or(2));
+        case 'F': return Fixed(value, precision.value_or(2));
+        default: return Shortest(value);
+    }
+}
+
+// Nothing for a malformed format item.
+std::optional<std::string> FormatArgument(const CompositeFormat::Argument& arg, std::string_view formatItem) {
+    const Precision precision = ParsePrecision(formatItem);
+    if (precision.malformed) return std::nullopt;
+    const char kind = KindOf(formatItem);
     if (const auto* text = std::get_if<std::string>(&arg)) return *text;
-    if (const auto* number = std::get_if<std::int64_t>(&arg)) return FormatNumber(static_cast<double>(*number), true, formatItem);
-    return FormatNumber(std::get<double>(arg), false, formatItem);
+    if (const auto* number = std::get_if<std::int64_t>(&arg)) return FormatInteger(*number, kind, precision.digits);
+    return FormatReal(std::get<double>(arg), kind, precision.digits);
 }
 
+// alignment lies within the width cap, so its magnitude is safe to take.
 void Pad(std::string& text, int alignment) {
     // Width counts code points, close enough to characters for padding.
     int length = 0;
     for (unsigned char c : text) length += (c & 0xC0) != 0x80;
-    const int width = std::abs(alignment);
+    const int width = alignment < 0 ? -alignment : alignment;
     if (length >= width) return;
     const std::string fill(static_cast<std::size_t>(width - length), ' ');
     text = alignment > 0 ? fill + text : text + fill;
@@ -102,15 +146,19 @@ std::optional<std::string> TryFormat(std::string_view format, std::span<const Co
         int alignment = 0;
         if (const auto comma = item.find(','); comma != std::string_view::npos) {
             const auto parsed = ParseInt(item.substr(comma + 1));
-            if (!parsed) return std::nullopt;
+            // A width past the cap is no width a text needs: malformed.
+            if (!parsed || *parsed > CompositeFormat::MaxWidth || *parsed < -CompositeFormat::MaxWidth) {
+                return std::nullopt;
+            }
             alignment = *parsed;
             item = item.substr(0, comma);
         }
         const auto index = ParseInt(item);
         if (!index || *index < 0 || static_cast<std::size_t>(*index) >= args.size()) return std::nullopt;
-        std::string piece = FormatArgument(args[static_cast<std::size_t>(*index)], formatItem);
-        Pad(piece, alignment);
-        out += piece;
+        auto piece = FormatArgument(args[static_cast<std::size_t>(*index)], formatItem);
+        if (!piece) return std::nullopt;
+        Pad(*piece, alignment);
+        out += *piece;
         i = close;
     }
     return out;
