@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "engine/device/Log.h"
 #include "game/core/FileUtil.h"
 #include "game/core/UtilList.h"
 #include "game/core/UtilNumber.h"
@@ -99,23 +100,46 @@ fs::path FileManager::NextPath(const fs::path& file) const {
     return InDirectory(Util::ConvertFromDecimal(number + 1, 10) + ext_);
 }
 
-void FileManager::ShiftFrom(std::int32_t index) {
-    if (!Util::IsValidIndex(files_, index)) return;
+bool FileManager::ShiftFrom(std::int32_t index) {
+    if (!Util::IsValidIndex(files_, index)) return false;
     // The run of taken names after entry index, up to the first free one.
     std::vector<fs::path> chain = {NextPath(files_[static_cast<std::size_t>(index)])};
     while (FileUtil::Exists(chain.back().string())) chain.push_back(NextPath(chain.back()));
+    // Every taken name of the run must be the file of the entry that moves
+    // out of it first. A folder, or a file the list does not know, would
+    // make its rename fail or be overwritten by the next one: move nothing.
+    for (std::size_t k = 0; k + 1 < chain.size(); ++k) {
+        const auto owner = static_cast<std::int32_t>(index + k + 1);
+        const bool ownsName = Util::IsValidIndex(files_, owner) &&
+                              files_[static_cast<std::size_t>(owner)].filename() == chain[k].filename() &&
+                              FileUtil::IsFile(chain[k].string());
+        if (!ownsName) {
+            engine::Log::Error("FileManager: cannot shift the numbered files of ", directory_.string(), ": ",
+                               chain[k].string(), " is in the way");
+            return false;
+        }
+    }
     // Move from the end of the run back, so nothing is overwritten.
     for (auto k = static_cast<std::int32_t>(chain.size()) - 1; k >= 0; --k) {
-        const std::int32_t at = index + k;
-        if (!Util::IsValidIndex(files_, at)) continue;
-        auto& entry = files_[static_cast<std::size_t>(at)];
+        auto& entry = files_[static_cast<std::size_t>(index + k)];
         std::error_code error;
         fs::rename(entry, chain[static_cast<std::size_t>(k)], error);
-        if (!error) entry = chain[static_cast<std::size_t>(k)];
+        if (error) {
+            // The entries moved so far name their new files; the rest stay.
+            engine::Log::Error("FileManager: cannot move ", entry.string(), ": ", error.message());
+            return false;
+        }
+        entry = chain[static_cast<std::size_t>(k)];
     }
+    return true;
 }
 
 bool FileManager::WriteEntry(std::int32_t index, const fs::path& target, const std::vector<std::uint8_t>& bytes) {
+    // A name still taken here belongs to something the list does not hold.
+    if (FileUtil::Exists(target.string())) {
+        engine::Log::Error("FileManager: ", target.string(), " is taken; nothing written");
+        return false;
+    }
     if (!FileUtil::Write(target.string(), bytes)) return false;
     files_.insert(files_.begin() + index, target);
     return true;
@@ -124,7 +148,7 @@ bool FileManager::WriteEntry(std::int32_t index, const fs::path& target, const s
 bool FileManager::AddFileToFirst(const std::vector<std::uint8_t>& bytes) {
     if (destroyed_) return false;
     const fs::path first = InDirectory("0" + ext_);
-    if (FileUtil::Exists(first.string())) ShiftFrom(0);
+    if (FileUtil::Exists(first.string()) && !ShiftFrom(0)) return false;
     return WriteEntry(0, first, bytes);
 }
 
@@ -139,20 +163,36 @@ bool FileManager::InsertFile(std::int32_t index, const std::vector<std::uint8_t>
     if (index < 1) return AddFileToFirst(bytes);
     if (index >= Count()) return AddFileToLast(bytes);
     const fs::path target = NextPath(files_[static_cast<std::size_t>(index - 1)]);
-    if (FileUtil::Exists(target.string())) ShiftFrom(index);
+    if (FileUtil::Exists(target.string()) && !ShiftFrom(index)) return false;
     return WriteEntry(index, target, bytes);
 }
 
 bool FileManager::SwapIndex(std::int32_t index1, std::int32_t index2) {
     if (destroyed_ || !Util::IsValidIndex(files_, index1) || !Util::IsValidIndex(files_, index2)) return false;
     if (index1 == index2) return true;
-    const std::string first = files_[static_cast<std::size_t>(index1)].string();
-    const std::string second = files_[static_cast<std::size_t>(index2)].string();
-    const std::string temporary = Util::CombinePaths({directory_.string(), "!" + ext_});
-    FileUtil::Move(first, temporary);
-    FileUtil::Move(second, first);
-    FileUtil::Move(temporary, second);
-    return true;
+    const fs::path first = files_[static_cast<std::size_t>(index1)];
+    const fs::path second = files_[static_cast<std::size_t>(index2)];
+    const fs::path temporary = InDirectory("!" + ext_);
+    if (FileUtil::Exists(temporary.string())) {
+        engine::Log::Error("FileManager: ", temporary.string(), " is in the way of a swap");
+        return false;
+    }
+    // Each failed step undoes the ones before it, so no file is lost.
+    std::error_code error;
+    fs::rename(first, temporary, error);
+    if (!error) {
+        fs::rename(second, first, error);
+        if (!error) {
+            fs::rename(temporary, second, error);
+            if (!error) return true;
+            std::error_code undo;
+            fs::rename(first, second, undo);
+        }
+        std::error_code undo;
+        fs::rename(temporary, first, undo);
+    }
+    engine::Log::Error("FileManager: cannot swap ", first.string(), " and ", second.string(), ": ", error.message());
+    return false;
 }
 
 bool FileManager::Delete(std::int32_t index) {

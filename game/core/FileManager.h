@@ -39,6 +39,9 @@ public:
     auto begin() const { return files_.begin(); }
     auto end() const { return files_.end(); }
 
+    // Each writes a new numbered file and shifts later ones up as needed.
+    // False, with the reason logged, when a folder or a file the list does not
+    // hold stands in the way; no file is ever overwritten.
     bool AddFileToFirst(const std::vector<std::uint8_t>& bytes);
     bool AddFileToLast(const std::vector<std::uint8_t>& bytes);
     bool InsertFile(std::int32_t index, const std::vector<std::uint8_t>& bytes);
@@ -57,7 +60,9 @@ private:
     bool IsManagedName(const std::string& name) const;
     std::filesystem::path NextPath(const std::filesystem::path& file) const;
     std::filesystem::path InDirectory(const std::string& name) const;
-    void ShiftFrom(std::int32_t index);
+    // False, with nothing moved, when a name of the run belongs to a folder or
+    // to a file the list does not hold; false as well when a move fails.
+    bool ShiftFrom(std::int32_t index);
     bool WriteEntry(std::int32_t index, const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes);
     void Unregister();
 

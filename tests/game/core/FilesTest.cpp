@@ -155,6 +155,42 @@ TEST_F(FilesTest, ManagerDeletesWithoutClosingUpAndSwaps) {
     manager->Dispose();
 }
 
+// Something the list does not hold (a folder, a file written behind the
+// manager's back) in the way of a move or a write: the operation fails and
+// every file keeps its content.
+TEST_F(FilesTest, ManagerRefusesToMoveOrWriteOverWhatItDoesNotHold) {
+    struct Case {
+        const char* what;
+        const char* obstacle;  // a folder, or a file made after the listing
+        bool folder;
+        bool (*operation)(FileManager&);
+    };
+    const Case cases[] = {
+        {"first, folder in the run", "2.png", true, [](FileManager& m) { return m.AddFileToFirst({'n'}); }},
+        {"insert, folder in the run", "2.png", true, [](FileManager& m) { return m.InsertFile(1, {'n'}); }},
+        {"first, stranger file in the run", "2.png", false, [](FileManager& m) { return m.AddFileToFirst({'n'}); }},
+        {"last, stranger file", "2.png", false, [](FileManager& m) { return m.AddFileToLast({'n'}); }},
+        {"swap, folder at the temporary name", "!.png", true, [](FileManager& m) { return m.SwapIndex(0, 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root / "files");
+        fs::create_directories(root / "files");
+        for (const char* name : {"0.png", "1.png"}) Touch(std::string("files/") + name, name);
+        if (c.folder) fs::create_directories(root / "files" / c.obstacle);
+        auto manager = FileManager::GetManager(In("files"), "png");
+        ASSERT_NE(manager, nullptr);
+        if (!c.folder) Touch(std::string("files/") + c.obstacle, "stranger");
+        const auto before = Names(*manager);
+
+        EXPECT_FALSE(c.operation(*manager));
+        EXPECT_EQ(Names(*manager), before);
+        for (const char* name : {"0.png", "1.png"}) EXPECT_EQ(Content(std::string("files/") + name), name);
+        if (!c.folder) EXPECT_EQ(Content(std::string("files/") + c.obstacle), "stranger");
+        manager->Dispose();
+    }
+}
+
 TEST_F(FilesTest, ManagersAreSharedPerFolderAndExtension) {
     EXPECT_EQ(FileManager::GetManager("", "png"), nullptr);
     EXPECT_EQ(FileManager::GetManager(In("m"), "png", false), nullptr);
