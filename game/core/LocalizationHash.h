@@ -23,8 +23,7 @@ struct LocalizationHash {
     bool Equals(const LocalizationHash& other) const {
         return longHash == other.longHash && intHash == other.intHash;
     }
-    // Only LF is rewritten before comparing (a CR stays), as the row search
-    // by text has always done.
+    // Compares with the hash of text, CR and LF rewritten as for the key.
     bool Equals(std::string_view text) const;
 
     std::int32_t GetHashCode() const {

@@ -67,11 +67,16 @@ TEST(LocalizationHashTest, EveryLineBreakBecomesBackslashN) {
     EXPECT_EQ(LocalizationHash("a\rb"), LocalizationHash("a\\nb"));
 }
 
-TEST(LocalizationHashTest, ComparisonWithTextRewritesOnlyLineFeeds) {
+// A text finds the key made from it whatever its line ends: the comparison
+// rewrites CR and LF exactly as the key does.
+TEST(LocalizationHashTest, ComparisonWithTextRewritesLineBreaksAsTheKeyDoes) {
     const LocalizationHash h("a\\nb");
-    EXPECT_TRUE(h == std::string_view("a\nb"));
-    EXPECT_TRUE(std::string_view("a\nb") == h);
-    EXPECT_FALSE(h == std::string_view("a\rb"));
+    for (const char* same : {"a\nb", "a\rb", "a\\nb"}) {
+        EXPECT_TRUE(h == std::string_view(same)) << same;
+        EXPECT_TRUE(std::string_view(same) == h) << same;
+    }
+    EXPECT_TRUE(h != std::string_view("a\r\nb"));  // two breaks, as in the key
+    EXPECT_TRUE(LocalizationHash("a\r\nb") == std::string_view("a\r\nb"));
     EXPECT_TRUE(h != std::string_view("x"));
 }
 
