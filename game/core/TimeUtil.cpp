@@ -116,8 +116,12 @@ engine::Task<void> TimeUtil::LoadAsyncFlow() {
     if (!answer.first) co_return;
     const DateTime serverTime = AsUtc(answer.second);
     SetStartTime(serverTime);
-    isServerTime = serverTime > gameState().GetLastSaveTime();
-    if (isServerTime) gameState().SetLastOnlineTime(serverTime, true);
+    // Once trusted, the server time stays trusted for the rest of the run: a
+    // later answer that does not pass the last save only moves the anchor.
+    if (serverTime > gameState().GetLastSaveTime()) {
+        isServerTime = true;
+        gameState().SetLastOnlineTime(serverTime, true);
+    }
 }
 
 void TimeUtil::SetStartTime(DateTime time) {

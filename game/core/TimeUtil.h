@@ -61,7 +61,8 @@ public:
     static engine::DateTime GetCurrentTime(bool localTimezone = false);
     // The reading raised to the last save time when it lies before it.
     static engine::DateTime GetCheckedCurrentTime(bool localTimezone = false);
-    // The anchor came from the time server and lay after the last save.
+    // An anchor came from the time server and lay after the last save; once
+    // true, true for the rest of the run.
     static bool IsServerTime();
     // The offline clock has reached its limit.
     static bool IsExpired();

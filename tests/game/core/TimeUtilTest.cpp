@@ -60,6 +60,24 @@ TEST_F(ClockTest, ServerTimeNotAfterTheLastSaveAnchorsButIsNotTrusted) {
     EXPECT_EQ(state->lastOnline, Utc(2024, 1, 9));
 }
 
+TEST_F(ClockTest, OnceTrustedTheServerTimeStaysTrustedThroughALaterEarlierAnswer) {
+    state->hasFile = true;
+    state->lastSave = Utc(2024, 1, 1, 8);
+    state->lastOnline = Utc(2024, 1, 1, 8);
+    TimeUtil::Load();
+    ServerAnswers(Utc(2024, 1, 10, 12));
+    ASSERT_TRUE(TimeUtil::IsServerTime());
+
+    // The save moves on; a later request answers with a time before it.
+    state->lastSave = Utc(2024, 1, 10, 13);
+    TimeUtil::LoadAsync();
+    ASSERT_EQ(requests, 2);
+    ServerAnswers(Utc(2024, 1, 10, 12, 30));
+    EXPECT_TRUE(TimeUtil::IsServerTime());
+    EXPECT_FALSE(TimeUtil::IsExpired());
+    EXPECT_EQ(state->lastOnline, Utc(2024, 1, 10, 12));
+}
+
 TEST_F(ClockTest, AnUnparsedAnswerOrAFailedRequestKeepsTheDeviceAnchor) {
     TimeUtil::Load();
     ServerAnswers(Utc(2030, 1, 1), false);
