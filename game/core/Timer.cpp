@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "engine/core/Time.h"
-#include "engine/device/DeviceClock.h"
 #include "engine/device/TimeSpan.h"
+#include "game/core/TimeUtil.h"
 
 namespace LocalApplication {
 
@@ -33,9 +33,9 @@ Timer Timer::CreateSystemRealTime(float time, Callback onFinish, bool isLoop) {
     return Timer(TimerType::SystemRealTime, time, std::move(onFinish), isLoop);
 }
 
-// The monotonic clock moves with the game clock's stopwatch; its jumps (server
-// time, resume) are larger than the step limit anyway.
-std::int64_t Timer::CurrentTicks() { return engine::DeviceClock::MonotonicTicks(); }
+// The game clock, so the timer stands while the clock does (at its offline
+// limit); its jumps (server time, resume) are beyond the step limit anyway.
+std::int64_t Timer::CurrentTicks() { return TimeUtil::TickCount(); }
 
 bool Timer::Update() {
     if (isPause_) {

@@ -5,29 +5,24 @@
 #include <memory>
 #include <vector>
 
-#include "engine/device/DeviceClock.h"
-#include "engine/device/ManualClock.h"
 #include "engine/device/TimeSpan.h"
-#include "WorldFixture.h"
+#include "ClockFixture.h"
+#include "game/core/TimeUtil.h"
 
 namespace LocalApplication {
 namespace {
 
 using engine::TimeSpan;
+using testing_support::Utc;
 
-class TimerTest : public testing_support::WorldTest {
+// System timers count on the game clock, anchored here at a time of its own.
+class TimerTest : public testing_support::ClockTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        clock = std::make_shared<engine::ManualClock>(engine::DateTime(2024, 1, 1, engine::DateTimeKind::Utc));
-        engine::DeviceClock::SetSource(clock);
-    }
-    void TearDown() override {
-        engine::DeviceClock::SetSource(nullptr);
-        WorldTest::TearDown();
+        ClockTest::SetUp();
+        TimeUtil::SetStartTime(Utc(2024, 1, 1));
     }
 
-    std::shared_ptr<engine::ManualClock> clock;
     int fired = 0;
 };
 
@@ -76,6 +71,28 @@ TEST_F(TimerTest, SystemRealTimeCountsClockSecondsAndSkipsLongSteps) {
     EXPECT_TRUE(timer.IsFinished());
     EXPECT_TRUE(timer.Update());
     EXPECT_EQ(fired, 1);
+}
+
+// At its offline limit the game clock stands while the device's clocks run
+// on; a system timer stands with it.
+TEST_F(TimerTest, SystemRealTimeStandsWhileTheGameClockStandsAtItsLimit) {
+    state->hasFile = true;
+    state->lastOnline = Utc(2023, 12, 1);  // the limit lies before the anchor
+    Timer timer = Timer::CreateSystemRealTime(1.0f, [this] { ++fired; }, false);
+    for (int i = 0; i < 5; ++i) {
+        clock->Advance(TimeSpan::FromMilliseconds(300));
+        EXPECT_FALSE(timer.Update());
+    }
+    EXPECT_EQ(timer.timeLeft(), 1.0f);
+
+    // A new anchor (the server answered) lets the clock and the timer run.
+    state->lastOnline = Utc(2024, 1, 1);
+    TimeUtil::SetStartTime(Utc(2024, 1, 1, 1));
+    timer.Update();
+    clock->Advance(TimeSpan::FromMilliseconds(250));
+    timer.Update();
+    EXPECT_NEAR(timer.timeLeft(), 0.75f, 1e-5f);
+    EXPECT_EQ(fired, 0);
 }
 
 TEST_F(TimerTest, PausedTimerHoldsAndDoesNotCountThePausedSpan) {
