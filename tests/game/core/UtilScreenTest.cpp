@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/platform/RawInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "game/core/UtilSize.h"
@@ -71,6 +73,32 @@ TEST_F(UtilScreenTest, MissesWhenTheRayNeverMeetsTheGroundAhead) {
         EXPECT_FALSE(Util::TryHitScreenPointToGround(Vector2(225, 400), hit, true)) << c.what;
         ExpectNear(hit, Vector3::zero());
     }
+}
+
+// The touch forms cast from finger 0; with no finger down there is nothing
+// to cast from, even where a ray from the screen's corner would hit.
+TEST_F(UtilScreenTest, TouchFormsMissWithoutAFingerAndHitUnderIt) {
+    MainCamera({90, 0, 0});
+    engine::Input::Reset();
+    engine::RawInput::Set({});
+    Frames(1);
+    Vector3 hit(7, 7, 7);
+    EXPECT_FALSE(Util::TryHitScreenPointToGround(hit, false));
+    ExpectNear(hit, Vector3::zero());
+
+    engine::RawInput::Frame down;
+    down.events = {{engine::RawInput::PointerEventType::Down, 0, 225 + 90, 400 + 40}};
+    down.pointers = {{0, 225 + 90, 400 + 40}};
+    engine::RawInput::Set(down);
+    Frames(1);
+    ASSERT_TRUE(Util::TryHitScreenPointToGround(hit, false));
+    ExpectNear(hit, {1.125f, 0, 0.5f});
+    const engine::Plane raised(Vector3::up(), Vector3(0, 2, 0));
+    ASSERT_TRUE(Util::TryHitScreenPoint(raised, hit, true));
+    ExpectNear(hit, {1, 2, 0});
+
+    engine::RawInput::Set({});
+    engine::Input::Reset();
 }
 
 TEST_F(UtilScreenTest, NoMainCameraIsAMiss) {
