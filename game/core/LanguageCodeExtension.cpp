@@ -26,12 +26,12 @@ LanguageInfo Info(const char* name, const char* culture, std::vector<X> chain) {
 }
 
 // Indexed by LanguageCode value. The Arabic name is the shaped form of
-// "العربية" in logical order: the text widget lays right-to-left runs out
-// itself.
+// "العربية" in left-to-right visual order, the seven code units every copy of
+// the game has stored (teh marbuta first, alef last).
 const std::array<LanguageInfo, 18>& Table() {
     static const std::array<LanguageInfo, 18> table = {
         Info("", "en-US", {X::en_us}),
-        Info("\u0627\uFEDF\uFECC\uFEAE\uFE91\uFEF4\uFE94", "ar-EG", {X::ar}),
+        Info("\uFE94\uFEF4\uFE91\uFEAE\uFECC\uFEDF\u0627", "ar-EG", {X::ar}),
         Info("Deutsch", "de-DE", {X::de}),
         Info("English (Australia)", "en-AU", {X::en_au, X::en_us, X::en_gb}),
         Info("English (UK)", "en-GB", {X::en_gb, X::en_us, X::en_au}),

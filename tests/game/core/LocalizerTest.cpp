@@ -9,6 +9,7 @@
 #include "game/core/LanguageCodeExtension.h"
 #include "game/core/LocalizeOds.h"
 #include "game/core/SystemLanguageExtension.h"
+#include "game/core/Utf16.h"
 
 namespace LocalApplication::localizer_test {
 
@@ -157,6 +158,11 @@ TEST(LanguageCodeTest, CodesMapToNamesCulturesChainsAndDeviceLanguages) {
     EXPECT_FALSE(LanguageCodeExtension::IsValid(static_cast<L>(18)));
 
     EXPECT_EQ(LanguageCodeExtension::ToLanguageName(L::fr_ca), "Français (Canada)");
+    // Shaped, in left-to-right visual order: U+FE94 U+FEF4 U+FE91 U+FEAE
+    // U+FECC U+FEDF U+0627.
+    EXPECT_EQ(LanguageCodeExtension::ToLanguageName(L::ar), "ﺔﻴﺑﺮﻌﻟا");
+    EXPECT_EQ(Utf16::FromUtf8(LanguageCodeExtension::ToLanguageName(L::ar)),
+              (std::u16string{0xFE94, 0xFEF4, 0xFE91, 0xFEAE, 0xFECC, 0xFEDF, 0x0627}));
     EXPECT_EQ(LanguageCodeExtension::ToLanguageName(static_cast<L>(40)), "");
     EXPECT_EQ(LanguageCodeExtension::ToCultureInfo(L::ar).PercentSymbol(), "\u066A");
     EXPECT_EQ(LanguageCodeExtension::ToCultureInfo(L::ar).FormatPercent(0.5), "50\u066A");
