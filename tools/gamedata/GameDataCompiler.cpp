@@ -6,10 +6,12 @@
 
 #include "game/core/LocalizationHash.h"
 #include "game/data/master/FlowerRarity.h"
+#include "game/data/master/HoleLayoutTable.h"
 #include "game/data/master/MatchingTable.h"
 #include "game/data/master/OdsReader.h"
 #include "game/data/master/OdsTables.h"
 #include "game/data/master/OdsValidator.h"
+#include "tools/gamedata/SourceColumns.h"
 
 namespace LocalApplication {
 namespace {
@@ -173,12 +175,13 @@ std::optional<GameDataCompiler::Assets> GameDataCompiler::Compile(const json& so
     const std::size_t before = errors.size();
     SourceRewriter rewrite;
     json data = json::object();
-    for (const char* table : OdsTables::fieldNames) {
+    OdsTables().ForEachTable([&](const char* table, const auto& rowsOfType) {
+        using Row = typename std::decay_t<decltype(rowsOfType)>::value_type;
         const auto it = sources.find(table);
-        if (it == sources.end()) continue;
+        if (it == sources.end()) return;
         if (!it->is_array()) {
             errors.push_back(std::string(table) + ": the file must hold a list of rows");
-            continue;
+            return;
         }
         json rows = json::array();
         for (std::size_t i = 0; i < it->size(); ++i) {
@@ -190,13 +193,14 @@ std::optional<GameDataCompiler::Assets> GameDataCompiler::Compile(const json& so
                 if (std::string(table) == "kind" && out.contains("rarity")) {
                     out["rarity"] = out["rarity"].get<int>() - 1;
                 }
+                CheckSourceColumns<Row>(out, where, errors);
                 rows.push_back(out);
             } catch (const std::exception& e) {
                 errors.push_back(e.what());
             }
         }
         data[table] = rows;
-    }
+    });
     for (const auto& [name, value] : sources.items()) {
         const bool known = std::find_if(std::begin(OdsTables::fieldNames), std::end(OdsTables::fieldNames),
                                         [&](const char* t) { return name == t; }) != std::end(OdsTables::fieldNames) ||
@@ -211,18 +215,24 @@ std::optional<GameDataCompiler::Assets> GameDataCompiler::Compile(const json& so
         // A missing file reads as an empty table, which the validator refuses.
         json emptyRarity = json::object();
         for (const char* field : FlowerRarity::fieldNames) emptyRarity[field] = json::array();
-        assets.matchingTable = Pack(rewrite.Value(sources.value("MatchingTable", json{{"pairs", json::array()}}), "MatchingTable"));
-        assets.flowerRarity = Pack(sources.value("FlowerRarity", emptyRarity));
+        const json matching =
+            rewrite.Value(sources.value("MatchingTable", json{{"pairs", json::array()}}), "MatchingTable");
+        const json rarity = sources.value("FlowerRarity", emptyRarity);
+        CheckSourceColumns<MatchingTable>(matching, "MatchingTable", errors);
+        CheckSourceColumns<FlowerRarity>(rarity, "FlowerRarity", errors);
+        assets.matchingTable = Pack(matching);
+        assets.flowerRarity = Pack(rarity);
     } catch (const std::exception& e) {
         errors.push_back(e.what());
         return std::nullopt;
     }
 
     const json holes = sources.value("HolesData", json::object());
-    const json layouts = holes.value("layouts", json::array());
-    assets.holesData = Pack(json{{"layouts", layouts}});
+    CheckSourceColumns<HoleLayoutTable>(holes, "HolesData", errors);
+    assets.holesData = Pack(json{{"layouts", holes.value("layouts", json::array())}});
 
     const json support = sources.value("SupportSetting", json::object());
+    CheckSourceColumns<OdsValidator::SupportSettingValues>(support, "SupportSetting", errors);
     OdsValidator::SupportSettingValues supportValues;
     try {
         supportValues.chars = support.value("chars", std::string());
@@ -234,17 +244,21 @@ std::optional<GameDataCompiler::Assets> GameDataCompiler::Compile(const json& so
     // unsigned 64-bit values the format keeps.
     assets.supportSetting = Pack(json::array({supportValues.chars, supportValues.supportIdLength, json::array()}));
 
+    // Read back as the game reads them, so a value of the wrong form is
+    // refused here, named, rather than in the game.
     OdsTables tables;
     MatchingTable matching;
     FlowerRarity rarity;
+    HoleLayoutTable holeLayouts;
     OdsReader::ReadData(assets.data, tables, errors);
     OdsReader::ReadMatchingTable(assets.matchingTable, matching, errors);
     OdsReader::ReadFlowerRarity(assets.flowerRarity, rarity, errors);
+    OdsReader::ReadHolesData(assets.holesData, holeLayouts, errors);
     if (errors.size() != before) return std::nullopt;
     assets.texts = rewrite.TextList();
     if (!validate) return assets;
 
-    const auto problems = OdsValidator::Validate(tables, matching, rarity, static_cast<int>(layouts.size()), supportValues);
+    const auto problems = OdsValidator::Validate(tables, matching, rarity, holeLayouts, supportValues);
     errors.insert(errors.end(), problems.begin(), problems.end());
     if (errors.size() != before) return std::nullopt;
     return assets;

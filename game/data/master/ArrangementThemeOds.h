@@ -5,8 +5,12 @@
 namespace LocalApplication {
 
 class ArrangementThemeOds : public OdsBase<ArrangementThemeOds> {
-private:
-    friend class OdsReader;
+public:
+    // Only the id so far; the subsystem that uses the table adds its columns.
+    template <class Self, class V>
+    static void VisitColumns(Self& self, V& v) {
+        v("id", self.id);
+    }
 };
 
 }  // namespace LocalApplication

@@ -17,8 +17,13 @@ public:
     int PartsKind() const { return partsKind; }
     bool IsDefault() const { return id == 0 || SceneryOdsBase::IsDefault(); }
 
+    template <class Self, class V>
+    static void VisitColumns(Self& self, V& v) {
+        VisitSceneryColumns(self, v);
+        v("partsKind", self.partsKind);
+    }
+
 private:
-    friend class OdsReader;
     int partsKind = 0;
 };
 

@@ -13,6 +13,15 @@ struct CharaData {
     std::string tapAnime;
     std::string soundId;
 
+    template <class Self, class V>
+    static void VisitColumns(Self& self, V& v) {
+        v("charaId", self.charaId);
+        v("animeId", self.animeId);
+        v("normalAnimes", self.normalAnimes);
+        v("tapAnime", self.tapAnime);
+        v("soundId", self.soundId);
+    }
+
     int CharaId() const { return charaId; }
     int AnimeId() const { return animeId; }
     // One idle animation chosen uniformly, or none without any.

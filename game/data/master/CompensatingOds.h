@@ -20,8 +20,16 @@ public:
     bool enabled() const;
     static std::vector<const CompensatingOds*> GetEnableCompensating();
 
+    template <class Self, class V>
+    static void VisitColumns(Self& self, V& v) {
+        v("id", self.id);
+        v("end", self.end);
+        v("amount", self.amount);
+        v("messageHash", self.messageHash);
+        v("lineCount", self.lineCount);
+    }
+
 private:
-    friend class OdsReader;
     int end = 0;
     int amount = 0;
     LocalizationHash messageHash;

@@ -55,8 +55,22 @@ public:
     // the ascending list.
     static bool EnableList(const std::vector<int>& list, int key);
 
+    template <class Self, class V>
+    static void VisitColumns(Self& self, V& v) {
+        v("id", self.id);
+        v("goodsRanks", self.goodsRanks);
+        v("charas", self.charas);
+        v("size", self.size.flags);
+        v("rewards", self.rewards);
+        v("specialGoodsIds", self.specialGoodsIds);
+        v("eventId", self.eventId);
+        v("permyriad", self.permyriad);
+        v("ticks", self.ticks);
+        v("goodsAnime", self.goodsAnime);
+        v("effect", self.effect);
+    }
+
 private:
-    friend class OdsReader;
     const CharaData& Member(int i) const;
 
     std::vector<int> goodsRanks;

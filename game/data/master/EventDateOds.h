@@ -23,8 +23,18 @@ public:
     // negative id is never an event.
     static bool IsEventEnabled(int eventId);
 
+    template <class Self, class V>
+    static void VisitColumns(Self& self, V& v) {
+        v("id", self.id);
+        v("start", self.start);
+        v("end", self.end);
+        v("messageHash", self.messageHash);
+        v("eventGoodsId", self.eventGoodsId);
+        v("amount", self.amount);
+        v("lineCount", self.lineCount);
+    }
+
 private:
-    friend class OdsReader;
     int start = 0;
     int end = 0;
     LocalizationHash messageHash;

@@ -27,8 +27,14 @@ public:
     std::string smallIconName() const override { return "event_goods_small_" + std::to_string(id); }
     std::string textureName() const override { return "event_goods_" + std::to_string(id); }
 
+    template <class Self, class V>
+    static void VisitColumns(Self& self, V& v) {
+        VisitGoodsColumns(self, v);
+        v("rank", self.rank);
+        v("ticks", self.ticks);
+    }
+
 private:
-    friend class OdsReader;
     int rank = 0;
     std::int64_t ticks = 0;
 };

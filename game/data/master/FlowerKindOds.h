@@ -83,8 +83,27 @@ public:
     // A kind equals its own variations and a kind of the same id.
     bool IllustrationEquals(const IIllustrationOds* other) const override;
 
+    template <class Self, class V>
+    static void VisitColumns(Self& self, V& v) {
+        v("id", self.id);
+        v("nameHash", self.nameHash);
+        v("lineNameHashes", self.lineNameHashes);
+        v("sortId", self.sortId);
+        v("rarity", self.rarity);
+        v("type", self.type.type);
+        v("season", self.season);
+        v("size", self.size);
+        v("ticks", self.ticks);
+        v("stemLength", self.stemLength);
+        v("selling", self.selling);
+        v("eventId", self.eventId);
+        v("lotteryData", self.lotteryData);
+        v("isBloom", self.isBloom);
+        v("luckyFlowerReward", self.luckyFlowerReward);
+        v("luckyFlowerLimit", self.luckyFlowerLimit);
+    }
+
 private:
-    friend class OdsReader;
     const FlowerVariationOds* ShownVariation() const;
     const LotteryData* FindLottery(int seedId) const;
 

@@ -17,6 +17,12 @@ public:
 
     std::array<std::vector<int>, arrayCount> weights;
 
+    // One array of rarity weights per hole count, each under its field name.
+    template <class Self, class V>
+    static void VisitColumns(Self& self, V& v) {
+        for (std::size_t i = 0; i < fieldNames.size(); ++i) v(fieldNames[i], self.weights[i]);
+    }
+
     static const FlowerRarity* instance();
     // holeCount 1..12 gives its array; any other count an empty list.
     static std::span<const int> GetRarityWeights(int holeCount);

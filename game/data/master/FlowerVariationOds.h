@@ -65,8 +65,17 @@ public:
 
     static int VariationComparer(const FlowerVariationOds* a, const FlowerVariationOds* b);
 
+    template <class Self, class V>
+    static void VisitColumns(Self& self, V& v) {
+        v("id", self.id);
+        v("flowerId", self.flowerId);
+        v("color", self.color);
+        v("probability", self.probability);
+        v("languageHash", self.languageHash);
+        v("arrangementPoints", self.arrangementPoints);
+    }
+
 private:
-    friend class OdsReader;
     int flowerId = 0;
     FlowerColor color;
     int probability = 0;

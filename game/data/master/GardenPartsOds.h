@@ -15,8 +15,15 @@ public:
     int Group() const { return group; }
     int PartsKind() const { return id / 1000; }
 
+    template <class Self, class V>
+    static void VisitColumns(Self& self, V& v) {
+        VisitSceneryColumns(self, v);
+        v("isPartsSet", self.isPartsSet);
+        v("partsType", self.partsType);
+        v("group", self.group);
+    }
+
 private:
-    friend class OdsReader;
     bool isPartsSet = false;
     int partsType = 0;
     int group = 0;

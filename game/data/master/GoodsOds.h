@@ -22,8 +22,15 @@ public:
     std::string smallIconName() const override { return "goods_small_" + std::to_string(id); }
     std::string textureName() const override { return "goods_" + std::to_string(id); }
 
+    template <class Self, class V>
+    static void VisitColumns(Self& self, V& v) {
+        VisitGoodsColumns(self, v);
+        v("type", self.type);
+        v("charaNum", self.charaNum);
+        v("location", self.location);
+    }
+
 private:
-    friend class OdsReader;
     GoodsType type = GoodsType::Default;
     int charaNum = 0;
     GoodsLocation location = GoodsLocation::Floor;

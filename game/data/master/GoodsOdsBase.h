@@ -61,8 +61,30 @@ public:
         return Util::RandomChoice(charaAnimes);
     }
 
+    // The columns both goods tables share; each row type adds its own.
+    template <class Self, class V>
+    static void VisitGoodsColumns(Self& self, V& v) {
+        v("id", self.id);
+        v("nameHash", self.nameHash);
+        v("season", self.season);
+        v("sortId", self.sortId);
+        v("size", self.size.flags);
+        v("releaseTiming", self.releaseTiming);
+        v("detailHash", self.detailHash);
+        v("gold", self.gold);
+        v("silver", self.silver);
+        v("animeId", self.animeId);
+        v("goodsAnime", self.goodsAnime);
+        v("placeGoodsAnimes", self.placeGoodsAnimes);
+        v("charaAnimes", self.charaAnimes);
+        v("placeCharaAnimes", self.placeCharaAnimes);
+        v("eventId", self.eventId);
+        v("maxValue", self.maxValue);
+        v("touchAnime", self.touchAnime);
+        v("touchSe", self.touchSe);
+    }
+
 protected:
-    friend class OdsReader;
     LocalizationHash nameHash;
     LocalApplication::Season season;
     int sortId = 0;

@@ -9,6 +9,12 @@ namespace LocalApplication {
 struct GoodsPlaceAnime {
     PlaceType placeType;
     std::string anime;
+
+    template <class Self, class V>
+    static void VisitColumns(Self& self, V& v) {
+        v("placeType", self.placeType);
+        v("anime", self.anime);
+    }
 };
 
 }  // namespace LocalApplication

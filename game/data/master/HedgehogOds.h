@@ -46,8 +46,19 @@ public:
 
     bool IllustrationEquals(const IIllustrationOds* other) const override;
 
+    template <class Self, class V>
+    static void VisitColumns(Self& self, V& v) {
+        v("id", self.id);
+        v("nameHash", self.nameHash);
+        v("englishName", self.englishName);
+        v("personalityHash", self.personalityHash);
+        v("sortId", self.sortId);
+        v("speed", self.speed);
+        v("likeColors", self.likeColors);
+        v("holeWeights", self.holeWeights);
+    }
+
 private:
-    friend class OdsReader;
     LocalizationHash nameHash;
     std::string englishName;
     LocalizationHash personalityHash;

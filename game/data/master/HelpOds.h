@@ -22,8 +22,15 @@ public:
     // Japanese picture; none for a negative image number.
     static std::optional<SpriteName> GetHelpSprite(int group, int imageNumber);
 
+    template <class Self, class V>
+    static void VisitColumns(Self& self, V& v) {
+        v("id", self.id);
+        v("textHash", self.textHash);
+        v("group", self.group);
+        v("imageNumber", self.imageNumber);
+    }
+
 private:
-    friend class OdsReader;
     LocalizationHash textHash;
     int group = 0;
     int imageNumber = -1;

@@ -49,8 +49,22 @@ public:
     // withoutGradeItem the tools of several grades are left out.
     static std::vector<const ItemOds*> GetItemList(bool withoutGradeItem);
 
+    template <class Self, class V>
+    static void VisitColumns(Self& self, V& v) {
+        v("id", self.id);
+        v("itemType", self.itemType);
+        v("data", self.data);
+        v("nameHash", self.nameHash);
+        v("detailHash", self.detailHash);
+        v("itemId", self.itemId);
+        v("gold", self.gold);
+        v("silver", self.silver);
+        v("max", self.max);
+        v("grade", self.grade);
+        v("onlyExpanded", self.onlyExpanded);
+    }
+
 private:
-    friend class OdsReader;
     int itemType = 0;
     int data = 0;
     LocalizationHash nameHash;

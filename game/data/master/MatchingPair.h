@@ -11,6 +11,13 @@ struct MatchingPair {
     FlowerColor color;
     int probability = 0;
 
+    template <class Self, class V>
+    static void VisitColumns(Self& self, V& v) {
+        v("combination", self.combination);
+        v("color", self.color);
+        v("probability", self.probability);
+    }
+
     FlowerColor Color() const { return color; }
     int Probability() const { return probability; }
     bool IsMatch(FlowerColor a, FlowerColor b) const {

@@ -14,6 +14,11 @@ public:
 
     std::vector<MatchingPair> pairs;
 
+    template <class Self, class V>
+    static void VisitColumns(Self& self, V& v) {
+        v("pairs", self.pairs);
+    }
+
     // The loaded asset (loaded on first use), or null when it is missing or
     // damaged.
     static const MatchingTable* instance();

@@ -13,8 +13,6 @@
 
 namespace LocalApplication {
 
-class OdsReader;
-
 template <typename T>
 class OdsBase {
 public:
@@ -76,7 +74,6 @@ public:
     static bool IsContainsData(const Predicate& predicate) { return GetData(predicate) != nullptr; }
 
 protected:
-    friend class OdsReader;
     int id = 0;
 };
 

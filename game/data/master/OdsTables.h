@@ -1,5 +1,6 @@
 #pragma once
 // The tables of the asset "data", in the asset's field order.
+#include <cstddef>
 #include <tuple>
 #include <type_traits>
 #include <vector>
@@ -77,6 +78,18 @@ struct OdsTables {
         "gardenParts",   "help",          "variation",  "roomParts",    "wrappings",       "mixParts",
         "tutorials",     "specialColors", "treeMatchings", "eventDates", "eventCharas",    "eventGoods",
         "loginBonus",    "compensatings", "eventLoginBonus", "arrangementThemes"};
+
+    // Calls f(name, rows) for every table, in field order.
+    template <typename F>
+    void ForEachTable(F&& f) {
+        std::size_t index = 0;
+        std::apply([&](auto&... table) { (f(fieldNames[index++], table), ...); }, Fields());
+    }
+    template <typename F>
+    void ForEachTable(F&& f) const {
+        std::size_t index = 0;
+        std::apply([&](const auto&... table) { (f(fieldNames[index++], table), ...); }, Fields());
+    }
 
     template <typename T>
     const std::vector<T>& Of() const {

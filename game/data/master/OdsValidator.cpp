@@ -1,10 +1,16 @@
 #include "game/data/master/OdsValidator.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <set>
+#include <type_traits>
 
+#include "game/core/Utf16.h"
+#include "game/data/master/Columns.h"
 #include "game/data/master/FlowerRarity.h"
+#include "game/data/master/HoleLayoutTable.h"
 #include "game/data/master/MatchingTable.h"
 #include "game/data/master/OdsTables.h"
 
@@ -77,30 +83,27 @@ public:
     bool EventExists(int eventId) const { return eventId < 0 || Has(t.eventDates, eventId); }
 
     void Order() {
-        Ascending("hedgehog", t.hedgehog, [](const auto& r) { return r.Id(); }, true, "id");
-        Ascending("kind", t.kind, [](const auto& r) { return r.Id(); }, true, "id");
-        Ascending("seed", t.seed, [](const auto& r) { return r.Id(); }, true, "id");
-        Ascending("item", t.item, [](const auto& r) { return r.Id(); }, true, "id");
+        t.ForEachTable([this](const char* table, const auto& rows) {
+            using Row = typename std::decay_t<decltype(rows)>::value_type;
+            // Special colours share ids by design: one row per parent pair.
+            const bool strict = !std::is_same_v<Row, SpecialColorOds>;
+            Ascending(table, rows, [](const Row& r) { return r.Id(); }, strict, "id");
+        });
         Ascending("item", t.item, [](const auto& r) { return r.ItemId(); }, false, "itemId");
-        Ascending("goods", t.goods, [](const auto& r) { return r.Id(); }, true, "id");
-        Ascending("backgrounds", t.backgrounds, [](const auto& r) { return r.Id(); }, true, "id");
-        Ascending("gardenParts", t.gardenParts, [](const auto& r) { return r.Id(); }, true, "id");
-        Ascending("help", t.help, [](const auto& r) { return r.Id(); }, true, "id");
-        Ascending("variation", t.variation, [](const auto& r) { return r.Id(); }, true, "id");
-        Ascending("roomParts", t.roomParts, [](const auto& r) { return r.Id(); }, true, "id");
-        Ascending("wrappings", t.wrappings, [](const auto& r) { return r.Id(); }, true, "id");
-        Ascending("mixParts", t.mixParts, [](const auto& r) { return r.Id(); }, true, "id");
-        Ascending("tutorials", t.tutorials, [](const auto& r) { return r.Id(); }, true, "id");
-        // Special colours share ids by design: one row per parent pair.
-        Ascending("specialColors", t.specialColors, [](const auto& r) { return r.Id(); }, false, "id");
-        Ascending("treeMatchings", t.treeMatchings, [](const auto& r) { return r.Id(); }, true, "id");
-        Ascending("eventDates", t.eventDates, [](const auto& r) { return r.Id(); }, true, "id");
-        Ascending("eventCharas", t.eventCharas, [](const auto& r) { return r.Id(); }, true, "id");
-        Ascending("eventGoods", t.eventGoods, [](const auto& r) { return r.Id(); }, true, "id");
-        Ascending("loginBonus", t.loginBonus, [](const auto& r) { return r.Id(); }, true, "id");
-        Ascending("compensatings", t.compensatings, [](const auto& r) { return r.Id(); }, true, "id");
-        Ascending("eventLoginBonus", t.eventLoginBonus, [](const auto& r) { return r.Id(); }, true, "id");
-        Ascending("arrangementThemes", t.arrangementThemes, [](const auto& r) { return r.Id(); }, true, "id");
+    }
+
+    // The checks that follow from a column's type or name alone, on every
+    // row of every table: colours exist, seasons are seasons, an eventId
+    // names an event row.
+    void Columns(const MatchingTable& matching) {
+        t.ForEachTable([this](const char* table, const auto& rows) {
+            for (const auto& row : rows) {
+                ColumnCheck check(*this, [&](const std::string& what) { Fail(table, rows, row, what); });
+                row.VisitColumns(row, check);
+            }
+        });
+        ColumnCheck check(*this, [this](const std::string& what) { errors.push_back("MatchingTable: " + what); });
+        MatchingTable::VisitColumns(matching, check);
     }
 
     void FixedRows() {
@@ -162,7 +165,6 @@ public:
                     Fail("kind", t.kind, kind, "lotteryData names seed " + std::to_string(entry.seedId) + " that has no row");
                 }
             }
-            if (!EventExists(kind.EventId())) Fail("kind", t.kind, kind, "eventId names no event row");
             for (int holes = 1; holes <= FlowerRarity::arrayCount; ++holes) {
                 const auto& weights = rarity.weights[static_cast<std::size_t>(holes - 1)];
                 if (kind.Rarity() < 0 || kind.Rarity() >= static_cast<int>(weights.size())) {
@@ -175,7 +177,6 @@ public:
         }
         for (const auto& v : t.variation) {
             if (!Has(t.kind, v.FlowerId())) Fail("variation", t.variation, v, "flowerId names no kind");
-            if (!ColorExists(v.Color())) Fail("variation", t.variation, v, "colour does not exist");
             if (v.Probability() < 0) Fail("variation", t.variation, v, "negative probability");
             if (!SortedList(v.ArrangementPoints(), [](const ArrangementPoint& p) { return p.id; })) {
                 Fail("variation", t.variation, v, "arrangementPoints not in ascending id");
@@ -183,21 +184,14 @@ public:
         }
     }
 
-    void Creatures(int holeLayoutCount) {
+    void Creatures() {
         for (const auto& h : t.hedgehog) {
             long long sum = 0;
             for (int w : h.HoleWeights()) sum += std::max(w, 0);
             if (sum <= 0) Fail("hedgehog", t.hedgehog, h, "holeWeights sum to 0 or less");
             if (sum > std::numeric_limits<int>::max()) Fail("hedgehog", t.hedgehog, h, "holeWeights sum too large");
-            if (static_cast<int>(h.HoleWeights().size()) > holeLayoutCount) {
-                Fail("hedgehog", t.hedgehog, h,
-                     "holeWeights index " + std::to_string(h.HoleWeights().size() - 1) + " has no hole layout");
-            }
             if (!SortedList(h.LikeColors(), [](FlowerColor c) { return c; })) {
                 Fail("hedgehog", t.hedgehog, h, "likeColors not in colour order");
-            }
-            for (auto c : h.LikeColors()) {
-                if (!ColorExists(c)) Fail("hedgehog", t.hedgehog, h, "likes a colour that does not exist");
             }
         }
         for (const auto& seed : t.seed) {
@@ -211,7 +205,6 @@ public:
                     Fail("seed", t.seed, seed, "weights draw kind " + std::to_string(w.charaId) + ", which never comes to a field");
                 }
             }
-            if (!EventExists(seed.EventId())) Fail("seed", t.seed, seed, "eventId names no event row");
         }
         bool silver = false, gold = false;
         for (const auto& group : t.eventCharas) {
@@ -225,7 +218,6 @@ public:
                 !SortedList(group.SpecialGoodsIds(), [](int v) { return v; })) {
                 Fail("eventCharas", t.eventCharas, group, "goodsRanks and specialGoodsIds must ascend");
             }
-            if (!EventExists(group.EventId())) Fail("eventCharas", t.eventCharas, group, "eventId names no event row");
         }
         if (!silver || !gold) errors.push_back("eventCharas: no group brings the sparkle kinds 107 and 108");
     }
@@ -239,7 +231,6 @@ public:
             const auto& pair = matching.pairs[i];
             const std::string where = "MatchingTable pair " + std::to_string(i);
             if (!IsNormalPairCode(pair.combination)) errors.push_back(where + ": combination is no pair of normal colours");
-            if (!ColorExists(pair.color)) errors.push_back(where + ": child colour does not exist");
         }
         for (const auto& tree : t.treeMatchings) {
             if (!Has(t.kind, tree.Id())) Fail("treeMatchings", t.treeMatchings, tree, "id names no flower kind");
@@ -247,57 +238,152 @@ public:
         }
     }
 
-    void Goods() {
-        for (const auto& g : t.goods) {
-            if (!EventExists(g.EventId())) Fail("goods", t.goods, g, "eventId names no event row");
-        }
-        for (const auto& g : t.eventGoods) {
-            if (!EventExists(g.EventId())) Fail("eventGoods", t.eventGoods, g, "eventId names no event row");
-        }
-        for (const auto& b : t.backgrounds) {
-            if (!EventExists(b.EventId())) Fail("backgrounds", t.backgrounds, b, "eventId names no event row");
+    // An item row is held from the start (no maximum, both prices negative)
+    // or sold for at least one currency. A row between the two is neither in
+    // the shop nor in a new game, yet still counts towards its tool's grades.
+    void Items() {
+        for (const auto& item : t.item) {
+            if (!item.IsDefault() && item.Gold() < 1 && item.Silver() < 1) {
+                Fail("item", t.item, item,
+                     "neither a default item (max 0 or less, gold and silver below 0) nor priced (gold or silver "
+                     "1 or more)");
+            }
         }
     }
+
+    void HoleLayouts(const HoleLayoutTable& holes) {
+        std::set<int> seen;
+        for (std::size_t i = 0; i < holes.layouts.size(); ++i) {
+            const auto& layout = holes.layouts[i];
+            const std::string where = "HolesData layout " + std::to_string(i) + " (index " +
+                                      std::to_string(layout.index) + ")";
+            if (layout.index < 0 || layout.index > HoleLayoutTable::maxIndex) {
+                errors.push_back(where + ": index outside 0.." + std::to_string(HoleLayoutTable::maxIndex));
+            } else if (!seen.insert(layout.index).second) {
+                errors.push_back(where + ": a second layout with this index");
+            }
+            if (layout.holes < 0) errors.push_back(where + ": a negative number of holes");
+            for (const auto& slot : layout.multiHoles) {
+                for (int hole : slot) {
+                    if (hole < 0 || hole >= layout.holes) {
+                        errors.push_back(where + ": multiHoles names hole " + std::to_string(hole) +
+                                         ", which the layout does not have");
+                    }
+                }
+            }
+        }
+        for (const auto& h : t.hedgehog) {
+            for (std::size_t index = 0; index < h.HoleWeights().size(); ++index) {
+                if (!seen.contains(static_cast<int>(index))) {
+                    Fail("hedgehog", t.hedgehog, h, "holeWeights index " + std::to_string(index) + " has no hole layout");
+                    break;
+                }
+            }
+        }
+    }
+
+private:
+    class ColumnCheck {
+    public:
+        ColumnCheck(const Checker& checker, std::function<void(const std::string&)> fail, std::string prefix = {})
+            : checker_(checker), fail_(std::move(fail)), prefix_(std::move(prefix)) {}
+
+        template <class M>
+        void operator()(const char* name, const M& member) {
+            Check(prefix_ + name, member);
+        }
+
+    private:
+        void Check(const std::string& column, FlowerColor color) {
+            if (!checker_.ColorExists(color)) fail_(column + " names a colour that does not exist");
+        }
+        void Check(const std::string& column, Season season) {
+            if (season.data > Season::winter) fail_(column + " is no season (0 to 4)");
+        }
+        void Check(const std::string& column, const int& value) {
+            if (column == "eventId" && !checker_.EventExists(value)) fail_("eventId names no event row");
+        }
+        template <class E>
+        void Check(const std::string& column, const std::vector<E>& list) {
+            for (std::size_t i = 0; i < list.size(); ++i) Check(column + "[" + std::to_string(i) + "]", list[i]);
+        }
+        template <HasColumns R>
+        void Check(const std::string& column, const R& record) {
+            ColumnCheck inner(checker_, fail_, column + ".");
+            R::VisitColumns(record, inner);
+        }
+        template <class M>
+        void Check(const std::string&, const M&) {}
+
+        const Checker& checker_;
+        std::function<void(const std::string&)> fail_;
+        std::string prefix_;
+    };
 };
 
-int CodePoints(const std::string& text) {
-    int count = 0;
-    for (unsigned char c : text) count += (c & 0xC0) != 0x80;
-    return count;
+// The alphabet's characters, one code point each; none for text that is not
+// UTF-8 (the decoder replaces what it cannot read, so the text would not
+// survive the round trip).
+std::optional<std::vector<std::string>> CodePoints(const std::string& text) {
+    if (Utf16::ToUtf8(Utf16::FromUtf8(text)) != text) return std::nullopt;
+    std::vector<std::string> characters;
+    for (unsigned char c : text) {
+        if ((c & 0xC0) != 0x80) characters.emplace_back();
+        characters.back().push_back(static_cast<char>(c));
+    }
+    return characters;
+}
+
+void SupportAlphabet(const OdsValidator::SupportSettingValues& support, std::vector<std::string>& errors) {
+    const auto characters = CodePoints(support.chars);
+    if (!characters) {
+        errors.push_back("SupportSetting: chars is not valid UTF-8");
+        return;
+    }
+    const int n = static_cast<int>(characters->size());
+    if (n < 2 || support.supportIdLength < 1) {
+        errors.push_back("SupportSetting: needs at least two characters and a length of at least 1");
+        return;
+    }
+    // Two equal characters would spell two numbers alike.
+    std::set<std::string> distinct;
+    for (const auto& character : *characters) {
+        if (!distinct.insert(character).second) {
+            errors.push_back("SupportSetting: the character \"" + character + "\" appears twice in chars");
+        }
+    }
+    // The support number is the base-n value of the drawn characters; it must
+    // fit its unsigned 64 bits.
+    long double power = 1;
+    for (int i = 0; i < support.supportIdLength; ++i) power *= n;
+    if (power >= 18446744073709551616.0L) {
+        errors.push_back("SupportSetting: " + std::to_string(n) + " characters to the power " +
+                         std::to_string(support.supportIdLength) + " does not stay below 2^64");
+    }
 }
 
 }  // namespace
 
 std::vector<std::string> OdsValidator::Validate(const OdsTables& tables, const MatchingTable& matching,
-                                                const FlowerRarity& rarity, int holeLayoutCount,
+                                                const FlowerRarity& rarity, const HoleLayoutTable& holes,
                                                 const SupportSettingValues& support) {
     Checker check(tables);
     check.Order();
+    check.Columns(matching);
     check.FixedRows();
     check.ItemIds();
+    check.Items();
     check.Kinds(rarity);
-    check.Creatures(holeLayoutCount);
+    check.Creatures();
+    check.HoleLayouts(holes);
     check.Colours(matching);
-    check.Goods();
 
     for (std::size_t i = 0; i < rarity.weights.size(); ++i) {
         if (rarity.weights[i].empty()) {
             check.errors.push_back(std::string("FlowerRarity: array \"") + FlowerRarity::fieldNames[i] + "\" is empty");
         }
     }
-    // The support number is the base-n value of the drawn characters; it must
-    // fit its unsigned 64 bits.
-    const int n = CodePoints(support.chars);
-    if (n < 2 || support.supportIdLength < 1) {
-        check.errors.push_back("SupportSetting: needs at least two characters and a length of at least 1");
-    } else {
-        long double power = 1;
-        for (int i = 0; i < support.supportIdLength; ++i) power *= n;
-        if (power >= 18446744073709551616.0L) {
-            check.errors.push_back("SupportSetting: " + std::to_string(n) + " characters to the power " +
-                                   std::to_string(support.supportIdLength) + " does not stay below 2^64");
-        }
-    }
+    SupportAlphabet(support, check.errors);
     return check.errors;
 }
 

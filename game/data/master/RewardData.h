@@ -23,6 +23,15 @@ struct RewardData {
     int min = 0;
     int max = 0;
     int silver = 0;
+
+    template <class Self, class V>
+    static void VisitColumns(Self& self, V& v) {
+        v("type", self.type);
+        v("ids", self.ids);
+        v("min", self.min);
+        v("max", self.max);
+        v("silver", self.silver);
+    }
 };
 
 }  // namespace LocalApplication

@@ -12,8 +12,14 @@ public:
     int PartsType() const { return partsType; }
     int PartsKind() const { return id / 10000; }
 
+    template <class Self, class V>
+    static void VisitColumns(Self& self, V& v) {
+        VisitSceneryColumns(self, v);
+        v("order", self.order);
+        v("partsType", self.partsType);
+    }
+
 private:
-    friend class OdsReader;
     int order = 0;
     int partsType = 0;
 };

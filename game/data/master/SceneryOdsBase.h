@@ -27,8 +27,18 @@ public:
     int MaxValue() const override { return 1; }
     std::optional<SpriteName> ItemIcon() const override { return std::nullopt; }
 
+    // The columns of every decoration table; each row type adds its own.
+    template <class Self, class V>
+    static void VisitSceneryColumns(Self& self, V& v) {
+        v("id", self.id);
+        v("nameHash", self.nameHash);
+        v("gold", self.gold);
+        v("silver", self.silver);
+        v("season", self.season);
+        v("eventId", self.eventId);
+    }
+
 protected:
-    friend class OdsReader;
     LocalizationHash nameHash;
     int gold = 0;
     int silver = 0;

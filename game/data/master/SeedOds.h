@@ -50,8 +50,22 @@ public:
 
     static int SeedComparer(const SeedOds* a, const SeedOds* b);
 
+    template <class Self, class V>
+    static void VisitColumns(Self& self, V& v) {
+        v("id", self.id);
+        v("nameHash", self.nameHash);
+        v("sortId", self.sortId);
+        v("detailHash", self.detailHash);
+        v("size", self.size);
+        v("season", self.season);
+        v("onlyExpanded", self.onlyExpanded);
+        v("gold", self.gold);
+        v("silver", self.silver);
+        v("weights", self.weights);
+        v("eventId", self.eventId);
+    }
+
 private:
-    friend class OdsReader;
     LocalizationHash nameHash;
     int sortId = 0;
     LocalizationHash detailHash;

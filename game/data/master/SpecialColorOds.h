@@ -32,8 +32,16 @@ public:
     static std::vector<const SpecialColorOds*> GetDataList(FlowerColor color);
     static bool IsContainsData(FlowerColor color);
 
+    template <class Self, class V>
+    static void VisitColumns(Self& self, V& v) {
+        v("id", self.id);
+        v("nameHash", self.nameHash);
+        v("combination", self.combination);
+        v("permyriad", self.permyriad);
+        v("color", self.color);
+    }
+
 private:
-    friend class OdsReader;
     LocalizationHash nameHash;
     std::uint8_t combination = 0;
     int permyriad = 0;

@@ -11,8 +11,14 @@ public:
     int BigTreeId() const { return bigTreeId; }
     int Permyriad() const { return permyriad; }
 
+    template <class Self, class V>
+    static void VisitColumns(Self& self, V& v) {
+        v("id", self.id);
+        v("bigTreeId", self.bigTreeId);
+        v("permyriad", self.permyriad);
+    }
+
 private:
-    friend class OdsReader;
     int bigTreeId = 0;
     int permyriad = 0;
 };

@@ -10,6 +10,7 @@
 namespace LocalApplication {
 namespace {
 
+using Testing::Joined;
 using nlohmann::json;
 
 json ContentSources() {
@@ -17,12 +18,6 @@ json ContentSources() {
     auto sources = GameDataCompiler::ReadSources(std::string(POMELIN_SOURCE_DIR) + "/content/gamedata", errors);
     EXPECT_TRUE(errors.empty()) << errors.front();
     return sources;
-}
-
-std::string Joined(const std::vector<std::string>& errors) {
-    std::string all;
-    for (const auto& e : errors) all += e + "\n";
-    return all;
 }
 
 json& RowWithId(json& table, int id) {
@@ -83,8 +78,11 @@ TEST_F(ContentTest, BrokenCopiesAreRefusedNamingTheRow) {
          [](json& s) { RowWithId(s["hedgehog"], 0)["holeWeights"] = json::array({0, -1}); },
          "hedgehog row 1 (id 0): holeWeights sum"},
         {"a special colour without a row", [](json& s) { s["variation"][0]["color"] = "sp9"; },
-         "variation row 0 (id 1): colour does not exist"},
-        {"eleven rarity arrays", [](json& s) { s["FlowerRarity"].erase("twelve"); }, "FlowerRarity: no array \"twelve\""},
+         "variation row 0 (id 1): color names a colour that does not exist"},
+        {"a crossing that gives a colour without a row",
+         [](json& s) { s["MatchingTable"]["pairs"][1]["color"] = "sp200"; },
+         "MatchingTable: pairs[1].color names a colour that does not exist"},
+        {"eleven rarity arrays", [](json& s) { s["FlowerRarity"].erase("twelve"); }, "FlowerRarity: no column \"twelve\""},
         {"a support number past 64 bits", [](json& s) { s["SupportSetting"]["supportIdLength"] = 13; },
          "SupportSetting"},
         {"a seed id in the background range", [](json& s) { s["seed"].push_back({{"id", 1000}}); },
@@ -95,6 +93,25 @@ TEST_F(ContentTest, BrokenCopiesAreRefusedNamingTheRow) {
          "goods row 2 (id 3): column \"silver\""},
         {"a text that is not a string", [](json& s) { s["help"][0]["textText"] = 5; }, "help row 0 (id 1)"},
         {"an unknown colour name", [](json& s) { s["variation"][2]["color"] = "teal"; }, "variation row 2 (id 3)"},
+        {"a tool neither held from the start nor sold", [](json& s) { s["item"][0]["silver"] = 0; },
+         "item row 0 (id 1): neither a default item"},
+        {"a consumable without a price",
+         [](json& s) {
+             RowWithId(s["item"], 4)["silver"] = 0;
+             RowWithId(s["item"], 4)["gold"] = -1;
+         },
+         "item row 3 (id 4): neither a default item"},
+        {"a misspelt column", [](json& s) { s["goods"][0]["slver"] = 5; }, "goods row 0 (id 1): no column \"slver\""},
+        {"a misspelt column of a nested record",
+         [](json& s) { RowWithId(s["kind"], 1000)["lotteryData"][0]["seed"] = 1; },
+         "kind row 0 (id 1000): column \"lotteryData\" element 0: no column \"seed\""},
+        {"a misspelt column of a hole layout", [](json& s) { s["HolesData"]["layouts"][2]["hole"] = 4; },
+         "HolesData: column \"layouts\" element 2: no column \"hole\""},
+        {"two hole layouts with one index", [](json& s) { s["HolesData"]["layouts"][1]["index"] = 0; },
+         "HolesData layout 1 (index 0): a second layout with this index"},
+        {"a garden part sold in an event without a row", [](json& s) { s["gardenParts"][0]["eventId"] = 99; },
+         "gardenParts row 0 (id 0): eventId names no event row"},
+        {"a season past winter", [](json& s) { s["seed"][0]["season"] = 7; }, "seed row 0 (id 0): season is no season"},
     };
     const json original = ContentSources();
     for (const auto& c : cases) {

@@ -31,6 +31,13 @@ inline void ServeTables(const nlohmann::json& sources) {
                  {"FlowerRarity", assets->flowerRarity}});
 }
 
+// All messages, one a line, for failure output and substring checks.
+inline std::string Joined(const std::vector<std::string>& errors) {
+    std::string all;
+    for (const auto& e : errors) all += e + "\n";
+    return all;
+}
+
 class MasterTablesTest : public ::testing::Test {
 protected:
     void TearDown() override {
