@@ -54,4 +54,10 @@ engine::Disposable RxUtil::DoOnDestroy(engine::GameObject* target, Action action
                 addToMain);
 }
 
+ObservableEventTrigger* RxUtil::GetRxEventTrigger(engine::GameObject* gameObject) {
+    if (gameObject == nullptr) return nullptr;
+    if (auto* trigger = gameObject->GetComponent<ObservableEventTrigger>()) return trigger;
+    return gameObject->AddComponent<ObservableEventTrigger>();
+}
+
 }  // namespace LocalApplication

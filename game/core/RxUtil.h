@@ -4,12 +4,15 @@
 // the current scene: it is dropped when the object tagged "Main" is
 // destroyed, and never runs when no such object exists at the call. The
 // returned handle cancels the action when disposed first.
+//
+// GetRxEventTrigger gives an object's pointer and drag events as streams.
 #include <functional>
 
 #include "engine/async/Disposable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/device/TimeSpan.h"
+#include "game/core/ObservableEventTrigger.h"
 
 namespace LocalApplication {
 
@@ -25,6 +28,10 @@ public:
     static engine::Disposable DoNextFrame(int frame, Action action, bool addToMain = true);
     static engine::Disposable DoNextFrame(int frame, engine::FramePhase phase, Action action, bool addToMain = true);
     static engine::Disposable DoOnDestroy(engine::GameObject* target, Action action, bool addToMain = true);
+
+    // The object's event-trigger component, added when it has none; null
+    // for a null object.
+    static ObservableEventTrigger* GetRxEventTrigger(engine::GameObject* gameObject);
 
 private:
     static engine::Disposable Bind(engine::Disposable subscription, bool addToMain);
