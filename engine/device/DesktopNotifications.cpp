@@ -5,13 +5,16 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/device/AtomicFile.h"
+#include "engine/device/DamagedFile.h"
+#include "engine/device/FileContents.h"
 #include "engine/device/Log.h"
+#include "engine/device/StorageAlerts.h"
 
 extern char** environ;
 
@@ -71,35 +74,43 @@ DesktopNotifications::DesktopNotifications(std::filesystem::path scheduleFile) :
 
 void DesktopNotifications::Load() {
     pending_.clear();
-    std::ifstream in(file_);
-    if (!in) return;
-    const auto rows = json::parse(in, nullptr, /*allow_exceptions=*/false);
-    if (!rows.is_array()) {
-        Log::Warning("notification schedule ", file_.string(), " is damaged; starting empty");
+    const auto contents = FileContents::Load(file_, MaxFileBytes);
+    if (contents.IsAbsent()) return;
+    if (!contents.IsRead()) {
+        SetAside("cannot be read (" + contents.Reason() + ")");
         return;
     }
+    const auto rows = json::parse(contents.bytes.begin(), contents.bytes.end(), nullptr, /*allow_exceptions=*/false);
+    if (!rows.is_array()) {
+        SetAside("is damaged");
+        return;
+    }
+    // A row of another shape is dropped on its own; the rest still comes due.
     for (const auto& row : rows) {
         if (auto n = FromJson(row)) pending_.push_back(std::move(*n));
     }
 }
 
-void DesktopNotifications::Save() const {
+void DesktopNotifications::SetAside(const std::string& reason) {
+    unmovedReason_ = DamagedFile::MoveAside(file_, "(notification schedule) " + reason) ? std::string() : reason;
+}
+
+void DesktopNotifications::Save() {
     if (file_.empty()) return;
+    // Nothing replaces a schedule that had to be kept but would not move.
+    if (!unmovedReason_.empty()) {
+        SetAside(unmovedReason_);
+        if (!unmovedReason_.empty()) return;
+    }
     json rows = json::array();
     for (const auto& n : pending_) rows.push_back(ToJson(n));
     std::error_code error;
     std::filesystem::create_directories(file_.parent_path(), error);
-    const auto temp = std::filesystem::path(file_.string() + ".tmp");
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << rows.dump();
-        if (!out) {
-            Log::Error("cannot write notification schedule ", temp.string());
-            return;
-        }
+    error = AtomicFile::Write(file_, rows.dump(-1, ' ', false, json::error_handler_t::replace), FileAccess::Private);
+    if (error) {
+        StorageAlerts::Raise(StorageAlert::WriteFailed, "cannot write the notification schedule " + file_.string() +
+                                                            " (" + error.message() + "); the old file stands");
     }
-    std::filesystem::rename(temp, file_, error);
-    if (error) Log::Error("cannot replace notification schedule ", file_.string(), ": ", error.message());
 }
 
 void DesktopNotifications::Schedule(LocalNotification notification) {
@@ -108,7 +119,8 @@ void DesktopNotifications::Schedule(LocalNotification notification) {
 }
 
 void DesktopNotifications::CancelAll() {
-    if (pending_.empty() && !std::filesystem::exists(file_)) return;
+    std::error_code error;
+    if (pending_.empty() && !std::filesystem::exists(file_, error)) return;
     pending_.clear();
     Save();
 }

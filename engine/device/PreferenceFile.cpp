@@ -1,18 +1,15 @@
 #include "engine/device/PreferenceFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 #include <system_error>
 
-#include "engine/device/Log.h"
+#include "engine/device/AtomicFile.h"
+#include "engine/device/DamagedFile.h"
+#include "engine/device/FileContents.h"
+#include "engine/device/StorageAlerts.h"
 
 namespace engine {
 namespace {
@@ -30,7 +27,10 @@ json FloatToJson(float value) {
 
 bool FloatFromJson(const json& value, float* out) {
     if (value.is_number()) {
-        *out = static_cast<float>(value.get<double>());
+        // A number no float can hold was not written by Save.
+        const double number = value.get<double>();
+        if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) return false;
+        *out = static_cast<float>(number);
         return true;
     }
     if (!value.is_string()) return false;
@@ -42,38 +42,45 @@ bool FloatFromJson(const json& value, float* out) {
     return true;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
+// 32-bit ints only; a number beyond them (beyond 64 bits too, which the
+// parser keeps as unsigned or floating) is refused, never wrapped.
+bool IntFromJson(const json& value, int* out) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
+        *out = static_cast<int>(number);
+        return true;
     }
+    if (!value.is_number_integer()) return false;
+    const auto number = value.get<std::int64_t>();
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) return false;
+    *out = static_cast<int>(number);
     return true;
 }
 
-// Writes bytes next to file, makes them durable, then renames them over it.
-bool ReplaceFile(const std::filesystem::path& file, const std::string& bytes) {
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    std::filesystem::path temp = file;
-    temp += ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temp.c_str(), file.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
+// The values of the file's text; nothing when any part of it is malformed.
+std::optional<std::map<std::string, PreferenceFile::Value, std::less<>>> Parse(std::string_view text) {
+    const json root = json::parse(text, nullptr, false);
+    if (!root.is_object()) return std::nullopt;
+    const auto format = root.find("format");
+    const auto values = root.find("values");
+    int version = 0;
+    if (format == root.end() || !IntFromJson(*format, &version) || version != FormatVersion) return std::nullopt;
+    if (values == root.end() || !values->is_object()) return std::nullopt;
+    std::map<std::string, PreferenceFile::Value, std::less<>> loaded;
+    for (const auto& [key, entry] : values->items()) {
+        if (!entry.is_object() || entry.size() != 1) return std::nullopt;
+        int integer = 0;
+        float number = 0;
+        const auto member = entry.begin();
+        const std::string& kind = member.key();
+        const json& value = member.value();
+        if (kind == "int" && IntFromJson(value, &integer)) loaded.emplace(key, integer);
+        else if (kind == "float" && FloatFromJson(value, &number)) loaded.emplace(key, number);
+        else if (kind == "string" && value.is_string()) loaded.emplace(key, value.get<std::string>());
+        else return std::nullopt;
     }
-    // The rename itself is durable only once the folder is synced.
-    const int dir = ::open(file.parent_path().empty() ? "." : file.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    return loaded;
 }
 
 }  // namespace
@@ -83,48 +90,29 @@ PreferenceFile::PreferenceFile(std::filesystem::path file) : file_(std::move(fil
 }
 
 void PreferenceFile::Load() {
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) return;  // no file yet
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    in.close();
-
-    std::map<std::string, Value, std::less<>> loaded;
-    const json root = json::parse(bytes.str(), nullptr, false);
-    bool valid = root.is_object() && root.value("format", 0) == FormatVersion && root.contains("values") &&
-                 root["values"].is_object();
-    if (valid) {
-        for (const auto& [key, entry] : root["values"].items()) {
-            float number = 0;
-            if (!entry.is_object() || entry.size() != 1) valid = false;
-            else if (entry.contains("int") && entry["int"].is_number_integer() &&
-                     entry["int"].get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                     entry["int"].get<std::int64_t>() <= std::numeric_limits<int>::max())
-                loaded.emplace(key, entry["int"].get<int>());
-            else if (entry.contains("float") && FloatFromJson(entry["float"], &number))
-                loaded.emplace(key, number);
-            else if (entry.contains("string") && entry["string"].is_string())
-                loaded.emplace(key, entry["string"].get<std::string>());
-            else valid = false;
-            if (!valid) break;
-        }
-    }
-    if (valid) {
-        values_ = std::move(loaded);
+    const auto contents = FileContents::Load(file_, MaxFileBytes);
+    if (contents.IsAbsent()) return;  // no file yet
+    if (!contents.IsRead()) {
+        // Never written over: it is kept aside and the values start empty.
+        SetAside("cannot be read (" + contents.Reason() + ")");
         return;
     }
-
-    // Keep the damaged bytes for inspection and start from nothing.
-    damagedCopy_ = file_;
-    damagedCopy_ += ".damaged";
-    std::error_code error;
-    std::filesystem::rename(file_, damagedCopy_, error);
-    if (error) {
-        Log::Error("preferences: cannot move aside ", file_.string(), ": ", error.message());
-        damagedCopy_.clear();
-    } else {
-        Log::Warning("preferences: ", file_.string(), " is damaged, kept as ", damagedCopy_.string());
+    auto loaded = Parse(std::string_view(reinterpret_cast<const char*>(contents.bytes.data()), contents.bytes.size()));
+    if (!loaded) {
+        SetAside("is damaged");
+        return;
     }
+    values_ = std::move(*loaded);
+}
+
+void PreferenceFile::SetAside(const std::string& reason) {
+    // The alert says where the bytes went; the store starts from nothing.
+    // A file that would not move stays where it is, and Save tries again
+    // before it writes anything in its place.
+    const auto copy = DamagedFile::MoveAside(file_, reason);
+    damagedCopy_ = copy.value_or(std::filesystem::path());
+    if (copy) unmovedReason_.clear();
+    else unmovedReason_ = reason;
 }
 
 template <typename T>
@@ -183,6 +171,10 @@ void PreferenceFile::DeleteAll() {
 
 bool PreferenceFile::Save() {
     if (!dirty_ || file_.empty()) return true;
+    if (!unmovedReason_.empty()) {
+        SetAside(unmovedReason_);
+        if (!unmovedReason_.empty()) return false;
+    }
     json values = json::object();
     for (const auto& [key, value] : values_) {
         if (const int* i = std::get_if<int>(&value)) values[key] = {{"int", *i}};
@@ -191,8 +183,12 @@ bool PreferenceFile::Save() {
     }
     const json root = {{"format", FormatVersion}, {"values", std::move(values)}};
     const std::string bytes = root.dump(1, ' ', false, json::error_handler_t::replace) + "\n";
-    if (!ReplaceFile(file_, bytes)) {
-        Log::Error("preferences: cannot write ", file_.string(), ": ", std::strerror(errno));
+    std::error_code error;
+    std::filesystem::create_directories(file_.parent_path(), error);
+    error = AtomicFile::Write(file_, bytes, FileAccess::Private);
+    if (error) {
+        StorageAlerts::Raise(StorageAlert::WriteFailed, "cannot write the preferences " + file_.string() + " (" +
+                                                            error.message() + "); the old file stands");
         return false;
     }
     dirty_ = false;

@@ -1,8 +1,8 @@
 #pragma once
 // Typed key-value preferences (ints, floats, strings) kept in memory and
-// written to one file. Save replaces the file atomically (temporary file,
-// fsync, rename), so a crash leaves either the old or the new file. A file
-// that cannot be read is moved aside to "<name>.damaged" and the store starts
+// written to one file. Save replaces the file atomically (AtomicFile), so a
+// crash leaves either the old or the new file. A file that cannot be read or
+// has any malformed part is kept aside (DamagedFile) and the store starts
 // empty. Main thread only.
 #include <filesystem>
 #include <map>
@@ -14,6 +14,10 @@ namespace engine {
 
 class PreferenceFile {
 public:
+    using Value = std::variant<int, float, std::string>;
+    // Far beyond any real preferences; a bigger file reads as damaged.
+    static constexpr std::size_t MaxFileBytes = 16u * 1024 * 1024;
+
     // Loads file; an empty path keeps the preferences in memory only (the
     // fake that tests use when no file matters).
     explicit PreferenceFile(std::filesystem::path file = {});
@@ -39,15 +43,15 @@ public:
     const std::filesystem::path& DamagedCopy() const { return damagedCopy_; }
 
 private:
-    using Value = std::variant<int, float, std::string>;
-
     void Load();
+    void SetAside(const std::string& reason);
     void Set(std::string_view key, Value value);
     template <typename T>
     const T* Find(std::string_view key) const;
 
     std::filesystem::path file_;
     std::filesystem::path damagedCopy_;
+    std::string unmovedReason_;  // why the file at file_ must be kept, while it could not be moved
     std::map<std::string, Value, std::less<>> values_;
     bool dirty_ = false;
 };

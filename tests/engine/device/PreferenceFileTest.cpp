@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cmath>
 #include <fstream>
 
+#include "FileTestSupport.h"
 #include "TempFolder.h"
+#include "engine/device/FaultInjectingFileSystem.h"
 #include "engine/device/Paths.h"
 #include "engine/device/PlayerPrefs.h"
+#include "engine/device/StorageAlerts.h"
 
 namespace engine {
 namespace {
@@ -73,22 +77,63 @@ TEST(PreferenceFile, DamagedFileIsKeptAsideAndReadsAsEmpty) {
         "{\"format\":1,\"values\":{\"A\":{\"int\":\"1\"}}}",  // wrong type
         "{\"format\":1,\"values\":{\"A\":{\"int\":4294967296}}}",
         "{\"format\":99,\"values\":{}}",
+        // A format that is no number used to throw out of the constructor.
+        "{\"format\":null,\"values\":{}}",
+        "{\"format\":\"1\",\"values\":{}}",
+        "{\"values\":{}}",
+        // Beyond 64 bits signed: the parser keeps these unsigned, and
+        // 2^64 - 1 used to wrap to -1.
+        "{\"format\":1,\"values\":{\"A\":{\"int\":18446744073709551615}}}",
+        "{\"format\":1,\"values\":{\"A\":{\"int\":9223372036854775808}}}",
+        "{\"format\":1,\"values\":{\"A\":{\"int\":1,\"float\":1}}}",
+        "{\"format\":1,\"values\":{\"A\":{\"float\":1e39}}}",
     };
     for (const std::string& bytes : damaged) {
         SCOPED_TRACE(bytes);
         testing::TempFolder folder;
         const auto file = folder.Path() / "prefs.json";
         WriteAll(file, bytes);
+        ::testing::internal::CaptureStderr();
         PreferenceFile prefs(file);
+        EXPECT_NE(::testing::internal::GetCapturedStderr().find("prefs.json is damaged"), std::string::npos);
         EXPECT_FALSE(prefs.HasKey("A"));
         EXPECT_FALSE(std::filesystem::exists(file));
-        ASSERT_EQ(prefs.DamagedCopy(), folder.Path() / "prefs.json.damaged");
+        const auto copies = testing::FilesNamed(folder.Path(), "prefs.json.damaged-");
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(prefs.DamagedCopy(), copies[0]);
         EXPECT_EQ(ReadAll(prefs.DamagedCopy()), bytes);
         // The store works on: the next save writes a good file.
         prefs.SetInt("A", 2);
         ASSERT_TRUE(prefs.Save());
         EXPECT_EQ(PreferenceFile(file).GetInt("A"), 2);
     }
+}
+
+TEST(PreferenceFile, AFileThatCannotBeReadIsNeverWrittenOver) {
+    testing::TempFolder folder;
+    const auto file = folder.Path() / "prefs.json";
+    WriteAll(file, "{\"format\":1,\"values\":{\"A\":{\"int\":1}}}");
+    FaultInjectingFileSystem fake;
+    ScopedFileSystem scope(fake);
+    fake.Fail(FaultInjectingFileSystem::Call::Open, "prefs.json", EACCES, 1);
+    fake.Fail(FaultInjectingFileSystem::Call::RenameNoReplace, "prefs.json", EBUSY, 2);
+    ::testing::internal::CaptureStderr();
+    PreferenceFile prefs(file);
+    EXPECT_FALSE(prefs.HasKey("A"));
+    prefs.SetInt("A", 2);
+    EXPECT_FALSE(prefs.Save());  // still in place: kept as it is
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("left as it is"), std::string::npos);
+    EXPECT_EQ(ReadAll(file), "{\"format\":1,\"values\":{\"A\":{\"int\":1}}}");
+
+    // Once it moves, it is kept beside the new file.
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(prefs.Save());
+    ::testing::internal::GetCapturedStderr();
+    const auto copies = testing::FilesNamed(folder.Path(), "prefs.json.damaged-");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadAll(copies[0]), "{\"format\":1,\"values\":{\"A\":{\"int\":1}}}");
+    EXPECT_EQ(PreferenceFile(file).GetInt("A"), 2);
+    StorageAlerts::Reset();
 }
 
 TEST(PreferenceFile, SaveReplacesTheFileWhole) {
@@ -109,10 +154,13 @@ TEST(PreferenceFile, SaveReplacesTheFileWhole) {
     EXPECT_EQ(PreferenceFile(file).GetString("A"), "short");
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "prefs.json.tmp"));
 
-    // A save that cannot write leaves the old file as it was.
+    // A save that cannot write leaves the old file as it was, and says so.
     std::filesystem::create_directory(folder.Path() / "prefs.json.tmp");
     prefs.SetString("A", "lost");
+    ::testing::internal::CaptureStderr();
     EXPECT_FALSE(prefs.Save());
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("cannot write the preferences"), std::string::npos);
+    StorageAlerts::Reset();
     EXPECT_EQ(PreferenceFile(file).GetString("A"), "short");
 }
 
