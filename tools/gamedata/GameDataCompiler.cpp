@@ -11,6 +11,7 @@
 #include "game/data/master/OdsReader.h"
 #include "game/data/master/OdsTables.h"
 #include "game/data/master/OdsValidator.h"
+#include "tools/gamedata/JsonPacker.h"
 #include "tools/gamedata/SourceColumns.h"
 
 namespace LocalApplication {
@@ -150,8 +151,6 @@ std::string RowName(const std::string& table, std::size_t index, const json& row
     return name;
 }
 
-std::vector<std::uint8_t> Pack(const json& value) { return json::to_msgpack(value); }
-
 }  // namespace
 
 json GameDataCompiler::ReadSources(const std::filesystem::path& folder, std::vector<std::string>& errors) {
@@ -211,7 +210,7 @@ std::optional<GameDataCompiler::Assets> GameDataCompiler::Compile(const json& so
 
     Assets assets;
     try {
-        assets.data = Pack(data);
+        assets.data = JsonPacker::Pack(data);
         // A missing file reads as an empty table, which the validator refuses.
         json emptyRarity = json::object();
         for (const char* field : FlowerRarity::fieldNames) emptyRarity[field] = json::array();
@@ -220,8 +219,8 @@ std::optional<GameDataCompiler::Assets> GameDataCompiler::Compile(const json& so
         const json rarity = sources.value("FlowerRarity", emptyRarity);
         CheckSourceColumns<MatchingTable>(matching, "MatchingTable", errors);
         CheckSourceColumns<FlowerRarity>(rarity, "FlowerRarity", errors);
-        assets.matchingTable = Pack(matching);
-        assets.flowerRarity = Pack(rarity);
+        assets.matchingTable = JsonPacker::Pack(matching);
+        assets.flowerRarity = JsonPacker::Pack(rarity);
     } catch (const std::exception& e) {
         errors.push_back(e.what());
         return std::nullopt;
@@ -229,7 +228,7 @@ std::optional<GameDataCompiler::Assets> GameDataCompiler::Compile(const json& so
 
     const json holes = sources.value("HolesData", json::object());
     CheckSourceColumns<HoleLayoutTable>(holes, "HolesData", errors);
-    assets.holesData = Pack(json{{"layouts", holes.value("layouts", json::array())}});
+    assets.holesData = JsonPacker::Pack(json{{"layouts", holes.value("layouts", json::array())}});
 
     const json support = sources.value("SupportSetting", json::object());
     CheckSourceColumns<OdsValidator::SupportSettingValues>(support, "SupportSetting", errors);
@@ -242,7 +241,7 @@ std::optional<GameDataCompiler::Assets> GameDataCompiler::Compile(const json& so
     }
     // A plain three-element record: the alphabet, the length, and a list of
     // unsigned 64-bit values the format keeps.
-    assets.supportSetting = Pack(json::array({supportValues.chars, supportValues.supportIdLength, json::array()}));
+    assets.supportSetting = JsonPacker::Pack(json::array({supportValues.chars, supportValues.supportIdLength, json::array()}));
 
     // Read back as the game reads them, so a value of the wrong form is
     // refused here, named, rather than in the game.

@@ -5,7 +5,6 @@
 // its default, a key the list does not name is skipped. Anything else that
 // does not fit throws engine::CodecError naming the column, and the list
 // element, it was found in.
-#include <bit>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -18,28 +17,13 @@
 #include "game/data/master/DisplayColor.h"
 #include "game/data/master/FlowerColor.h"
 #include "game/data/master/MasterSeason.h"
+#include "game/data/master/MsgPackFloat.h"
 #include "game/data/master/PlaceType.h"
 
 namespace LocalApplication {
 
 template <class T>
 struct ColumnFormat;
-
-namespace detail {
-
-// Integers and both float forms. The codec reads no floats yet, so the
-// marker and the big-endian bits are taken here.
-inline double ReadNumber(engine::MsgPackReader& r) {
-    if (r.NextType() == engine::MsgPackType::Integer) return static_cast<double>(r.ReadInt64());
-    if (r.NextType() != engine::MsgPackType::Float) throw engine::CodecError("a number expected");
-    const bool single = r.ReadRaw(1)[0] == 0xca;
-    std::uint64_t bits = 0;
-    for (const auto byte : r.ReadRaw(single ? 4 : 8)) bits = bits << 8 | byte;
-    return single ? static_cast<double>(std::bit_cast<float>(static_cast<std::uint32_t>(bits)))
-                  : std::bit_cast<double>(bits);
-}
-
-}  // namespace detail
 
 // Reads one map of named columns into record. Gives the keys met, for the
 // assets whose every column must be there.
@@ -87,7 +71,7 @@ struct ColumnFormat<std::uint8_t> {
 };
 template <>
 struct ColumnFormat<float> {
-    static void Read(engine::MsgPackReader& r, float& out) { out = static_cast<float>(detail::ReadNumber(r)); }
+    static void Read(engine::MsgPackReader& r, float& out) { out = static_cast<float>(MsgPackFloat::Read(r)); }
 };
 template <>
 struct ColumnFormat<std::string> {
