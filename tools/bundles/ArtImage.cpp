@@ -20,8 +20,15 @@ void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
     cairo_close_path(cr);
 }
 
-// Draws text centred at (cx, cy), shrunk to fit maxWidth.
-void CentredText(cairo_t* cr, const std::string& text, double cx, double cy, double size, double maxWidth) {
+cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(closure);
+    out->insert(out->end(), data, data + length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace
+
+void ArtImage::CentredText(cairo_t* cr, const std::string& text, double cx, double cy, double size, double maxWidth) {
     cairo_set_font_size(cr, size);
     cairo_text_extents_t ext;
     cairo_text_extents(cr, text.c_str(), &ext);
@@ -33,14 +40,6 @@ void CentredText(cairo_t* cr, const std::string& text, double cx, double cy, dou
     cairo_move_to(cr, cx - ext.width / 2 - ext.x_bearing, cy - ext.height / 2 - ext.y_bearing);
     cairo_show_text(cr, text.c_str());
 }
-
-cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
-    auto* out = static_cast<std::vector<std::uint8_t>*>(closure);
-    out->insert(out->end(), data, data + length);
-    return CAIRO_STATUS_SUCCESS;
-}
-
-}  // namespace
 
 ArtImage::ArtImage(int width, int height)
     : width_(std::max(1, width)),

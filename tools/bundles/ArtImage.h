@@ -10,6 +10,7 @@
 #include <vector>
 
 typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo cairo_t;
 
 namespace LocalApplication {
 
@@ -50,6 +51,10 @@ public:
     // The pixels as the textures keep them: straight (not premultiplied)
     // RGBA bytes, the bottom row first.
     std::vector<std::uint8_t> RgbaRowsBottomUp() const;
+
+    // Draws text centred at (cx, cy) in the current source colour, shrunk to
+    // fit maxWidth.
+    static void CentredText(cairo_t* cr, const std::string& text, double cx, double cy, double size, double maxWidth);
 
     // For drawing onto the picture with cairo.
     cairo_surface_t* surface() const { return surface_; }

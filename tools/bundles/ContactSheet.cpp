@@ -5,21 +5,6 @@
 #include <algorithm>
 
 namespace LocalApplication {
-namespace {
-
-void Label(cairo_t* cr, const std::string& text, double x, double y, double size, double maxWidth) {
-    cairo_set_font_size(cr, size);
-    cairo_text_extents_t ext;
-    cairo_text_extents(cr, text.c_str(), &ext);
-    if (ext.width > maxWidth && ext.width > 0) {
-        cairo_set_font_size(cr, size * maxWidth / ext.width);
-        cairo_text_extents(cr, text.c_str(), &ext);
-    }
-    cairo_move_to(cr, x - ext.width / 2 - ext.x_bearing, y);
-    cairo_show_text(cr, text.c_str());
-}
-
-}  // namespace
 
 ArtImage ContactSheet::Draw(const std::vector<Group>& groups) {
     int height = 8;
@@ -62,7 +47,7 @@ ArtImage ContactSheet::Draw(const std::vector<Group>& groups) {
                 cairo_restore(cr);
             }
             cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
-            Label(cr, g.entries[i].name, cx + kCellWidth / 2.0, cy + kPicture + 22, 12, kCellWidth - 6);
+            ArtImage::CentredText(cr, g.entries[i].name, cx + kCellWidth / 2.0, cy + kPicture + 18, 12, kCellWidth - 6);
         }
         const int rows = (static_cast<int>(g.entries.size()) + kColumns - 1) / kColumns;
         y += std::max(1, rows) * kCellHeight;
