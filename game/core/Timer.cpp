@@ -15,7 +15,7 @@ Timer::Timer(TimerType type, float time, Callback onFinish, bool isLoop)
       type_(type),
       onFinish_(std::move(onFinish)),
       timeCycle_(isLoop ? time : std::numeric_limits<float>::quiet_NaN()),
-      lastTime_(CurrentTicks()) {}
+      lastTime_(CurrentTicks(type)) {}
 
 Timer Timer::CreateNormal(float time, Callback onFinish, bool isLoop) {
     return Timer(TimerType::RealTime, time, std::move(onFinish), isLoop);
@@ -35,12 +35,15 @@ Timer Timer::CreateSystemRealTime(float time, Callback onFinish, bool isLoop) {
 
 // The game clock, so the timer stands while the clock does (at its offline
 // limit); its jumps (server time, resume) are beyond the step limit anyway.
-std::int64_t Timer::CurrentTicks() { return TimeUtil::TickCount(); }
+// Only system timers read it: the others need no clock (and make none).
+std::int64_t Timer::CurrentTicks(TimerType type) {
+    return type == TimerType::SystemRealTime ? TimeUtil::TickCount() : 0;
+}
 
 bool Timer::Update() {
     if (isPause_) {
         // Refreshed so that the paused span is not counted after Resume.
-        lastTime_ = CurrentTicks();
+        lastTime_ = CurrentTicks(type_);
         return timeLeft_ <= 0.0f;
     }
     if (timeLeft_ <= 0.0f) {
@@ -52,7 +55,7 @@ bool Timer::Update() {
         }
         return true;
     }
-    const std::int64_t now = CurrentTicks();
+    const std::int64_t now = CurrentTicks(type_);
     switch (type_) {
     case TimerType::RealTime: timeLeft_ -= engine::Time::deltaTime(); break;
     case TimerType::CountDown: timeLeft_ -= 1.0f; break;

@@ -38,13 +38,13 @@ public:
 private:
     Timer(TimerType type, float time, Callback onFinish, bool isLoop);
 
-    static std::int64_t CurrentTicks();
+    static std::int64_t CurrentTicks(TimerType type);
 
     float timeLeft_;
     TimerType type_;
     Callback onFinish_;
     float timeCycle_;  // NaN for a one-shot timer
-    std::int64_t lastTime_;
+    std::int64_t lastTime_;  // game clock ticks at the last Update
     bool isPause_ = false;
 };
 
