@@ -26,6 +26,8 @@ public:
     // Music plays this much quieter than effects at the same setting.
     static constexpr float bgmVolumeRate = 0.8f;
 
+    // Once at start-up, with or without a sound device (headless runs keep
+    // time silently); later calls do nothing.
     void Init();
     // The first loaded clip of that name; null until the clips are loaded.
     Clip GetClip(std::string_view name) const;
@@ -34,6 +36,7 @@ public:
     Sound* PlayBgm(std::string_view name, bool isLoop = true);
     Sound* PlayBgm(const Clip& clip, bool isLoop = true);
     void StopBgm();
+    // A pause on purpose: the end of a jingle does not resume it.
     void PauseBgm();
     void ResumeBgm();
     bool IsBgmPlaying() const;
@@ -66,6 +69,8 @@ public:
     void StopSe(const Sound* sound);
     void StopSe();
 
+    // Pauses the music that plays and resumes it once the jingle has ended
+    // (or could not start); null while a jingle is registered.
     Sound* PlayMe(std::string_view name) { return PlayMe(GetClip(name)); }
     Sound* PlayMe(const Clip& clip);
     void StopMe();
