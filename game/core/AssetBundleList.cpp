@@ -3,8 +3,11 @@
 #include <functional>
 #include <utility>
 
+#include "engine/assets/AssetDecoders.h"
 #include "engine/assets/AssetDelivery.h"
+#include "engine/assets/BundleArchive.h"
 #include "engine/async/WaitUntil.h"
+#include "game/core/FileUtil.h"
 
 namespace LocalApplication {
 namespace {
@@ -34,6 +37,7 @@ void AssetBundleList::Unload() {
     ++generation;
     loadingCount = 0;
     for (const auto& bundle : kBundles) Slot(bundle.id)->reset();
+    unloaded.clear();
 }
 
 engine::Task<AssetBundleList::BundlePtr> AssetBundleList::LoadAssetBundleAsync(std::string bundleName) {
@@ -68,6 +72,7 @@ engine::Task<void> AssetBundleList::LoadAsync(AssetBundleId assetId, std::string
     BundlePtr bundle = co_await LoadAssetBundleAsync(std::move(bundleName));
     if (startedIn != generation) co_return;
     if (BundlePtr* slot = Slot(assetId)) *slot = std::move(bundle);
+    unloaded.erase(assetId);
 }
 
 AssetBundleList::BundlePtr* AssetBundleList::Slot(AssetBundleId assetId) {
@@ -99,17 +104,54 @@ const engine::Asset* AssetBundleList::GetAsset(AssetBundleId assetId, const std:
 
 bool AssetBundleList::Contains(AssetBundleId assetId, const std::string& name) {
     const auto& bundle = Bundle(assetId);
-    return bundle && bundle->Contains(name);
+    return bundle && (bundle->Contains(name) || unloaded[assetId].count(name) != 0);
 }
 
 std::vector<std::string> AssetBundleList::GetAllAssetNames(AssetBundleId assetId) {
     const auto& bundle = Bundle(assetId);
-    return bundle ? bundle->GetAllAssetNames() : std::vector<std::string>{};
+    if (!bundle) return {};
+    std::vector<std::string> names = bundle->GetAllAssetNames();
+    for (const auto& [name, values] : unloaded[assetId]) names.push_back(name);
+    return names;
 }
 
 std::vector<std::shared_ptr<engine::Asset>> AssetBundleList::GetAllAssets(AssetBundleId assetId) {
     const auto& bundle = Bundle(assetId);
     return bundle ? bundle->LoadAllAssets() : std::vector<std::shared_ptr<engine::Asset>>{};
+}
+
+void AssetBundleList::UnloadAsset(AssetBundleId assetId, const std::string& name) {
+    BundlePtr* slot = Slot(assetId);
+    if (!slot || !*slot || !(*slot)->Contains(name)) return;
+    std::vector<std::shared_ptr<engine::Asset>> kept;
+    for (const auto& asset : (*slot)->LoadAllAssets()) {
+        if (asset->name() != name) kept.push_back(asset);
+    }
+    // Bundles are immutable and shared: the slot takes a new one without them.
+    *slot = std::make_shared<engine::AssetBundle>((*slot)->name(), std::move(kept));
+    unloaded[assetId][name];
+}
+
+std::weak_ptr<void>* AssetBundleList::UnloadedValue(AssetBundleId assetId, const std::string& name,
+                                                    const std::type_info& type) {
+    auto& byName = unloaded[assetId];
+    const auto it = byName.find(name);
+    return it == byName.end() ? nullptr : &it->second[std::type_index(type)];
+}
+
+std::vector<std::shared_ptr<engine::Asset>> AssetBundleList::ReadAgain(AssetBundleId assetId,
+                                                                      const std::string& name) {
+    const BundlePtr& bundle = Bundle(assetId);
+    if (!bundle) return {};
+    const auto bytes = FileUtil::Read(engine::AssetDelivery::BundlePath(bundle->name()).string());
+    const auto entries = bytes ? engine::BundleArchive::Read(*bytes) : std::nullopt;
+    std::vector<std::shared_ptr<engine::Asset>> assets;
+    if (!entries) return assets;
+    for (const auto& entry : *entries) {
+        if (entry.name != name) continue;
+        if (auto asset = engine::AssetDecoders::Decode(entry)) assets.push_back(std::move(asset));
+    }
+    return assets;
 }
 
 }  // namespace LocalApplication

@@ -2,6 +2,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "game/core/ResourceManager.h"
+#include "game/core/TemplateOrigin.h"
 
 namespace LocalApplication::Util {
 namespace {
@@ -75,7 +76,13 @@ void DestroyOffscreenCamera() {
 
 engine::GameObject* Instantiate(const std::string& path, engine::Transform* parent) {
     const engine::Object::Template objectTemplate = ResourceManager::GetPrefab(path);
-    return objectTemplate ? engine::Object::Instantiate(objectTemplate, parent) : nullptr;
+    engine::GameObject* copy = objectTemplate ? engine::Object::Instantiate(objectTemplate, parent) : nullptr;
+    if (copy) {
+        auto* origin = copy->GetComponent<TemplateOrigin>();
+        if (!origin) origin = copy->AddComponent<TemplateOrigin>();
+        origin->SetTemplateName(path);
+    }
+    return copy;
 }
 
 engine::GameObject* Instantiate(const std::string& path, engine::GameObject* parent) {
@@ -108,6 +115,19 @@ engine::GameObject* Instantiate(const std::string& path, engine::Quaternion rota
 
 engine::GameObject* Instantiate(const std::string& path, engine::Quaternion rotation, engine::GameObject* parent) {
     return Instantiate(path, engine::Vector3::zero(), rotation, TransformOf(parent));
+}
+
+engine::GameObject* Clone(engine::GameObject* go) {
+    if (!go) return nullptr;
+    const auto* origin = go->GetComponent<TemplateOrigin>();
+    if (!origin) return nullptr;
+    engine::Transform* source = go->transform();
+    engine::GameObject* copy = Instantiate(origin->templateName(), source->parent());
+    if (copy) {
+        copy->transform()->SetLocalPosition(source->localPosition());
+        copy->transform()->SetLocalScale(source->localScale());
+    }
+    return copy;
 }
 
 void DestroyChildren(engine::Transform* tf) {

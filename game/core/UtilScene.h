@@ -90,6 +90,25 @@ void DestroyChildren(engine::GameObject* go);
 void SetLayer(engine::GameObject* gameObject, int layerId);
 void SetLayer(engine::Transform* transform, int layerId);
 
+// A copy of go under go's parent with go's local position and scale; null
+// for null. The copy is made anew from the template go came from (see
+// TemplateOrigin), so it has the template's state, not what changed on go
+// since; an object not made by Instantiate cannot be copied (null).
+engine::GameObject* Clone(engine::GameObject* go);
+// The same for src's object; the copy's component of type T in src's place
+// among the object's components of that type.
+template <typename T>
+T* Clone(T* src) {
+    if (!src) return nullptr;
+    const std::vector<T*> originals = src->gameObject()->template GetComponents<T>();
+    std::size_t index = 0;
+    while (index < originals.size() && originals[index] != src) ++index;
+    engine::GameObject* copy = Clone(src->gameObject());
+    if (!copy) return nullptr;
+    const std::vector<T*> copies = copy->template GetComponents<T>();
+    return index < copies.size() ? copies[index] : nullptr;
+}
+
 // Component T of the active object with that name, or null.
 template <typename T>
 T* FindComponent(const std::string& name) {

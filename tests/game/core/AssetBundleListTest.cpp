@@ -83,5 +83,41 @@ TEST_F(AssetBundleListTest, AResetWhileLoadingEndsTheLoadsWithoutCrashOrCount) {
     EXPECT_FALSE(AssetBundleList::IsLoading());
 }
 
+// An unloaded asset leaves memory once unused, stays listed, and is read
+// again from the bundle file; a file damaged meanwhile gives nothing.
+TEST_F(AssetBundleListTest, AnUnloadedAssetIsReadAgainFromTheBundleFile) {
+    contents_["spriteatlas"] = {engine::testing::AtlasEntry("ja", {"title"}),
+                                engine::testing::AtlasEntry("atlas", {"icon_close"})};
+    WriteBundles();
+    AssetBundleList::Init();
+    ASSERT_TRUE(FramesUntilLoaded());
+    const auto id = AssetBundleId::SpriteAtlas;
+    std::weak_ptr<engine::SpriteAtlas> first = AssetBundleList::GetAsset<engine::SpriteAtlas>(id, "ja");
+    ASSERT_FALSE(first.expired());
+
+    AssetBundleList::UnloadAsset(id, "ja");
+    EXPECT_TRUE(first.expired());
+    EXPECT_TRUE(AssetBundleList::Contains(id, "ja"));
+    EXPECT_EQ(AssetBundleList::GetAllAssetNames(id), (std::vector<std::string>{"atlas", "ja"}));
+    EXPECT_TRUE(AssetBundleList::GetAsset<engine::SpriteAtlas>(id, "atlas"));
+    AssetBundleList::UnloadAsset(id, "missing");
+    AssetBundleList::UnloadAsset(AssetBundleId::Material, "marker");  // unloads nothing else
+
+    auto again = AssetBundleList::GetAsset<engine::SpriteAtlas>(id, "ja");
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->GetSprite("title"));
+    // While held, the same copy answers.
+    EXPECT_EQ(AssetBundleList::GetAsset<engine::SpriteAtlas>(id, "ja"), again);
+    EXPECT_EQ(AssetBundleList::GetAsset(id, "ja"), nullptr);
+    EXPECT_FALSE(AssetBundleList::GetAsset<engine::TextAsset>(id, "ja"));
+
+    std::weak_ptr<engine::SpriteAtlas> weak = again;
+    again.reset();
+    ASSERT_TRUE(weak.expired());
+    WriteFile("spriteatlas", {'n', 'o', 'p', 'e'});
+    EXPECT_FALSE(AssetBundleList::GetAsset<engine::SpriteAtlas>(id, "ja"));
+    EXPECT_TRUE(AssetBundleList::GetAsset<engine::SpriteAtlas>(id, "atlas"));
+}
+
 }  // namespace
 }  // namespace LocalApplication

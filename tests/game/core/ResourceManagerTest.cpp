@@ -61,6 +61,36 @@ TEST_F(ResourceManagerTest, EachLookupKindReadsOnlyItsAtlas) {
     EXPECT_EQ(ResourceManager::GetSprite("nope", "plain"), nullptr);
 }
 
+// Only the current language's atlas stays in memory; the other one comes
+// back from the bundle when the language changes back.
+TEST_F(ResourceManagerTest, ALanguageSwapUnloadsTheOtherLanguageAtlasOnce) {
+    auto atlasNamed = [](const char* name) {
+        return std::weak_ptr<engine::SpriteAtlas>(
+            AssetBundleList::GetAsset<engine::SpriteAtlas>(AssetBundleId::SpriteAtlas, name));
+    };
+    Settings::SetLanguage(LanguageCode::ja);
+    const auto shown = ResourceManager::GetLocalizedSprite("both");
+    ASSERT_EQ(AtlasOf(shown), "ja_0");
+    const auto ja = atlasNamed("ja");
+    EXPECT_TRUE(atlasNamed("en").expired()) << "the unused language atlas is still held";
+
+    Settings::SetLanguage(LanguageCode::en_us);
+    EXPECT_EQ(AtlasOf(ResourceManager::GetLocalizedSprite("both")), "en_0");
+    EXPECT_TRUE(ja.expired()) << "the Japanese atlas stayed after the swap";
+    // A sprite already shown keeps its picture.
+    EXPECT_EQ(AtlasOf(shown), "ja_0");
+    // Further English lookups keep the same atlas: no unload, no new read.
+    const auto en = atlasNamed("en");
+    ASSERT_FALSE(en.expired());
+    EXPECT_EQ(AtlasOf(ResourceManager::GetSprite("both")), "en_0");
+    EXPECT_EQ(atlasNamed("en").lock(), en.lock());
+    EXPECT_EQ(AtlasOf(ResourceManager::GetSprite("plain")), "atlas_0");
+
+    Settings::SetLanguage(LanguageCode::ja);
+    EXPECT_EQ(AtlasOf(ResourceManager::GetLocalizedSprite("both")), "ja_0");
+    EXPECT_TRUE(en.expired());
+}
+
 TEST_F(ResourceManagerTest, SpritesAreCopiesSoRenamingOneLeavesTheAtlasAlone) {
     auto first = ResourceManager::GetNormalSprite("plain");
     first->SetName("changed");
