@@ -14,8 +14,9 @@ public:
     static constexpr const char* FileName = "album.dat";
 
     std::string path() const override;
-    // Nothing when the album file does not exist. The photos' own files go
-    // with the photo code, which removes them before calling this.
+    // Removes the files of every photo (PhotoData::Remove) that the loaded
+    // record, the main file or the backup lists, then the main file and
+    // the backup, each when it exists.
     void Delete(bool doClear) override;
 
 protected:

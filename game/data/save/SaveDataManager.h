@@ -211,8 +211,9 @@ public:
     int GetGoodsCount(int goodsId);
     int GetPlanterCharaLength();
     std::vector<int> GetPlayingPlaceIds();
-    // Live; empty when the place has no slots.
-    const std::vector<std::shared_ptr<Save::PlayingData>>& GetPlayings(int placeId);
+    // The place's slots, empty when it has none. A copy of the list, so it
+    // stays valid while the map grows; the slots in it are the live records.
+    std::vector<std::shared_ptr<Save::PlayingData>> GetPlayings(int placeId);
     std::vector<CharaHashPtr> GetPlayingCharas(int placeId);
     int GetPlayingCharaCount();
     bool CanSetPlaying(int placeId, int index);
@@ -230,6 +231,7 @@ public:
     std::shared_ptr<Save::RoomData> GetRoomData(int roomId);
     void AddRoom(bool doSave);
     void RestoreRooms(int count, bool doSave);
+    // Both size a room's array on first use (RoomData::BackgroundData).
     int GetRoomBackground(int roomId, int backgroundType);
     void SetRoomBackground(int roomId, int backgroundType, int backgroundId, bool doSave);
     void ResetRoomParts(int roomId, int partsCount, bool doSave);

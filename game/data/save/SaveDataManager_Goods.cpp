@@ -130,10 +130,9 @@ void SaveDataManager::FreeSlot(Save::PlayingData& slot, DateTime now) {
 
 std::vector<int> SaveDataManager::GetPlayingPlaceIds() { return Data()->PlayingData.Keys(); }
 
-const Slots& SaveDataManager::GetPlayings(int placeId) {
-    static const Slots none;
+Slots SaveDataManager::GetPlayings(int placeId) {
     const auto* slots = Data()->PlayingData.Find(placeId);
-    return slots ? *slots : none;
+    return slots ? *slots : Slots();
 }
 
 std::vector<CharaHashPtr> SaveDataManager::GetPlayingCharas(int placeId) {
@@ -152,7 +151,7 @@ int SaveDataManager::GetPlayingCharaCount() {
 }
 
 bool SaveDataManager::CanSetPlaying(int placeId, int index) {
-    const auto& slots = GetPlayings(placeId);
+    const auto slots = GetPlayings(placeId);
     if (index < 0 || static_cast<std::size_t>(index) >= slots.size()) return false;
     const auto& slot = slots[static_cast<std::size_t>(index)];
     return slot && !slot->Chara && slot->EndTime < TimeUtil::GetCurrentTime(false);
@@ -188,7 +187,7 @@ bool SaveDataManager::IsPlaying(const EventCharaOds* data) {
 }
 
 bool SaveDataManager::CheckEventDrop(int placeId) {
-    const auto& slots = GetPlayings(placeId);
+    const auto slots = GetPlayings(placeId);
     if (slots.empty() || !slots.front() || !slots.front()->Chara) return false;
     return slots.front()->EndTime < TimeUtil::GetCurrentTime(false);
 }
@@ -269,19 +268,19 @@ void SaveDataManager::RestoreRooms(int count, bool doSave) {
 
 int SaveDataManager::GetRoomBackground(int roomId, int backgroundType) {
     const auto room = FindRoom(roomId);
-    if (!room || !room->backgroundData || backgroundType < 0 ||
-        static_cast<std::size_t>(backgroundType) >= room->backgroundData->size())
-        return 0;
-    return (*room->backgroundData)[static_cast<std::size_t>(backgroundType)];
+    if (!room) return 0;
+    const auto& values = room->BackgroundData();
+    if (backgroundType < 0 || static_cast<std::size_t>(backgroundType) >= values.size()) return 0;
+    return values[static_cast<std::size_t>(backgroundType)];
 }
 
 void SaveDataManager::SetRoomBackground(int roomId, int backgroundType, int backgroundId, bool doSave) {
     const auto room = FindRoom(roomId);
+    if (!room) return;
+    auto& values = room->BackgroundData();
     // A type outside the room's array is a caller's mistake; nothing changes.
-    if (!room || !room->backgroundData || backgroundType < 0 ||
-        static_cast<std::size_t>(backgroundType) >= room->backgroundData->size())
-        return;
-    (*room->backgroundData)[static_cast<std::size_t>(backgroundType)] = backgroundId;
+    if (backgroundType < 0 || static_cast<std::size_t>(backgroundType) >= values.size()) return;
+    values[static_cast<std::size_t>(backgroundType)] = backgroundId;
     ApplySave(doSave);
 }
 

@@ -1,84 +1,72 @@
 #include "game/data/save/SaveFile.h"
 
 #include <fcntl.h>
-#include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
-#include "engine/device/DeviceClock.h"
+#include "engine/device/AtomicFile.h"
+#include "engine/device/DamagedFile.h"
+#include "engine/device/FileSystem.h"
+#include "engine/device/StorageAlerts.h"
 
 namespace LocalApplication {
 
-namespace fs = std::filesystem;
-
-std::optional<std::vector<std::uint8_t>> SaveFile::Read(const std::string& filePath) {
-    if (filePath.empty()) return std::nullopt;
-    std::error_code error;
-    if (!fs::is_regular_file(filePath, error)) return std::nullopt;
-    std::ifstream in(filePath, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
-
 namespace {
 
-bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0) return false;
-        written += static_cast<std::size_t>(n);
-    }
-    return true;
-}
+std::string UnreadableReason(const std::string& error) { return "cannot be read (" + error + ")"; }
 
-// The rename itself reaches the disk only with its folder.
-void SyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+// The reason a file at filePath must not be written over, or empty when it
+// is missing or opens for reading.
+std::string Unopenable(const std::string& filePath) {
+    engine::FileSystem& fs = engine::FileSystem::Current();
+    const int fd = fs.Open(filePath, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0);
+    const int error = errno;
+    if (fd >= 0) {
+        fs.Close(fd);
+        return {};
+    }
+    return error == ENOENT ? std::string() : UnreadableReason(std::strerror(error));
 }
 
 }  // namespace
 
-bool SaveFile::WriteAtomic(const std::string& filePath, const std::vector<std::uint8_t>& bytes) {
-    if (filePath.empty()) return false;
-    const std::string temporary = filePath + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    const bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !ok || std::rename(temporary.c_str(), filePath.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    SyncFolder(fs::path(filePath).parent_path());
-    return true;
+engine::FileContents SaveFile::Read(const std::string& filePath) {
+    return engine::FileContents::Load(filePath, MaxFileBytes);
 }
 
-bool SaveFile::MoveAside(const std::string& filePath) {
-    std::error_code error;
-    if (filePath.empty() || !fs::exists(filePath, error)) return false;
-    const std::string stamp = engine::DeviceClock::Now().ToString("yyyyMMdd-HHmmss");
-    std::string target = filePath + ".damaged-" + stamp;
-    for (int n = 1; fs::exists(target, error); ++n) target = filePath + ".damaged-" + stamp + "-" + std::to_string(n);
-    fs::rename(filePath, target, error);
-    return !error;
+bool SaveFile::Write(const std::string& filePath, std::span<const std::uint8_t> bytes) {
+    if (filePath.empty()) return false;
+    const std::string reason = Unopenable(filePath);
+    if (!reason.empty() && !MoveAside(filePath, reason)) return false;
+    const auto error = engine::AtomicFile::Write(filePath, bytes, engine::FileAccess::Private);
+    if (!error) return true;
+    engine::StorageAlerts::Raise(engine::StorageAlert::WriteFailed,
+                                 "cannot write " + filePath + " (" + error.message() + "); the last good file stands");
+    return false;
+}
+
+bool SaveFile::MoveAside(const std::string& filePath, std::string_view reason) {
+    return !filePath.empty() && engine::DamagedFile::MoveAside(filePath, reason).has_value();
+}
+
+std::string SaveFile::AsideReason(const engine::FileContents& contents) {
+    return contents.IsRead() ? "is damaged" : UnreadableReason(contents.Reason());
 }
 
 void SaveFile::Remove(const std::string& filePath) {
-    std::error_code error;
-    if (!filePath.empty()) fs::remove(filePath, error);
+    if (filePath.empty()) return;
+    if (engine::FileSystem::Current().Unlink(filePath) == 0) return;
+    const int error = errno;
+    if (error == ENOENT) return;
+    engine::StorageAlerts::Raise(engine::StorageAlert::WriteFailed,
+                                 "cannot delete " + filePath + " (" + std::strerror(error) + ")");
 }
 
 bool SaveFile::Exists(const std::string& filePath) {
     std::error_code error;
-    return !filePath.empty() && fs::is_regular_file(filePath, error);
+    return !filePath.empty() && std::filesystem::is_regular_file(filePath, error);
 }
 
 }  // namespace LocalApplication

@@ -10,7 +10,9 @@
 // backup is written at that load. The enabled flag only gates writing: a
 // disabled store keeps its changes in memory (the care scene's sandbox). An
 // enabled dirty store also writes before it is destroyed with its scene and
-// when the app is paused.
+// when the app is paused. A write that fails is raised as a storage alert;
+// the autosave tries it again after a pause that grows with each failure.
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -20,9 +22,12 @@
 #include <vector>
 
 #include "engine/async/CancellationTokenSource.h"
+#include "engine/async/Delay.h"
 #include "engine/async/FrameWaits.h"
 #include "engine/async/PhaseAwaiter.h"
 #include "engine/async/Task.h"
+#include "engine/device/FileContents.h"
+#include "engine/device/StorageAlerts.h"
 #include "game/core/Singleton.h"
 #include "game/data/save/SaveCodec.h"
 #include "game/data/save/SaveFile.h"
@@ -56,34 +61,44 @@ public:
     bool fileExists() const { return SaveFile::Exists(path()); }
 
     // Writes the main file now, enabled or not; false when nothing is loaded
-    // or nothing could be written (the mark then stays set).
+    // or nothing could be written (the mark then stays set, and the failure
+    // is raised as a storage alert).
     bool Save() {
         if (!data) return false;
-        if (!SaveBytes(Serialize(data))) return false;
+        if (!KeepMainAside()) return false;
+        const Bytes bytes = Serialize(data);
+        if (!bytes) {
+            engine::StorageAlerts::Raise(engine::StorageAlert::WriteFailed,
+                                         "cannot encode the record for " + path() + "; the last good file stands");
+            return false;
+        }
+        if (!SaveBytes(bytes)) return false;
         doSave_ = false;
         return true;
     }
 
     // Loads the main file, else the backup, else a new record (written at
-    // once). When neither file can be read, whatever is there is moved aside
-    // first. Does nothing and gives false when a record is loaded and
+    // once). A file that is there but gives no record, unreadable or
+    // damaged, is moved aside before anything is written in its place: the
+    // main file before the backup is restored over it, both before a new
+    // game. Does nothing and gives false when a record is loaded and
     // forceLoad is false.
     bool Load(bool forceLoad) {
         if (data && !forceLoad) return false;
-        Bytes bytes;
-        if (TryLoad(path(), bytes)) {
-            SaveBackup(bytes);
+        mainAsideReason_.clear();  // the files as they stand now decide
+        const std::string mainPath = path();
+        const std::string backPath = backupPath();
+        engine::FileContents contents;
+        if (TryLoad(mainPath, contents)) {
+            SaveBackup(Bytes(std::move(contents.bytes)));
             return true;
         }
-        const bool mainPresent = bytes.has_value();
-        if (TryLoad(backupPath(), bytes)) {
-            SaveBytes(bytes);
+        if (!contents.IsAbsent()) SetMainAside(SaveFile::AsideReason(contents));
+        if (TryLoad(backPath, contents)) {
+            if (mainAsideReason_.empty()) SaveBytes(Bytes(std::move(contents.bytes)));
             return true;
         }
-        if (mainPresent || bytes.has_value()) {
-            SaveFile::MoveAside(path());
-            SaveFile::MoveAside(backupPath());
-        }
+        if (!contents.IsAbsent()) SaveFile::MoveAside(backPath, SaveFile::AsideReason(contents));
         data = InitialData();
         doSave_ = false;
         return Save();
@@ -98,6 +113,7 @@ public:
     virtual void Delete(bool doClear) {
         SaveFile::Remove(path());
         SaveFile::Remove(backupPath());
+        mainAsideReason_.clear();
         if (doClear) Clear();
     }
 
@@ -120,20 +136,32 @@ public:
         }
     }
 
-    // Reads the file into bytes (nothing when absent) and its record into
-    // data; true when a record came out.
-    bool TryLoad(const std::string& loadPath, Bytes& bytes) {
-        bytes = LoadBytes(loadPath);
-        data = bytes ? Deserialise(*bytes) : nullptr;
+    // Reads the file into contents (absent, unreadable or read) and its
+    // record into data; true when a record came out.
+    bool TryLoad(const std::string& loadPath, engine::FileContents& contents) {
+        contents = SaveFile::Read(loadPath);
+        data = contents.IsRead() ? Deserialise(contents.bytes) : nullptr;
         return data != nullptr;
+    }
+    // The same with the bytes alone: nothing when the file was not read.
+    bool TryLoad(const std::string& loadPath, Bytes& bytes) {
+        engine::FileContents contents;
+        const bool loaded = TryLoad(loadPath, contents);
+        bytes = contents.IsRead() ? Bytes(std::move(contents.bytes)) : std::nullopt;
+        return loaded;
     }
 
     static bool SaveBytes(const std::string& filePath, const Bytes& bytes) {
-        return bytes && SaveFile::WriteAtomic(filePath, *bytes);
+        return bytes && SaveFile::Write(filePath, *bytes);
     }
     bool SaveBytes(const Bytes& bytes) const { return SaveBytes(path(), bytes); }
     bool SaveBackup(const Bytes& bytes) const { return SaveBytes(backupPath(), bytes); }
-    static Bytes LoadBytes(const std::string& filePath) { return SaveFile::Read(filePath); }
+    // The whole file; nothing for an empty path, a missing file or one that
+    // cannot be read.
+    static Bytes LoadBytes(const std::string& filePath) {
+        auto contents = SaveFile::Read(filePath);
+        return contents.IsRead() ? Bytes(std::move(contents.bytes)) : std::nullopt;
+    }
     Bytes LoadBytes() const { return LoadBytes(path()); }
     bool CopyToBackup() const { return SaveBackup(LoadBytes()); }
 
@@ -178,14 +206,35 @@ protected:
     std::shared_ptr<TData> data;
 
 private:
+    // A failed autosave is tried again after these seconds of unscaled time,
+    // doubling up to the cap, so a full disk is not hammered every frame.
+    static constexpr double FirstRetrySeconds = 1.0;
+    static constexpr double MaxRetrySeconds = 60.0;
+
     engine::Task<void> AutoSave(engine::CancellationToken cancel) {
+        double retrySeconds = FirstRetrySeconds;
         while (true) {
             engine::PhaseAwaiter wait(
                 engine::FramePhase::EndOfFrame, [this] { return this->enabled() && doSave_; }, cancel);
             co_await wait;
-            // A failed write keeps the mark, so the next frame tries again.
-            Save();
+            if (Save()) {
+                retrySeconds = FirstRetrySeconds;
+                continue;
+            }
+            // The mark stays set; the next try comes after the pause.
+            co_await engine::Delay(retrySeconds, engine::DelayType::Unscaled, engine::FramePhase::EndOfFrame, cancel);
+            retrySeconds = std::min(retrySeconds * 2, MaxRetrySeconds);
         }
+    }
+
+    // Moves an unusable main file aside; while it will not move, the reason
+    // is kept and nothing is written over it.
+    void SetMainAside(const std::string& reason) {
+        mainAsideReason_ = SaveFile::MoveAside(path(), reason) ? std::string() : reason;
+    }
+    bool KeepMainAside() {
+        if (!mainAsideReason_.empty()) SetMainAside(mainAsideReason_);
+        return mainAsideReason_.empty();
     }
 
     engine::Task<void> TestSerializeFlow(engine::CancellationToken cancel) {
@@ -196,6 +245,7 @@ private:
     }
 
     bool doSave_ = false;
+    std::string mainAsideReason_;
     std::optional<engine::CancellationTokenSource> cancelSource;
     engine::CancellationToken token;
 };

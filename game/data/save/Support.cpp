@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "game/core/UtilRandom.h"
 #include "game/data/master/MasterAssetSource.h"
@@ -21,24 +22,46 @@ Held& held() {
     return value;
 }
 
+// The alphabet of the asset, one code point (its UTF-8 bytes) per letter, as
+// the table validator counts it: a letter starts at every byte that is not a
+// continuation byte; stray continuation bytes before the first such byte
+// join the first letter.
+std::vector<std::string> Letters(const std::string& chars) {
+    std::vector<std::string> letters;
+    std::string stray;
+    for (const char c : chars) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) letters.emplace_back();
+        (letters.empty() ? stray : letters.back()) += c;
+    }
+    if (!letters.empty()) letters.front().insert(0, stray);
+    return letters;
+}
+
+struct Alphabet {
+    std::vector<std::string> letters;
+    int length = 0;  // letters in a support id
+};
+
 // The alphabet and length, when the asset reads and the number fits 64 bits.
-std::shared_ptr<Save::SupportSetting> ReadSetting() {
+std::optional<Alphabet> ReadAlphabet() {
     const auto bytes = MasterAssetSource::GetAsset(Support::SettingAssetName);
-    if (!bytes) return nullptr;
+    if (!bytes) return std::nullopt;
     std::shared_ptr<Save::SupportSetting> setting;
     try {
         setting = Save::SupportSetting::Deserialize(*bytes);
     } catch (const std::exception&) {
-        return nullptr;
+        return std::nullopt;
     }
-    if (!setting || !setting->chars || setting->chars->size() < 2 || setting->supportIdLength <= 0) return nullptr;
-    const std::uint64_t base = setting->chars->size();
+    if (!setting || !setting->chars || setting->supportIdLength <= 0) return std::nullopt;
+    Alphabet alphabet{Letters(*setting->chars), setting->supportIdLength};
+    if (alphabet.letters.size() < 2) return std::nullopt;
+    const std::uint64_t base = alphabet.letters.size();
     std::uint64_t limit = std::numeric_limits<std::uint64_t>::max();
-    for (int i = 0; i < setting->supportIdLength; ++i) {
-        if (limit < base - 1) return nullptr;
+    for (int i = 0; i < alphabet.length; ++i) {
+        if (limit < base - 1) return std::nullopt;
         limit /= base;
     }
-    return setting;
+    return alphabet;
 }
 
 }  // namespace
@@ -47,15 +70,15 @@ std::optional<std::uint64_t> Support::GenerateSupportNumber(bool forceGenerate) 
     Held& h = held();
     if (forceGenerate) h = {};
     if (h.number) return h.number;
-    const auto setting = ReadSetting();
-    if (!setting) return std::nullopt;
-    const std::string& chars = *setting->chars;
+    const auto alphabet = ReadAlphabet();
+    if (!alphabet) return std::nullopt;
+    const auto& letters = alphabet->letters;
     std::uint64_t number = 0;
     std::string text;
-    for (int i = 0; i < setting->supportIdLength; ++i) {
-        const int index = Util::RandomInt(0, static_cast<int>(chars.size()) - 1);
-        number = number * chars.size() + static_cast<std::uint64_t>(index);
-        text += chars[static_cast<std::size_t>(index)];
+    for (int i = 0; i < alphabet->length; ++i) {
+        const int index = Util::RandomInt(0, static_cast<int>(letters.size()) - 1);
+        number = number * letters.size() + static_cast<std::uint64_t>(index);
+        text += letters[static_cast<std::size_t>(index)];
     }
     h.number = number;
     h.text = text;
@@ -65,15 +88,18 @@ std::optional<std::uint64_t> Support::GenerateSupportNumber(bool forceGenerate) 
 std::string Support::GetSupportId(std::uint64_t storedNumber) {
     Held& h = held();
     if (h.number && *h.number == storedNumber && !h.text.empty()) return h.text;
-    const auto setting = ReadSetting();
-    if (!setting) return {};
-    const std::string& chars = *setting->chars;
-    std::string text(static_cast<std::size_t>(setting->supportIdLength), chars.front());
+    const auto alphabet = ReadAlphabet();
+    if (!alphabet) return {};
+    const auto& letters = alphabet->letters;
+    // Least significant letter last.
+    std::vector<const std::string*> spelled(static_cast<std::size_t>(alphabet->length));
     std::uint64_t rest = storedNumber;
-    for (auto it = text.rbegin(); it != text.rend(); ++it) {
-        *it = chars[rest % chars.size()];
-        rest /= chars.size();
+    for (auto it = spelled.rbegin(); it != spelled.rend(); ++it) {
+        *it = &letters[rest % letters.size()];
+        rest /= letters.size();
     }
+    std::string text;
+    for (const std::string* letter : spelled) text += *letter;
     h.number = storedNumber;
     h.text = text;
     return text;

@@ -7,6 +7,88 @@ namespace {
 constexpr const char* DateFormat = "yyyy-MM-ddTHH:mm:ss.fffffff";
 constexpr std::size_t DateLength = 27;
 
+// The game keeps texts as the bytes it got, UTF-8 or not; JSON holds only
+// UTF-8. A text that is not is written as {"$escaped": "..."}, its
+// well-formed characters as they are and every other byte, and every "%",
+// as %XX, which reads back to the very same bytes.
+constexpr const char* EscapedKey = "$escaped";
+
+bool Continuation(std::string_view text, std::size_t i, unsigned char low = 0x80, unsigned char high = 0xBF) {
+    if (i >= text.size()) return false;
+    const auto c = static_cast<unsigned char>(text[i]);
+    return c >= low && c <= high;
+}
+
+// The length of the well-formed UTF-8 character at text[i] (no overlong
+// forms, no surrogates, nothing above U+10FFFF), or 0.
+std::size_t CharacterLength(std::string_view text, std::size_t i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) return 1;
+    if (c >= 0xC2 && c <= 0xDF) return Continuation(text, i + 1) ? 2 : 0;
+    if (c >= 0xE0 && c <= 0xEF) {
+        const unsigned char low = c == 0xE0 ? 0xA0 : 0x80;
+        const unsigned char high = c == 0xED ? 0x9F : 0xBF;
+        return Continuation(text, i + 1, low, high) && Continuation(text, i + 2) ? 3 : 0;
+    }
+    if (c >= 0xF0 && c <= 0xF4) {
+        const unsigned char low = c == 0xF0 ? 0x90 : 0x80;
+        const unsigned char high = c == 0xF4 ? 0x8F : 0xBF;
+        return Continuation(text, i + 1, low, high) && Continuation(text, i + 2) && Continuation(text, i + 3) ? 4 : 0;
+    }
+    return 0;
+}
+
+bool IsUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = CharacterLength(text, i);
+        if (length == 0) return false;
+        i += length;
+    }
+    return true;
+}
+
+std::string Escape(std::string_view text) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string escaped;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = CharacterLength(text, i);
+        if (length == 0 || text[i] == '%') {
+            const auto c = static_cast<unsigned char>(text[i]);
+            escaped += '%';
+            escaped += Hex[c >> 4];
+            escaped += Hex[c & 0x0F];
+            ++i;
+        } else {
+            escaped.append(text.substr(i, length));
+            i += length;
+        }
+    }
+    return escaped;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+std::string Unescape(std::string_view escaped) {
+    std::string text;
+    for (std::size_t i = 0; i < escaped.size(); ++i) {
+        if (escaped[i] != '%') {
+            text += escaped[i];
+            continue;
+        }
+        const int high = i + 2 < escaped.size() ? HexDigit(escaped[i + 1]) : -1;
+        const int low = i + 2 < escaped.size() ? HexDigit(escaped[i + 2]) : -1;
+        if (high < 0 || low < 0) throw engine::CodecError("escaped text: % needs two hex digits");
+        text += static_cast<char>(high * 16 + low);
+        i += 2;
+    }
+    return text;
+}
+
 }  // namespace
 
 void Format<std::optional<std::string>>::Write(engine::MsgPackWriter& w, const std::optional<std::string>& value) {
@@ -26,7 +108,11 @@ void Format<std::optional<std::string>>::Read(engine::MsgPackReader& r, std::opt
 }
 
 Json Format<std::optional<std::string>>::ToJson(const std::optional<std::string>& value) {
-    return value ? Json(*value) : Json(nullptr);
+    if (!value) return Json(nullptr);
+    if (IsUtf8(*value)) return Json(*value);
+    Json escaped = Json::object();
+    escaped[EscapedKey] = Escape(*value);
+    return escaped;
 }
 
 void Format<std::optional<std::string>>::FromJson(const Json& j, std::optional<std::string>& value) {
@@ -34,8 +120,10 @@ void Format<std::optional<std::string>>::FromJson(const Json& j, std::optional<s
         value.reset();
     } else if (j.is_string()) {
         value = j.get<std::string>();
+    } else if (j.is_object() && j.size() == 1 && j.contains(EscapedKey) && j[EscapedKey].is_string()) {
+        value = Unescape(j[EscapedKey].get<std::string>());
     } else {
-        throw engine::CodecError("JSON text expected");
+        throw engine::CodecError(std::string("JSON text (or {\"") + EscapedKey + "\": ...}) expected");
     }
 }
 

@@ -297,6 +297,31 @@ TEST_F(FacadeTest, PlaySlotsRestAfterGoodsArriveAndCreaturesLeave) {
     EXPECT_TRUE(store->GetPlayingPlaceIds().empty());
 }
 
+TEST_F(FacadeTest, PlaySlotsHandedOutStayValidWhileMorePlacesAreAdded) {
+    store->SetPlaceGoods(1, GoodsOds::GetData(1), true);
+    const auto& slots = store->GetPlayings(1);
+    for (int place = 2; place < 40; ++place) store->SetPlaceGoods(place, GoodsOds::GetData(3), true);
+    ASSERT_EQ(slots.size(), 2u);
+    EXPECT_EQ(slots[0], store->GetPlayings(1)[0]);  // the live slot itself
+}
+
+TEST_F(FacadeTest, ARoomsBackgroundIsSizedOnFirstUseThroughTheFacade) {
+    store->AddRoom(true);
+    for (int room : {0, 1}) {  // the new game's room and an added one
+        SCOPED_TRACE(room);
+        EXPECT_FALSE(store->Data()->Rooms[static_cast<std::size_t>(room)]->backgroundData.has_value());
+        EXPECT_EQ(store->GetRoomBackground(room, 1), 0);
+        store->SetRoomBackground(room, 1, 1001, true);
+        EXPECT_EQ(store->GetRoomBackground(room, 1), 1001);
+        // Floor and wall: the test tables have no room parts for the default wall.
+        EXPECT_EQ(*store->Data()->Rooms[static_cast<std::size_t>(room)]->backgroundData, (std::vector<int>{0, 1001}));
+    }
+    store->SetRoomBackground(0, 2, 5, true);  // outside the array: nothing
+    EXPECT_EQ(store->GetRoomBackground(0, 2), 0);
+    Frames();
+    EXPECT_EQ(NextScene()->GetRoomBackground(1, 1), 1001);
+}
+
 TEST_F(FacadeTest, RoomsAreClampedBetweenOneAndFive) {
     store->RestoreRooms(0, true);
     EXPECT_EQ(store->GetRoomLength(), 1);
@@ -346,7 +371,9 @@ TEST_F(FacadeTest, GiftListsDropTheOldestBeyondTheirLimits) {
 
 TEST_F(FacadeTest, PresentReceiptsOfADay) {
     auto daily = store->GetDailyData();
-    EXPECT_EQ(store->GetRemainingPresent(), daily->RemainingPresentCount);
+    // A new day's record: no present received yet.
+    EXPECT_EQ(store->GetRemainingPresent(), Save::DailyData::PresentCount);
+    EXPECT_FALSE(store->IsRecievedPresentToday());
     daily->RemainingPresentCount = 4;
     const int expected[] = {3, 2, 1, 0, 0};
     for (int count : expected) {

@@ -73,3 +73,32 @@ TEST(SaveRoundTrip, JsonNamesUnknownRecordsAndMembers) {
     EXPECT_THROW(SaveJson::FromJson<IAlbumData>(Json::parse(R"({"$type": "AlbumDataCore", "Photos": {}})")),
                  engine::CodecError);
 }
+
+TEST(SaveRoundTrip, TextsThatAreNotUtf8AreEscapedAndReadBackToTheSameBytes) {
+    struct Case {
+        std::string bytes;
+        Json json;
+    };
+    const Case cases[] = {
+        {"ポメ 100%", Json("ポメ 100%")},  // UTF-8 stays as it is, "%" too
+        {std::string("a\xff", 2), Json::parse(R"({"$escaped": "a%FF"})")},
+        {std::string("%\xc0\x80", 3), Json::parse(R"({"$escaped": "%25%C0%80"})")},     // overlong NUL
+        {std::string("\xed\xa0\x80z", 4), Json::parse(R"({"$escaped": "%ED%A0%80z"})")},  // a surrogate
+        {std::string("\xe3\x83", 2), Json::parse(R"({"$escaped": "%E3%83"})")},          // cut short
+        {std::string("ポ\xf4\x90\x80\x80", 7), Json::parse(R"({"$escaped": "ポ%F4%90%80%80"})")},  // above U+10FFFF
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json.dump());
+        const Json json = Format<std::optional<std::string>>::ToJson(c.bytes);
+        EXPECT_EQ(json, c.json);
+        EXPECT_NO_THROW(json.dump());
+        std::optional<std::string> back;
+        Format<std::optional<std::string>>::FromJson(json, back);
+        EXPECT_EQ(back, c.bytes);
+    }
+    for (const char* bad : {R"({"$escaped": "%G0"})", R"({"$escaped": "%F"})", R"({"$escaped": 1})",
+                            R"({"$escaped": "a", "b": 1})"}) {
+        std::optional<std::string> value;
+        EXPECT_THROW(Format<std::optional<std::string>>::FromJson(Json::parse(bad), value), engine::CodecError) << bad;
+    }
+}

@@ -16,6 +16,7 @@
 #include "engine/device/ManualClock.h"
 #include "engine/device/Network.h"
 #include "engine/device/Paths.h"
+#include "engine/device/StorageAlerts.h"
 #include "game/core/TimeUtil.h"
 #include "game/data/master/MasterAssetSource.h"
 #include "game/data/master/MasterEnvironment.h"
@@ -124,6 +125,7 @@ protected:
         HolesData::Reload();
         engine::DeviceClock::SetSource(nullptr);
         engine::Paths::SetPersistentDataPath({});
+        engine::StorageAlerts::Reset();
         std::filesystem::remove_all(folder);
     }
 

@@ -64,8 +64,12 @@ TEST_F(StoreTest, ADamagedMainFileIsRestoredFromTheBackup) {
         auto* store = NextScene();
         EXPECT_EQ(store->GetSilver(), 1234);
         EXPECT_EQ(ReadAll(MainPath()), good);
+        // The damaged bytes were kept aside before the backup took their place.
+        const auto aside = DamagedFiles(folder);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadAll(aside[0].string()), bytes);
+        fs::remove(aside[0]);
     }
-    EXPECT_TRUE(DamagedFiles(folder).empty());
 }
 
 TEST_F(StoreTest, BothFilesDamagedAreMovedAsideBeforeANewGame) {
@@ -93,17 +97,21 @@ TEST_F(StoreTest, AWriteThatStopsHalfWayLosesNothingAndIsRetried) {
     WriteAll(MainPath() + ".tmp", std::vector<std::uint8_t>(written.begin(), written.begin() + 5));
     EXPECT_EQ(NextScene()->GetSilver(), 500);
 
-    // A write that cannot finish keeps the old file and the mark, and the next
-    // frame tries again.
+    // A write that cannot finish keeps the old file and the mark, says so,
+    // and is tried again after a pause (a second), not in the next frame.
     store = SaveDataManager::Instance();
     fs::remove(MainPath() + ".tmp");
     fs::create_directory(MainPath() + ".tmp");
     store->SetSilver(600, true);
+    ::testing::internal::CaptureStderr();
     Frames();
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("cannot write " + MainPath()), std::string::npos);
     EXPECT_TRUE(store->doSave());
     EXPECT_EQ(SaveDataManager::Deserialise(ReadAll(MainPath()))->Silver, 500);
     fs::remove(MainPath() + ".tmp");
-    Frames();
+    Frames(20);
+    EXPECT_TRUE(store->doSave());
+    Frames(15);
     EXPECT_FALSE(store->doSave());
     EXPECT_EQ(SaveDataManager::Deserialise(ReadAll(MainPath()))->Silver, 600);
 }
