@@ -352,11 +352,15 @@ void SupportAlphabet(const OdsValidator::SupportSettingValues& support, std::vec
             errors.push_back("SupportSetting: the character \"" + character + "\" appears twice in chars");
         }
     }
-    // The support number is the base-n value of the drawn characters; it must
-    // fit its unsigned 64 bits.
-    long double power = 1;
-    for (int i = 0; i < support.supportIdLength; ++i) power *= n;
-    if (power >= 18446744073709551616.0L) {
+    // The support number is the base-n value of the drawn characters: n^L
+    // must fit its unsigned 64 bits. Stops at the first step past them.
+    std::uint64_t power = 1;
+    bool fits = true;
+    for (int i = 0; i < support.supportIdLength && fits; ++i) {
+        fits = power <= std::numeric_limits<std::uint64_t>::max() / static_cast<std::uint64_t>(n);
+        power *= static_cast<std::uint64_t>(n);
+    }
+    if (!fits) {
         errors.push_back("SupportSetting: " + std::to_string(n) + " characters to the power " +
                          std::to_string(support.supportIdLength) + " does not stay below 2^64");
     }

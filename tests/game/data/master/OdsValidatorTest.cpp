@@ -31,6 +31,8 @@ TEST(OdsValidatorTest, SupportAlphabetCountsCodePoints) {
     const Case cases[] = {
         {"AB", 63, ""},
         {"AB", 64, "does not stay below 2^64"},
+        {"ABCD", 31, ""},
+        {"ABCD", 32, "does not stay below 2^64"},
         {"あい", 63, ""},        // six bytes, two characters
         {"🌸🌼", 63, ""},        // four UTF-16 units, two characters
         {"あいう", 40, ""},      // 3^40 < 2^64 < 3^41
