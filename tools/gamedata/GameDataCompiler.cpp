@@ -221,14 +221,14 @@ std::optional<GameDataCompiler::Assets> GameDataCompiler::Compile(const json& so
         CheckSourceColumns<FlowerRarity>(rarity, "FlowerRarity", errors);
         assets.matchingTable = JsonPacker::Pack(matching);
         assets.flowerRarity = JsonPacker::Pack(rarity);
+        const json holes = sources.value("HolesData", json::object());
+        if (!holes.is_object()) throw std::runtime_error("HolesData: the file must hold an object of columns");
+        CheckSourceColumns<HoleLayoutTable>(holes, "HolesData", errors);
+        assets.holesData = JsonPacker::Pack(json{{"layouts", holes.value("layouts", json::array())}});
     } catch (const std::exception& e) {
         errors.push_back(e.what());
         return std::nullopt;
     }
-
-    const json holes = sources.value("HolesData", json::object());
-    CheckSourceColumns<HoleLayoutTable>(holes, "HolesData", errors);
-    assets.holesData = JsonPacker::Pack(json{{"layouts", holes.value("layouts", json::array())}});
 
     const json support = sources.value("SupportSetting", json::object());
     CheckSourceColumns<OdsValidator::SupportSettingValues>(support, "SupportSetting", errors);

@@ -107,6 +107,8 @@ TEST_F(ContentTest, BrokenCopiesAreRefusedNamingTheRow) {
          "kind row 0 (id 1000): column \"lotteryData\" element 0: no column \"seed\""},
         {"a misspelt column of a hole layout", [](json& s) { s["HolesData"]["layouts"][2]["hole"] = 4; },
          "HolesData: column \"layouts\" element 2: no column \"hole\""},
+        {"hole layouts that are no object", [](json& s) { s["HolesData"] = json::array(); },
+         "HolesData: the file must hold an object of columns"},
         {"two hole layouts with one index", [](json& s) { s["HolesData"]["layouts"][1]["index"] = 0; },
          "HolesData layout 1 (index 0): a second layout with this index"},
         {"a garden part sold in an event without a row", [](json& s) { s["gardenParts"][0]["eventId"] = 99; },
