@@ -19,12 +19,16 @@ float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
         case ScreenMatchMode::Shrink:
             return std::fmax(rw, rh);
         case ScreenMatchMode::MatchWidthOrHeight:
-        default: {
-            float logW = std::log2(rw);
-            float logH = std::log2(rh);
-            return std::exp2(logW + (logH - logW) * match_);
-        }
+        default:
+            return MatchWidthOrHeightFactor(screen, ref, match_);
     }
+}
+
+float CanvasScaler::MatchWidthOrHeightFactor(Vector2 screen, Vector2 ref, float match) {
+    if (ref.x <= 0.0f || ref.y <= 0.0f) return 1.0f;
+    const float rw = screen.x / ref.x;
+    const float rh = screen.y / ref.y;
+    return rw + (rh - rw) * match;
 }
 
 void CanvasScaler::Handle() {

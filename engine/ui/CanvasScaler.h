@@ -12,7 +12,8 @@ class CanvasScaler : public Behaviour {
 public:
     enum class ScaleMode : std::uint8_t { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
     enum class ScreenMatchMode : std::uint8_t {
-        // Interpolates the width and height ratios in log space by matchWidthOrHeight.
+        // Interpolates linearly between the width and height ratios by
+        // matchWidthOrHeight.
         MatchWidthOrHeight = 0,
         // The canvas is never smaller than the reference: the smaller ratio.
         Expand = 1,
@@ -38,6 +39,11 @@ public:
     // The factor for a screen of that size under these settings. A zero
     // reference side or screen side gives 1 rather than an infinite scale.
     float ComputeScaleFactor(Vector2 screenSize) const;
+    // The match-width-or-height factor: from screen width / reference width
+    // (match 0) to screen height / reference height (match 1), linearly.
+    // Whatever sizes world objects to look as large as the canvas shows
+    // them uses this very formula, so both agree on any window shape.
+    static float MatchWidthOrHeightFactor(Vector2 screenSize, Vector2 referenceResolution, float match);
     // Writes the factor for the current screen into the canvas.
     void Handle();
 

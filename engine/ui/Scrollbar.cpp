@@ -14,11 +14,6 @@ void Scrollbar::SetHandleRect(RectTransform* rect) {
     UpdateVisuals();
 }
 
-void Scrollbar::SetDirection(Direction d) {
-    direction_ = d;
-    UpdateVisuals();
-}
-
 float Scrollbar::value() const {
     if (numberOfSteps_ > 1) return std::round(value_ * (numberOfSteps_ - 1)) / (numberOfSteps_ - 1);
     return value_;
@@ -43,14 +38,6 @@ void Scrollbar::Set(float input, bool sendCallback) {
     if (sendCallback) onValueChanged_.Invoke(value());
 }
 
-int Scrollbar::axis() const {
-    return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
-}
-
-bool Scrollbar::reverseValue() const {
-    return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
-}
-
 float Scrollbar::stepSize() const { return numberOfSteps_ > 1 ? 1.0f / (numberOfSteps_ - 1) : 0.1f; }
 
 void Scrollbar::OnEnable() {
@@ -61,41 +48,23 @@ void Scrollbar::OnEnable() {
 void Scrollbar::UpdateVisuals() {
     RectTransform* handle = handleRect_.get();
     if (!handle) return;
-    const int a = axis();
     const float movement = Mathf::Clamp01(value()) * (1.0f - size_);
-    Vector2 anchorMin = Vector2::zero();
-    Vector2 anchorMax = Vector2::one();
-    if (reverseValue()) {
-        anchorMin[a] = 1.0f - movement - size_;
-        anchorMax[a] = 1.0f - movement;
-    } else {
-        anchorMin[a] = movement;
-        anchorMax[a] = movement + size_;
-    }
-    handle->SetAnchorMin(anchorMin);
-    handle->SetAnchorMax(anchorMax);
+    SetAnchorsAlongAxis(handle, movement, movement + size_);
 }
 
-bool Scrollbar::MayDrag(const PointerEventData& eventData) const {
-    return IsActive() && IsInteractable() && eventData.button == PointerEventData::InputButton::Left;
-}
-
+// The handle's lower or left edge follows the pointer (less the grab) over
+// the part of the track the handle can travel.
 void Scrollbar::UpdateDrag(const PointerEventData& eventData) {
     RectTransform* handle = handleRect_.get();
     auto* track = dynamic_cast<RectTransform*>(handle ? handle->parent() : nullptr);
-    if (!track) return;
-    Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(track, eventData.position,
-                                                                  eventData.pressEventCamera(), local)) {
-        return;
-    }
-    const Rect r = track->rect();
-    const Vector2 handleCorner = local - offset_ - r.position() - (handle->rect().size() - handle->sizeDelta()) * 0.5f;
+    float distance = 0.0f;
+    float length = 0.0f;
+    if (!PointerAlongTrack(track, eventData, eventData.pressEventCamera(), distance, length)) return;
     const int a = axis();
-    const float remaining = r.size()[a] * (1.0f - size_);
+    const float handleInset = (handle->rect().size()[a] - handle->sizeDelta()[a]) * 0.5f;
+    const float remaining = length * (1.0f - size_);
     if (remaining <= 0.0f) return;
-    const float v = handleCorner[a] / remaining;
-    SetValue(reverseValue() ? 1.0f - v : v);
+    SetValue(ToValueDirection((distance - handleInset) / remaining));
 }
 
 void Scrollbar::OnPointerDown(PointerEventData& eventData) {
@@ -119,23 +88,12 @@ void Scrollbar::OnPointerDown(PointerEventData& eventData) {
 
 void Scrollbar::OnBeginDrag(PointerEventData& eventData) {
     if (!MayDrag(eventData)) return;
-    offset_ = Vector2::zero();
-    RectTransform* handle = handleRect_.get();
-    if (handle && RectTransformUtility::RectangleContainsScreenPoint(handle, eventData.pressPosition,
-                                                                      eventData.enterEventCamera())) {
-        Vector2 local;
-        if (RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, eventData.pressPosition,
-                                                                      eventData.pressEventCamera(), local)) {
-            offset_ = local - handle->rect().center();
-        }
-    }
+    GrabHandle(handleRect_.get(), eventData.pressPosition, eventData);
 }
 
 void Scrollbar::OnDrag(PointerEventData& eventData) {
     if (!MayDrag(eventData)) return;
     UpdateDrag(eventData);
 }
-
-void Scrollbar::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
 
 }  // namespace engine

@@ -6,7 +6,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
 
@@ -18,11 +17,6 @@ void Slider::SetFillRect(RectTransform* rect) {
 
 void Slider::SetHandleRect(RectTransform* rect) {
     handleRect_ = rect;
-    UpdateVisuals();
-}
-
-void Slider::SetDirection(Direction d) {
-    direction_ = d;
     UpdateVisuals();
 }
 
@@ -66,14 +60,6 @@ void Slider::Set(float input, bool sendCallback) {
     if (sendCallback) onValueChanged_.Invoke(v);
 }
 
-int Slider::axis() const {
-    return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
-}
-
-bool Slider::reverseValue() const {
-    return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
-}
-
 void Slider::OnEnable() {
     Selectable::OnEnable();
     Set(value_, false);
@@ -81,33 +67,18 @@ void Slider::OnEnable() {
 }
 
 void Slider::UpdateVisuals() {
-    const int a = axis();
     const float n = normalizedValue();
     if (RectTransform* fill = fillRect_.get()) {
-        Vector2 anchorMin = Vector2::zero();
-        Vector2 anchorMax = Vector2::one();
         Image* img = fillImage_.get();
         if (img && img->type() == Image::Type::Filled) {
+            // A filled image shows the value itself over the whole area.
             img->SetFillAmount(n);
-        } else if (reverseValue()) {
-            anchorMin[a] = 1.0f - n;
+            SetAnchorsAlongAxis(fill, 0.0f, 1.0f);
         } else {
-            anchorMax[a] = n;
+            SetAnchorsAlongAxis(fill, 0.0f, n);
         }
-        fill->SetAnchorMin(anchorMin);
-        fill->SetAnchorMax(anchorMax);
     }
-    if (RectTransform* handle = handleRect_.get()) {
-        Vector2 anchorMin = Vector2::zero();
-        Vector2 anchorMax = Vector2::one();
-        anchorMin[a] = anchorMax[a] = reverseValue() ? 1.0f - n : n;
-        handle->SetAnchorMin(anchorMin);
-        handle->SetAnchorMax(anchorMax);
-    }
-}
-
-bool Slider::MayDrag(const PointerEventData& eventData) const {
-    return IsActive() && IsInteractable() && eventData.button == PointerEventData::InputButton::Left;
+    if (RectTransform* handle = handleRect_.get()) SetAnchorsAlongAxis(handle, n, n);
 }
 
 // The value under the pointer, measured along the handle's area (or the
@@ -116,29 +87,17 @@ void Slider::UpdateDrag(const PointerEventData& eventData, const Camera* cam) {
     RectTransform* handle = handleRect_.get();
     RectTransform* fill = fillRect_.get();
     auto* clickRect = dynamic_cast<RectTransform*>(handle ? handle->parent() : fill ? fill->parent() : nullptr);
-    if (!clickRect) return;
-    const Rect r = clickRect->rect();
-    if (r.size()[axis()] <= 0.0f) return;
-    Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(clickRect, eventData.position, cam, local)) return;
-    local = local - r.position() - offset_;
-    const float v = Mathf::Clamp01(local[axis()] / r.size()[axis()]);
-    SetNormalizedValue(reverseValue() ? 1.0f - v : v);
+    float distance = 0.0f;
+    float length = 0.0f;
+    if (!PointerAlongTrack(clickRect, eventData, cam, distance, length)) return;
+    SetNormalizedValue(ToValueDirection(Mathf::Clamp01(distance / length)));
 }
 
 void Slider::OnPointerDown(PointerEventData& eventData) {
     if (!MayDrag(eventData)) return;
     Selectable::OnPointerDown(eventData);
-    offset_ = Vector2::zero();
-    RectTransform* handle = handleRect_.get();
-    if (handle && RectTransformUtility::RectangleContainsScreenPoint(handle, eventData.position,
-                                                                      eventData.enterEventCamera())) {
-        Vector2 local;
-        if (RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, eventData.position,
-                                                                      eventData.pressEventCamera(), local)) {
-            offset_ = local - handle->rect().center();
-        }
-    } else {
+    // A press beside the handle moves the value there at once.
+    if (!GrabHandle(handleRect_.get(), eventData.position, eventData)) {
         UpdateDrag(eventData, eventData.pressEventCamera());
     }
 }
@@ -147,7 +106,5 @@ void Slider::OnDrag(PointerEventData& eventData) {
     if (!MayDrag(eventData)) return;
     UpdateDrag(eventData, eventData.pressEventCamera());
 }
-
-void Slider::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
 
 }  // namespace engine

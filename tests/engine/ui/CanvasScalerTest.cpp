@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "UiScene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -19,14 +17,13 @@ TEST(CanvasScalerTest, ScaleWithScreenSizeFactor) {
         Vector2 screen;
         float expected;
     };
-    const auto blend = [](float w, float h, float m) {
-        return std::exp2(std::log2(w / 750.0f) * (1 - m) + std::log2(h / 1334.0f) * m);
-    };
     const Case cases[] = {
         {Mode::MatchWidthOrHeight, 0.5f, {750, 1334}, 1.0f},
         {Mode::MatchWidthOrHeight, 0.5f, {1500, 2668}, 2.0f},
-        {Mode::MatchWidthOrHeight, 0.5f, {375, 1334}, std::sqrt(0.5f)},
-        {Mode::MatchWidthOrHeight, 0.5f, {450, 800}, blend(450, 800, 0.5f)},
+        // Linear between the two ratios: half of 0.5 and 1.
+        {Mode::MatchWidthOrHeight, 0.5f, {375, 1334}, 0.75f},
+        {Mode::MatchWidthOrHeight, 0.5f, {450, 800}, (450.0f / 750.0f + 800.0f / 1334.0f) / 2.0f},
+        {Mode::MatchWidthOrHeight, 0.25f, {1500, 1334}, 2.0f * 0.75f + 1.0f * 0.25f},
         {Mode::MatchWidthOrHeight, 0.0f, {1080, 1920}, 1080.0f / 750.0f},
         {Mode::MatchWidthOrHeight, 1.0f, {1080, 1920}, 1920.0f / 1334.0f},
         {Mode::Expand, 0.5f, {1500, 1334}, 1.0f},
@@ -45,6 +42,20 @@ TEST(CanvasScalerTest, ScaleWithScreenSizeFactor) {
     }
     scaler->SetReferenceResolution({0, 1334});
     EXPECT_FLOAT_EQ(scaler->ComputeScaleFactor({750, 1334}), 1.0f);
+    World::Reset();
+}
+
+TEST(CanvasScalerTest, TheSharedFormulaIsTheScalersOwn) {
+    World::Reset();
+    auto* scaler = GameObject::Create("scaler")->AddComponent<CanvasScaler>();
+    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({750, 1334});
+    scaler->SetMatchWidthOrHeight(0.5f);
+    for (Vector2 screen : {Vector2(450, 800), Vector2(1080, 1920), Vector2(800, 450), Vector2(1334, 750)}) {
+        EXPECT_FLOAT_EQ(CanvasScaler::MatchWidthOrHeightFactor(screen, {750, 1334}, 0.5f),
+                        scaler->ComputeScaleFactor(screen));
+    }
+    EXPECT_FLOAT_EQ(CanvasScaler::MatchWidthOrHeightFactor({800, 450}, {0, 1334}, 0.5f), 1.0f);
     World::Reset();
 }
 
