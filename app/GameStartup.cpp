@@ -13,6 +13,7 @@
 #include "game/core/LanguageCode.h"
 #include "game/core/NotificationType.h"
 #include "game/core/Settings.h"
+#include "game/core/SoundManager.h"
 #include "game/core/TimeUtil.h"
 #include "game/core/UtilScene.h"
 #include "game/data/master/MasterEnvironment.h"
@@ -53,6 +54,8 @@ void Install(const engine::AppOptions& options) {
     // Headless runs stay silent: sources keep time on the frame clock.
     if (!options.headless) engine::AudioDevice::Open();
     AssetBundleList::Init();
+    // Headless too: without a device the sources keep time silently.
+    SoundManager::Instance()->Init();
     StartWhenLoaded().Forget();
 }
 

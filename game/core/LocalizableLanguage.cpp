@@ -12,7 +12,11 @@ const std::shared_ptr<LocalizableLanguage>& LocalizableLanguage::Instance() {
 void LocalizableLanguage::Localize(LanguageCode language) {
     if (language == currentLanguage_) return;
     currentLanguage_ = language;
-    localized = LanguageCodeExtension::ToLanguageName(language);
+    // The Arabic name is stored in display order; the text widget lays Arabic
+    // out right to left by itself, so the name goes out under a left-to-right
+    // override to keep that order.
+    localized = language == LanguageCode::ar ? "\u202D" + LanguageCodeExtension::ToLanguageName(language) + "\u202C"
+                                             : LanguageCodeExtension::ToLanguageName(language);
     currentSheetX_ = LanguageCodeExtension::ToSheetColumnXs(language).front();
 }
 
