@@ -1,9 +1,11 @@
 #include "game/prefabs/MainCanvasPrefab.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "game/prefabs/CanvasPrefab.h"
 #include "game/prefabs/PrefabLayers.h"
+#include "game/prefabs/UiPrefabParts.h"
 #include "game/ui/SafeAreaResize.h"
 
 namespace LocalApplication {
@@ -12,15 +14,11 @@ engine::GameObject* MainCanvasPrefab::Create(engine::Transform* parent) {
     engine::GameObject* root =
         CanvasPrefab::Create(kName, parent, engine::RenderMode::ScreenSpaceOverlay, PrefabLayers::UI);
     root->AddComponent<engine::CanvasGroup>();
+    root->AddComponent<engine::GraphicRaycaster>();
 
-    engine::GameObject* safeArea = engine::GameObject::Create<engine::RectTransform>(kSafeAreaName, root->transform());
-    safeArea->SetLayer(PrefabLayers::UI);
-    auto* rt = static_cast<engine::RectTransform*>(safeArea->transform());
-    rt->SetAnchorMin({0.0f, 0.0f});
-    rt->SetAnchorMax({1.0f, 1.0f});
-    rt->SetSizeDelta({0.0f, 0.0f});
-    rt->SetAnchoredPosition({0.0f, 0.0f});
-    safeArea->AddComponent<SafeAreaResize>();
+    engine::RectTransform* safeArea = UiPrefabParts::Stretched(kSafeAreaName, root->transform());
+    safeArea->gameObject()->AddComponent<SafeAreaResize>();
+    UiPrefabParts::Stretched(kUiRootName, safeArea);
     return root;
 }
 
