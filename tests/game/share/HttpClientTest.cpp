@@ -7,10 +7,15 @@
 #include <thread>
 
 #include "game/data/save/StoreFixture.h"
+#include "engine/assets/BundleFiles.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/async/CancellationTokenSource.h"
+#include "engine/audio/TestWav.h"
 #include "engine/device/UrlOpener.h"
 #include "game/core/GameSettings.h"
-#include "game/share/GameServices.h"
+#include "game/data/save/GameClockState.h"
+#include "game/core/FileUtil.h"
+#include "game/share/AssetBundleCache.h"
 #include "tools/timeserver/TimeServer.h"
 
 namespace LocalApplication {
@@ -27,6 +32,13 @@ protected:
         GameSettings::Reload();
         TimeUtil::SetGameState(nullptr);
         TimeUtil::SetServerTimeRequest(nullptr);
+    }
+
+    // What the start-up wires: the clock marks the save and asks the server.
+    static void InstallClockServices() {
+        TimeUtil::SetGameState(std::make_shared<GameClockState>());
+        TimeUtil::SetServerTimeRequest(
+            [](engine::CancellationToken token) { return HttpClient::DownloadTimeAsync(token); });
     }
 
     // Points the app server setting at the local time server.
@@ -139,7 +151,7 @@ TEST_F(HttpClientTest, TheClockTakesTheServerTimeThroughTheInstalledServices) {
     tools::TimeServer server("/app/", [] { return tools::TimeServer::Answer{200, "2024-03-10T03:30:00.000"}; });
     ASSERT_GT(server.Start(), 0);
     UseServer(server);
-    GameServices::Install();
+    InstallClockServices();
     TimeUtil::Load();
     for (int i = 0; i < 5000 && !TimeUtil::IsServerTime(); ++i) {
         Frames();
@@ -155,7 +167,7 @@ TEST_F(HttpClientTest, OfflineTheClockRunsOnTheDeviceTimeWithoutAsking) {
     tools::TimeServer server;
     ASSERT_GT(server.Start(), 0);
     UseServer(server);
-    GameServices::Install();
+    InstallClockServices();
     engine::Network::SetReachability(engine::NetworkReachability::NotReachable);
     TimeUtil::Load();
     Frames(5);
@@ -186,6 +198,114 @@ TEST_F(HttpClientTest, PicturesBecomeTexturesAndUndecodableBytesAreAnError) {
     const auto broken = HttpClient::DownloadTextureAsync(url);
     RunUntilDone(broken);
     EXPECT_EQ(ErrorOf(broken).rfind("200 ", 0), 0u) << ErrorOf(broken);
+}
+
+TEST_F(HttpClientTest, AudioClipsNeedDecodableBytesWithinTheCap) {
+    std::string answer;
+    tools::TimeServer server("/app/", [&answer] { return tools::TimeServer::Answer{200, answer}; });
+    ASSERT_GT(server.Start(), 0);
+    const std::string url = server.BaseUrl() + "timestr?take=1";
+
+    const auto wav = engine::test::SilentWav(800);
+    answer.assign(wav.begin(), wav.end());
+    const auto task = HttpClient::DownloadAudioClipAsync(url);
+    RunUntilDone(task);
+    ASSERT_NE(task.Result(), nullptr);
+    EXPECT_EQ(task.Result()->name(), "timestr");
+    EXPECT_EQ(task.Result()->samples(), 800);
+
+    answer = "RIFF but no more";
+    const auto broken = HttpClient::DownloadAudioClipAsync(url, {}, AudioType::WAV);
+    RunUntilDone(broken);
+    EXPECT_EQ(ErrorOf(broken).rfind("200 the audio clip could not be decoded", 0), 0u) << ErrorOf(broken);
+
+    // A clip that would decode but is longer than the cap stops the transfer
+    // (how the transport words the stop depends on when it saw it).
+    const auto tooLong = engine::test::SilentWav(HttpClient::MaxAudioClipBytes / 2 + 1);
+    answer.assign(tooLong.begin(), tooLong.end());
+    const auto capped = HttpClient::DownloadAudioClipAsync(url);
+    RunUntilDone(capped);
+    EXPECT_NE(ErrorOf(capped), "no error");
+    EXPECT_EQ(ErrorOf(capped).find("could not be decoded"), std::string::npos) << ErrorOf(capped);
+}
+
+// A bundle answered at the time server's path, and a count of its requests.
+class HttpBundleTest : public HttpClientTest {
+protected:
+    void SetUp() override {
+        HttpClientTest::SetUp();
+        Serve({{"marker", "text", {'o', 'k'}}});
+        ASSERT_GT(server.Start(), 0);
+        url = server.BaseUrl() + "timestr";
+    }
+    void Serve(const std::vector<engine::BundleEntry>& entries) {
+        const auto bytes = engine::testing::BundleBytes(entries);
+        answer.assign(bytes.begin(), bytes.end());
+    }
+    std::uint32_t ClosingCrc() const {
+        std::uint32_t crc = 0;
+        for (int i = 0; i < 4; ++i) crc |= std::uint32_t{static_cast<std::uint8_t>(answer[answer.size() - 4 + i])} << (8 * i);
+        return crc;
+    }
+    // The marker text of the bundle the task gave, or its error.
+    template <class T>
+    static std::string MarkerOf(const engine::Task<T>& task) {
+        RunUntilDone(task);
+        if (task.Status() != engine::TaskStatus::Succeeded) return ErrorOf(task);
+        const auto marker = task.Result()->template LoadAsset<engine::TextAsset>("marker");
+        return marker ? std::string(marker->text()) : "no marker";
+    }
+
+    std::string answer;
+    tools::TimeServer server{"/app/", [this] { return tools::TimeServer::Answer{200, answer}; }};
+    std::string url;
+};
+
+TEST_F(HttpBundleTest, BundlesAreCheckedByTheirContentAndTheirCrc) {
+    const auto bundle = HttpClient::DownloadAssetBundleAsync(url);
+    EXPECT_EQ(MarkerOf(bundle), "ok");
+    EXPECT_EQ(bundle.Result()->name(), "timestr");
+    EXPECT_EQ(MarkerOf(HttpClient::DownloadAssetBundleAsync(url, ClosingCrc())), "ok");
+
+    const std::string wrongCrc = MarkerOf(HttpClient::DownloadAssetBundleAsync(url, ClosingCrc() ^ 1));
+    EXPECT_EQ(wrongCrc.rfind("200 the asset bundle's CRC does not match", 0), 0u) << wrongCrc;
+    answer[answer.size() / 2] ^= 0x5A;
+    const std::string damaged = MarkerOf(HttpClient::DownloadAssetBundleAsync(url));
+    EXPECT_EQ(damaged.rfind("200 the asset bundle could not be loaded", 0), 0u) << damaged;
+}
+
+TEST_F(HttpBundleTest, AVersionOrHashIsServedFromTheCacheUntilItChanges) {
+    EXPECT_EQ(MarkerOf(HttpClient::DownloadAssetBundleAsync(url, 1u, 0u)), "ok");
+    Serve({{"marker", "text", {'v', '2'}}});
+    EXPECT_EQ(MarkerOf(HttpClient::DownloadAssetBundleAsync(url, 1u, 0u)), "ok");
+    EXPECT_EQ(server.requestCount(), 1);
+    EXPECT_EQ(MarkerOf(HttpClient::DownloadAssetBundleAsync(url, 2u, 0u)), "v2");
+    EXPECT_EQ(server.requestCount(), 2);
+
+    const Hash128 hash = Hash128::Parse("00112233445566778899aabbccddeeff");
+    ASSERT_TRUE(hash.isValid());
+    EXPECT_EQ(MarkerOf(HttpClient::DownloadAssetBundleAsync(url, hash)), "v2");
+    EXPECT_EQ(MarkerOf(HttpClient::DownloadAssetBundleAsync(url, hash)), "v2");
+    EXPECT_EQ(server.requestCount(), 3);
+    // No valid hash, no cache.
+    EXPECT_EQ(MarkerOf(HttpClient::DownloadAssetBundleAsync(url, Hash128{})), "v2");
+    EXPECT_EQ(server.requestCount(), 4);
+
+    // A cache entry is keyed by its name, whatever the address; a damaged
+    // copy is fetched again.
+    const CachedAssetBundle entry{"garden", hash};
+    EXPECT_EQ(MarkerOf(HttpClient::DownloadAssetBundleAsync(url, entry)), "v2");
+    EXPECT_EQ(MarkerOf(HttpClient::DownloadAssetBundleAsync(url + "?mirror", entry)), "v2");
+    EXPECT_EQ(server.requestCount(), 5);
+    ASSERT_TRUE(AssetBundleCache::Find("garden", hash.ToString()));
+    FileUtil::Write((AssetBundleCache::Folder() / "x").string(), {});
+    for (const auto& dir : std::filesystem::recursive_directory_iterator(AssetBundleCache::Folder())) {
+        if (dir.path().extension() == ".bundle") std::ofstream(dir.path(), std::ios::trunc) << "junk";
+    }
+    const auto again = HttpClient::DownloadAssetBundleAsync(url, entry);
+    EXPECT_EQ(MarkerOf(again), "v2");
+    EXPECT_EQ(again.Result()->name(), "garden");
+    EXPECT_EQ(server.requestCount(), 6);
 }
 
 TEST_F(HttpClientTest, StreamedBodiesArriveWholeOnTheMainLoop) {
