@@ -14,7 +14,6 @@
 #include "engine/device/UrlOpener.h"
 #include "game/core/GameSettings.h"
 #include "game/data/save/GameClockState.h"
-#include "game/core/FileUtil.h"
 #include "game/share/AssetBundleCache.h"
 #include "tools/timeserver/TimeServer.h"
 
@@ -298,7 +297,6 @@ TEST_F(HttpBundleTest, AVersionOrHashIsServedFromTheCacheUntilItChanges) {
     EXPECT_EQ(MarkerOf(HttpClient::DownloadAssetBundleAsync(url + "?mirror", entry)), "v2");
     EXPECT_EQ(server.requestCount(), 5);
     ASSERT_TRUE(AssetBundleCache::Find("garden", hash.ToString()));
-    FileUtil::Write((AssetBundleCache::Folder() / "x").string(), {});
     for (const auto& dir : std::filesystem::recursive_directory_iterator(AssetBundleCache::Folder())) {
         if (dir.path().extension() == ".bundle") std::ofstream(dir.path(), std::ios::trunc) << "junk";
     }
