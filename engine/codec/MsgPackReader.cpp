@@ -1,5 +1,6 @@
 #include "engine/codec/MsgPackReader.h"
 
+#include <bit>
 #include <limits>
 
 #include "engine/codec/CodecError.h"
@@ -115,6 +116,14 @@ T InRange(__int128 value) {
 }  // namespace
 
 std::int64_t MsgPackReader::ReadInt64() { return InRange<std::int64_t>(ReadInteger()); }
+
+double MsgPackReader::ReadDouble() {
+    if (NextType() == MsgPackType::Integer) return static_cast<double>(ReadInteger());
+    const std::uint8_t code = Take();
+    if (code == 0xca) return static_cast<double>(std::bit_cast<float>(static_cast<std::uint32_t>(TakeBE(4))));
+    if (code == 0xcb) return std::bit_cast<double>(TakeBE(8));
+    throw CodecError("a number expected");
+}
 std::uint64_t MsgPackReader::ReadUInt64() { return InRange<std::uint64_t>(ReadInteger()); }
 std::int32_t MsgPackReader::ReadInt32() { return InRange<std::int32_t>(ReadInteger()); }
 std::uint32_t MsgPackReader::ReadUInt32() { return InRange<std::uint32_t>(ReadInteger()); }

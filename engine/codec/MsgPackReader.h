@@ -31,6 +31,8 @@ public:
     std::int32_t ReadInt32();
     std::uint32_t ReadUInt32();
     std::uint8_t ReadUInt8();
+    // A float of either width, or any integer form.
+    double ReadDouble();
     std::string ReadString();  // any str form
     std::span<const std::uint8_t> ReadBin();  // any bin form
     std::uint32_t ReadArrayHeader();

@@ -1,5 +1,6 @@
 #include "engine/codec/MsgPackWriter.h"
 
+#include <bit>
 #include <limits>
 
 namespace engine {
@@ -132,6 +133,17 @@ void MsgPackWriter::WriteExtHeader(std::int8_t type, std::uint32_t length) {
             }
     }
     Put(static_cast<std::uint8_t>(type));
+}
+
+void MsgPackWriter::WriteDouble(double value) {
+    // Outside the float range the cast itself would be undefined.
+    const bool inRange = value >= std::numeric_limits<float>::lowest() && value <= std::numeric_limits<float>::max();
+    const float single = inRange ? static_cast<float>(value) : 0.0f;
+    const bool fits = inRange && static_cast<double>(single) == value;
+    const std::uint64_t bits = fits ? std::bit_cast<std::uint32_t>(single) : std::bit_cast<std::uint64_t>(value);
+    const int size = fits ? 4 : 8;
+    out_.push_back(fits ? 0xca : 0xcb);
+    for (int i = size - 1; i >= 0; --i) out_.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
 }
 
 void MsgPackWriter::WriteRaw(std::span<const std::uint8_t> bytes) { out_.insert(out_.end(), bytes.begin(), bytes.end()); }

@@ -15,6 +15,8 @@ public:
     // Values from 0 up take the unsigned forms, negative ones the signed forms.
     void WriteInt(std::int64_t value);
     void WriteUInt(std::uint64_t value);
+    // The shortest exact form: 32 bits when the value survives them, else 64.
+    void WriteDouble(double value);
     void WriteString(std::string_view utf8);
     void WriteBin(std::span<const std::uint8_t> bytes);
     // Always c6 with a 4-byte length, whatever the size.

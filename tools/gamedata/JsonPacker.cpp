@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "engine/codec/MsgPackWriter.h"
-#include "game/data/master/MsgPackFloat.h"
 
 namespace LocalApplication::JsonPacker {
 namespace {
@@ -15,7 +14,7 @@ void Write(engine::MsgPackWriter& w, const nlohmann::json& value) {
         case Type::boolean: w.WriteBool(value.get<bool>()); return;
         case Type::number_integer: w.WriteInt(value.get<std::int64_t>()); return;
         case Type::number_unsigned: w.WriteUInt(value.get<std::uint64_t>()); return;
-        case Type::number_float: MsgPackFloat::Write(w, value.get<double>()); return;
+        case Type::number_float: w.WriteDouble(value.get<double>()); return;
         case Type::string: w.WriteString(value.get_ref<const std::string&>()); return;
         case Type::array:
             w.WriteArrayHeader(static_cast<std::uint32_t>(value.size()));

@@ -17,7 +17,6 @@
 #include "game/data/master/DisplayColor.h"
 #include "game/data/master/FlowerColor.h"
 #include "game/data/master/MasterSeason.h"
-#include "game/data/master/MsgPackFloat.h"
 #include "game/data/master/PlaceType.h"
 
 namespace LocalApplication {
@@ -71,7 +70,7 @@ struct ColumnFormat<std::uint8_t> {
 };
 template <>
 struct ColumnFormat<float> {
-    static void Read(engine::MsgPackReader& r, float& out) { out = static_cast<float>(MsgPackFloat::Read(r)); }
+    static void Read(engine::MsgPackReader& r, float& out) { out = static_cast<float>(r.ReadDouble()); }
 };
 template <>
 struct ColumnFormat<std::string> {

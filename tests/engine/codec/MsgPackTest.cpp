@@ -39,6 +39,30 @@ TEST(MsgPackWriter, IntegersTakeTheShortestForm) {
     }
 }
 
+TEST(MsgPackWriter, NumbersTakeTheShortestExactFloatForm) {
+    const std::vector<std::pair<double, std::string>> cases = {
+        {1.5, "ca 3f c0 00 00"},
+        {0.1, "cb 3f b9 99 99 99 99 99 9a"},  // not exact in 32 bits
+        {1e300, "cb 7e 37 e4 3c 88 00 75 9c"},  // beyond the 32-bit range
+        {-2.0, "ca c0 00 00 00"},
+    };
+    for (const auto& [value, hex] : cases) {
+        MsgPackWriter w;
+        w.WriteDouble(value);
+        EXPECT_EQ(w.Bytes(), HexBytes(hex)) << value;
+        MsgPackReader r(w.Bytes());
+        EXPECT_EQ(r.ReadDouble(), value);
+        EXPECT_TRUE(r.End());
+    }
+    const auto integerBytes = HexBytes("d0 df"), textBytes = HexBytes("a1 61"), cutBytes = HexBytes("cb 3f b9");
+    MsgPackReader integer(integerBytes);
+    EXPECT_EQ(integer.ReadDouble(), -33.0);
+    MsgPackReader text(textBytes);
+    EXPECT_THROW(text.ReadDouble(), CodecError);
+    MsgPackReader cut(cutBytes);
+    EXPECT_THROW(cut.ReadDouble(), CodecError);
+}
+
 TEST(MsgPackWriter, HeadersSwitchFormAtTheirLimits) {
     MsgPackWriter w;
     w.WriteString(std::string(31, 'a'));
