@@ -20,6 +20,9 @@ class Utf {
 public:
     static constexpr char32_t kReplacement = 0xFFFD;
 
+    static constexpr bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+    static constexpr bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
     // The code point starting at utf8[at]; at moves past what it used (at
     // least one byte). at must be below utf8.size().
     static char32_t NextCodePoint(std::string_view utf8, std::size_t& at) {
@@ -113,8 +116,7 @@ public:
         out.reserve(utf16.size());
         for (std::size_t i = 0; i < utf16.size(); ++i) {
             const char32_t u = utf16[i];
-            if (u >= 0xD800 && u <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
-                utf16[i + 1] <= 0xDFFF) {
+            if (IsHighSurrogate(u) && i + 1 < utf16.size() && IsLowSurrogate(utf16[i + 1])) {
                 AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (utf16[i + 1] - 0xDC00));
                 ++i;
             } else {

@@ -1,6 +1,7 @@
 #include "game/core/UtilText.h"
 
 #include "engine/assets/AssetDelivery.h"
+#include "engine/core/Utf.h"
 
 #include "game/core/Utf16.h"
 
@@ -30,8 +31,6 @@ std::string JoinParts(std::initializer_list<std::string_view> parts, std::string
     }
     return out;
 }
-
-bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
 }  // namespace
 
@@ -90,7 +89,7 @@ std::string TruncateLongString(std::string_view str, int maxLength) {
     if (maxLength < 0) maxLength = 0;
     auto n = static_cast<std::size_t>(maxLength);
     if (n >= units.size()) return std::string(str);
-    if (n > 0 && IsLowSurrogate(units[n])) --n;
+    if (n > 0 && engine::Utf::IsLowSurrogate(units[n])) --n;
     return Utf16::ToUtf8(std::u16string_view(units).substr(0, n));
 }
 
@@ -100,7 +99,7 @@ std::string GetLast(std::string_view source, int tailLength) {
     const auto n = static_cast<std::size_t>(tailLength);
     if (units.size() <= n) return std::string(source);
     std::size_t start = units.size() - n;
-    if (IsLowSurrogate(units[start])) ++start;
+    if (engine::Utf::IsLowSurrogate(units[start])) ++start;
     return Utf16::ToUtf8(std::u16string_view(units).substr(start));
 }
 
