@@ -5,6 +5,7 @@
 
 #include "engine/async/Observable.h"
 #include "engine/async/Unit.h"
+#include "game/core/ObservableEventTrigger.h"
 
 namespace LocalApplication {
 

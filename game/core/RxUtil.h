@@ -12,9 +12,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/device/TimeSpan.h"
-#include "game/core/ObservableEventTrigger.h"
 
 namespace LocalApplication {
+
+class ObservableEventTrigger;
 
 class RxUtil {
 public:
