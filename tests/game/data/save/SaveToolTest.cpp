@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "FileBytes.h"
 #include "SaveTestSupport.h"
 
 using namespace SaveTest;
@@ -13,6 +14,8 @@ using namespace SaveTest;
 namespace {
 
 namespace fs = std::filesystem;
+using LocalApplication::testing_support::ReadFileBytes;
+using LocalApplication::testing_support::WriteFileBytes;
 
 struct ToolRun {
     int status;
@@ -30,16 +33,6 @@ ToolRun SaveTool(const std::string& arguments) {
     const int status = ::pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
-}
-
-std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
 }
 
 class SaveToolTest : public ::testing::Test {
@@ -61,7 +54,7 @@ TEST_F(SaveToolTest, InputIsCappedAsTheGameCapsIt) {
     EXPECT_NE(endless.output.find("larger than the game reads (16 MiB)"), std::string::npos) << endless.output;
 
     const auto gift = folder / "gift.bin";
-    WriteBytes(gift, std::vector<std::uint8_t>(SaveCodec::MaxGiftPayload + 1, 0x90));
+    WriteFileBytes(gift, std::vector<std::uint8_t>(SaveCodec::MaxGiftPayload + 1, 0x90));
     const ToolRun big = SaveTool("decode gift " + gift.string());
     EXPECT_EQ(big.status, 1);
     EXPECT_NE(big.output.find("(64 KiB)"), std::string::npos) << big.output;
@@ -73,7 +66,7 @@ TEST_F(SaveToolTest, TextThatIsNotUtf8SurvivesDecodeAndEncode) {
     gift->Chara->Name = std::string("Pom\xff\xfe 100%", 10);
     const auto file = folder / "gift.bin";
     const auto original = SaveCodec::Serialize<IShareData>(gift);
-    WriteBytes(file, original);
+    WriteFileBytes(file, original);
 
     const auto json = folder / "gift.json";
     const ToolRun decoded = SaveTool("decode gift " + file.string() + " " + json.string());
@@ -85,7 +78,7 @@ TEST_F(SaveToolTest, TextThatIsNotUtf8SurvivesDecodeAndEncode) {
     const auto encoded = folder / "again.bin";
     const ToolRun again = SaveTool("encode " + json.string() + " " + encoded.string());
     ASSERT_EQ(again.status, 0) << again.output;
-    EXPECT_EQ(ReadBytes(encoded), original);
+    EXPECT_EQ(ReadFileBytes(encoded), original);
 }
 
 TEST_F(SaveToolTest, EncodeRefusesARecordTheGameWouldNotRead) {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 
+#include "FileBytes.h"
 #include "StoreFixture.h"
 #include "engine/core/World.h"
 #include "engine/device/FaultInjectingFileSystem.h"
@@ -18,16 +18,8 @@ namespace fs = std::filesystem;
 using Call = engine::FaultInjectingFileSystem::Call;
 using testing_support::StoreTest;
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteAll(const fs::path& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+using testing_support::ReadFileBytes;
+using testing_support::WriteFileBytes;
 
 int SilverIn(const Bytes& file) {
     const auto record = SaveDataManager::Deserialise(file);
@@ -43,25 +35,19 @@ protected:
         NextScene()->SetSilver(2000, true);
         Frames();
         engine::World::Reset();
-        mainBytes = ReadAll(MainPath());
-        backBytes = ReadAll(BackupPath());
+        mainBytes = ReadFileBytes(MainPath());
+        backBytes = ReadFileBytes(BackupPath());
         ASSERT_EQ(SilverIn(mainBytes), 2000);
         ASSERT_EQ(SilverIn(backBytes), 1234);
     }
 
     void PutFiles(const Bytes& main, const Bytes& back) {
         for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
-        WriteAll(MainPath(), main);
-        WriteAll(BackupPath(), back);
+        WriteFileBytes(MainPath(), main);
+        WriteFileBytes(BackupPath(), back);
     }
 
-    std::vector<fs::path> Aside() const {
-        std::vector<fs::path> found;
-        for (const auto& entry : fs::directory_iterator(folder))
-            if (entry.path().filename().string().find(".damaged-") != std::string::npos) found.push_back(entry.path());
-        std::sort(found.begin(), found.end());
-        return found;
-    }
+    std::vector<fs::path> Aside() const { return testing_support::DamagedCopies(folder); }
 
     Bytes mainBytes, backBytes;
 };
@@ -97,10 +83,10 @@ TEST_F(StoreSafetyTest, AFileThatCannotBeReadIsKeptAsideNotTakenForAbsent) {
         const auto aside = Aside();
         ASSERT_EQ(aside.size(), c.backupFails ? 2u : 1u);
         std::vector<Bytes> kept;
-        for (const auto& path : aside) kept.push_back(ReadAll(path));
+        for (const auto& path : aside) kept.push_back(ReadFileBytes(path));
         EXPECT_NE(std::find(kept.begin(), kept.end(), mainBytes), kept.end());
         if (c.backupFails) EXPECT_NE(std::find(kept.begin(), kept.end(), backBytes), kept.end());
-        EXPECT_EQ(SilverIn(ReadAll(MainPath())), c.silver);
+        EXPECT_EQ(SilverIn(ReadFileBytes(MainPath())), c.silver);
         engine::World::Reset();
     }
 }
@@ -118,15 +104,15 @@ TEST_F(StoreSafetyTest, AnUnreadableFileThatWillNotMoveIsNeverWrittenOver) {
     EXPECT_FALSE(store->Save());
     Frames();
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("left as it is"), std::string::npos);
-    EXPECT_EQ(ReadAll(MainPath()), mainBytes);
+    EXPECT_EQ(ReadFileBytes(MainPath()), mainBytes);
     EXPECT_TRUE(store->doSave());
 
     // Once it moves, it is kept and the game is written beside it.
     EXPECT_TRUE(store->Save());
     const auto aside = Aside();
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(ReadAll(aside[0]), mainBytes);
-    EXPECT_EQ(SilverIn(ReadAll(MainPath())), 1300);
+    EXPECT_EQ(ReadFileBytes(aside[0]), mainBytes);
+    EXPECT_EQ(SilverIn(ReadFileBytes(MainPath())), 1300);
 }
 
 TEST_F(StoreSafetyTest, AKillBetweenAnyTwoStepsKeepsTheLastGoodGame) {
@@ -165,8 +151,8 @@ TEST_F(StoreSafetyTest, AKillBetweenAnyTwoStepsKeepsTheLastGoodGame) {
             engine::World::Reset();
             if (s.damagedMain) {
                 // The damaged bytes are still somewhere: in place or aside.
-                bool kept = ReadAll(MainPath()) == damaged;
-                for (const auto& path : Aside()) kept = kept || ReadAll(path) == damaged;
+                bool kept = ReadFileBytes(MainPath()) == damaged;
+                for (const auto& path : Aside()) kept = kept || ReadFileBytes(path) == damaged;
                 EXPECT_TRUE(kept);
             }
         }
@@ -189,7 +175,7 @@ TEST_F(StoreSafetyTest, AFailingAutosaveBacksOffInsteadOfTryingEveryFrame) {
     EXPECT_EQ(attempts, 5) << said;
     EXPECT_NE(said.find("cannot write " + MainPath()), std::string::npos);
     EXPECT_TRUE(store->doSave());
-    EXPECT_EQ(ReadAll(MainPath()), mainBytes);
+    EXPECT_EQ(ReadFileBytes(MainPath()), mainBytes);
     const auto alerts = engine::StorageAlerts::TakeForPlayer();
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].kind, engine::StorageAlert::WriteFailed);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "FileBytes.h"
 #include "StoreFixture.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -16,29 +17,15 @@ namespace LocalApplication {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::DamagedCopies;
+using testing_support::ReadFileBytes;
 using testing_support::StoreTest;
-
-std::vector<std::uint8_t> ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+using testing_support::WriteFileBytes;
 
 // Each write replaces the file by a new one.
 ino_t FileId(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
-}
-
-std::vector<fs::path> DamagedFiles(const fs::path& folder) {
-    std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().filename().string().find(".damaged-") != std::string::npos) found.push_back(entry.path());
-    return found;
 }
 
 TEST_F(StoreTest, FirstRunWritesANewGameAndTheNextSceneCopiesItToTheBackup) {
@@ -50,51 +37,51 @@ TEST_F(StoreTest, FirstRunWritesANewGameAndTheNextSceneCopiesItToTheBackup) {
     EXPECT_FALSE(store->doSave());
 
     NextScene()->Data();
-    EXPECT_EQ(ReadAll(BackupPath()), ReadAll(MainPath()));
+    EXPECT_EQ(ReadFileBytes(BackupPath()), ReadFileBytes(MainPath()));
 }
 
 TEST_F(StoreTest, ADamagedMainFileIsRestoredFromTheBackup) {
     SaveDataManager::Instance()->SetSilver(1234, true);
     NextScene()->Data();  // writes the backup
-    const auto good = ReadAll(BackupPath());
+    const auto good = ReadFileBytes(BackupPath());
     const std::vector<std::vector<std::uint8_t>> damaged{
         {}, {0x01, 0x02, 0x03}, std::vector<std::uint8_t>(good.begin(), good.begin() + good.size() / 2)};
     for (const auto& bytes : damaged) {
-        WriteAll(MainPath(), bytes);
+        WriteFileBytes(MainPath(), bytes);
         auto* store = NextScene();
         EXPECT_EQ(store->GetSilver(), 1234);
-        EXPECT_EQ(ReadAll(MainPath()), good);
+        EXPECT_EQ(ReadFileBytes(MainPath()), good);
         // The damaged bytes were kept aside before the backup took their place.
-        const auto aside = DamagedFiles(folder);
+        const auto aside = DamagedCopies(folder);
         ASSERT_EQ(aside.size(), 1u);
-        EXPECT_EQ(ReadAll(aside[0].string()), bytes);
+        EXPECT_EQ(ReadFileBytes(aside[0]), bytes);
         fs::remove(aside[0]);
     }
 }
 
 TEST_F(StoreTest, BothFilesDamagedAreMovedAsideBeforeANewGame) {
-    WriteAll(MainPath(), {0xde, 0xad});
-    WriteAll(BackupPath(), {0xbe, 0xef});
+    WriteFileBytes(MainPath(), {0xde, 0xad});
+    WriteFileBytes(BackupPath(), {0xbe, 0xef});
     auto* store = SaveDataManager::Instance();
     EXPECT_EQ(store->GetSilver(), 40);
-    const auto aside = DamagedFiles(folder);
+    const auto aside = DamagedCopies(folder);
     ASSERT_EQ(aside.size(), 2u);
     for (const auto& path : aside) {
-        const auto bytes = ReadAll(path.string());
+        const auto bytes = ReadFileBytes(path);
         EXPECT_TRUE(bytes == std::vector<std::uint8_t>({0xde, 0xad}) || bytes == std::vector<std::uint8_t>({0xbe, 0xef}));
     }
     EXPECT_FALSE(fs::exists(BackupPath()));
-    EXPECT_NE(SaveDataManager::Deserialise(ReadAll(MainPath())), nullptr);
+    EXPECT_NE(SaveDataManager::Deserialise(ReadFileBytes(MainPath())), nullptr);
 }
 
 TEST_F(StoreTest, AWriteThatStopsHalfWayLosesNothingAndIsRetried) {
     auto* store = SaveDataManager::Instance();
     store->SetSilver(500, true);
     Frames();
-    const auto written = ReadAll(MainPath());
+    const auto written = ReadFileBytes(MainPath());
 
     // A kill during a write leaves a partial temporary file next to the main one.
-    WriteAll(MainPath() + ".tmp", std::vector<std::uint8_t>(written.begin(), written.begin() + 5));
+    WriteFileBytes(MainPath() + ".tmp", std::vector<std::uint8_t>(written.begin(), written.begin() + 5));
     EXPECT_EQ(NextScene()->GetSilver(), 500);
 
     // A write that cannot finish keeps the old file and the mark, says so,
@@ -107,13 +94,13 @@ TEST_F(StoreTest, AWriteThatStopsHalfWayLosesNothingAndIsRetried) {
     Frames();
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("cannot write " + MainPath()), std::string::npos);
     EXPECT_TRUE(store->doSave());
-    EXPECT_EQ(SaveDataManager::Deserialise(ReadAll(MainPath()))->Silver, 500);
+    EXPECT_EQ(SaveDataManager::Deserialise(ReadFileBytes(MainPath()))->Silver, 500);
     fs::remove(MainPath() + ".tmp");
     Frames(20);
     EXPECT_TRUE(store->doSave());
     Frames(15);
     EXPECT_FALSE(store->doSave());
-    EXPECT_EQ(SaveDataManager::Deserialise(ReadAll(MainPath()))->Silver, 600);
+    EXPECT_EQ(SaveDataManager::Deserialise(ReadFileBytes(MainPath()))->Silver, 600);
 }
 
 // Changes the game state late in every frame, after the others' Update.
@@ -142,7 +129,7 @@ TEST_F(StoreTest, AutosaveWritesOncePerFrameAfterTheLateWorkOnlyWhenEnabledAndDi
     Frames();
     const ino_t afterChanges = FileId(MainPath());
     EXPECT_NE(afterChanges, start);
-    EXPECT_EQ(SaveDataManager::Deserialise(ReadAll(MainPath()))->Silver, 43);
+    EXPECT_EQ(SaveDataManager::Deserialise(ReadFileBytes(MainPath()))->Silver, 43);
     Frames();
     EXPECT_EQ(FileId(MainPath()), afterChanges);
 
@@ -153,7 +140,7 @@ TEST_F(StoreTest, AutosaveWritesOncePerFrameAfterTheLateWorkOnlyWhenEnabledAndDi
     EXPECT_TRUE(store->doSave());
     store->SetEnabled(true);
     Frames();
-    EXPECT_EQ(SaveDataManager::Deserialise(ReadAll(MainPath()))->Silver, 44);
+    EXPECT_EQ(SaveDataManager::Deserialise(ReadFileBytes(MainPath()))->Silver, 44);
 }
 
 TEST_F(StoreTest, AnEnabledDirtyStoreWritesAtTheEndOfItsSceneAndOnPauseButADisabledOneDoesNot) {
@@ -170,7 +157,7 @@ TEST_F(StoreTest, AnEnabledDirtyStoreWritesAtTheEndOfItsSceneAndOnPauseButADisab
     store->SetGold(5, true);
     engine::World::SetPaused(true);
     EXPECT_FALSE(store->doSave());
-    EXPECT_EQ(SaveDataManager::Deserialise(ReadAll(MainPath()))->Gold, 5);
+    EXPECT_EQ(SaveDataManager::Deserialise(ReadFileBytes(MainPath()))->Gold, 5);
 }
 
 TEST_F(StoreTest, ReloadClearAndDelete) {
@@ -192,7 +179,7 @@ TEST_F(StoreTest, ReloadClearAndDelete) {
 
 TEST_F(StoreTest, TheNewGameFileIsReadByTheSaveToolFormatAndRoundTrips) {
     SaveDataManager::Instance()->Data();
-    const auto bytes = ReadAll(MainPath());
+    const auto bytes = ReadFileBytes(MainPath());
     const auto root = Save::SaveCodec::Deserialize<Save::ISaveData>(bytes, Save::SaveCodec::MaxSavePayload);
     const auto json = Save::SaveJson::ToJson(root);
     EXPECT_EQ(json.value("$type", ""), "SaveDataCore");

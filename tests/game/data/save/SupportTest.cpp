@@ -28,7 +28,7 @@ void ServeAlphabet(const std::string& chars, int length) {
 std::vector<std::string> Characters(const std::string& text) {
     std::vector<std::string> characters;
     for (char c : text) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) characters.emplace_back();
+        if (characters.empty() || (static_cast<unsigned char>(c) & 0xC0) != 0x80) characters.emplace_back();
         characters.back() += c;
     }
     return characters;
