@@ -31,6 +31,10 @@ public:
         if (header == nullptr) return nullptr;
         if (current != nullptr) current->used_ = others + size;
         header->size = size;
+        // stb leaves parts of its buffers unwritten for some damaged JPEGs
+        // and shows them as pixels: zeros keep stale heap memory off the
+        // screen and make every decode of the same bytes alike.
+        if (size > old) std::memset(reinterpret_cast<std::uint8_t*>(header + 1) + old, 0, size - old);
         return header + 1;
     }
 
@@ -103,6 +107,43 @@ bool PngChunksSound(std::span<const std::uint8_t> bytes) {
     return false;
 }
 
+// stb writes past its Huffman tables when the code counts of a DHT table add
+// up to more than 256. Each table is read here the way stb reads it (the
+// counts straight from the stream, the segment's length only counted down),
+// and one such table refuses the file. Entropy-coded data is skipped up to
+// the next marker, so the tables between progressive scans are seen too.
+bool JpegTablesSound(std::span<const std::uint8_t> bytes) {
+    const auto byteAt = [&](std::size_t at) -> unsigned { return at < bytes.size() ? bytes[at] : 0; };
+    std::size_t at = 2;  // past SOI
+    while (at < bytes.size()) {
+        if (bytes[at] != 0xFF) {
+            ++at;
+            continue;
+        }
+        while (at < bytes.size() && bytes[at] == 0xFF) ++at;  // fill bytes
+        if (at >= bytes.size()) return true;
+        const unsigned marker = bytes[at++];
+        // A stuffed zero, a restart or TEM stands alone; EOI ends the file.
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
+        if (marker == 0xD9) return true;
+        const std::size_t length = (byteAt(at) << 8) | byteAt(at + 1);
+        if (marker == 0xC4) {
+            std::size_t read = at + 2;
+            long left = static_cast<long>(length) - 2;
+            while (left > 0) {
+                ++read;  // table class and id
+                unsigned codes = 0;
+                for (int i = 0; i < 16; ++i) codes += byteAt(read++);
+                if (codes > 256) return false;
+                read += codes;
+                left -= 17 + static_cast<long>(codes);
+            }
+        }
+        at += length;
+    }
+    return true;
+}
+
 struct StbFree {
     void operator()(stbi_uc* pixels) const { stbi_image_free(pixels); }
 };
@@ -120,6 +161,7 @@ std::optional<DecodedImage> ImageDecoder::Decode(std::span<const std::uint8_t> b
     const Format format = Sniff(bytes);
     if (format == Format::Unknown || bytes.size() > kMaxEncodedBytes) return std::nullopt;
     if (format == Format::Png && !PngChunksSound(bytes)) return std::nullopt;
+    if (format == Format::Jpeg && !JpegTablesSound(bytes)) return std::nullopt;
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int length = static_cast<int>(bytes.size());
 

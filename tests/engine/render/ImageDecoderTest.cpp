@@ -33,6 +33,14 @@ std::vector<std::uint8_t> JpegHeader(std::uint16_t width, std::uint16_t height) 
             0x03, 0x01, 0x11, 0x00, 0x02, 0x11, 0x01, 0x03, 0x11, 0x01};
 }
 
+// stb would write the sizes of 512 codes into its table of 257.
+std::vector<std::uint8_t> HuffmanTableOf512Codes() {
+    std::vector<std::uint8_t> jpeg = {0xFF, 0xD8, 0xFF, 0xC4, 0x02, 0x13, 0x00};
+    jpeg.insert(jpeg.end(), 16, 32);
+    jpeg.insert(jpeg.end(), 512, 0);
+    return jpeg;
+}
+
 TEST(ImageDecoderTest, DecodesPngAndJpegBottomRowFirst) {
     // Top row red and green, bottom row blue and translucent white.
     const std::uint8_t rows[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128};
@@ -94,7 +102,7 @@ TEST(ImageDecoderTest, OversizedPicturesAreRefusedFromTheirHeader) {
     EXPECT_EQ(edge->width, ImageDecoder::kMaxSide);
 }
 
-TEST(ImageDecoderTest, MalformedChunkListsAreRefusedBeforeDecoding) {
+TEST(ImageDecoderTest, MalformedStructureIsRefusedBeforeDecoding) {
     const std::uint8_t red[4] = {255, 0, 0, 255};
     const auto rows = ZlibStored(SolidRows(1, 1, red));
     ASSERT_TRUE(ImageDecoder::Decode(Png(1, 1, {rows})));
@@ -113,6 +121,7 @@ TEST(ImageDecoderTest, MalformedChunkListsAreRefusedBeforeDecoding) {
         {"no IEND", cut},
         {"an IDAT longer than the file", overlong},
         {"a signature alone", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}},
+        {"a JPEG Huffman table of 512 codes", HuffmanTableOf512Codes()},
         {"neither PNG nor JPEG", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0}},
         {"nothing", {}},
     };
