@@ -1,0 +1,160 @@
+// Writes the fuzz targets' seeds that are made from the game's own encoders
+// and built assets, so that they keep up with the formats:
+//   fuzz_seeds <folder>   ->   <folder>/<corpus name>/<seed>
+// The seeds of text formats and of saves are committed under fuzz/corpus.
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO
+#include <stb_image_write.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AtlasSprite.h"
+#include "engine/assets/BundleArchive.h"
+#include "engine/assets/SpriteAtlasCodec.h"
+#include "engine/render/PngEncoder.h"
+#include "game/data/master/FlowerRarity.h"
+#include "game/data/master/MasterAssetSource.h"
+#include "game/data/master/MatchingTable.h"
+#include "game/data/master/OdsScriptableObject.h"
+#include "game/data/save/HolesData.h"
+#include "game/data/save/Support.h"
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+
+fs::path out;
+
+void Write(const std::string& corpus, const std::string& name, const Bytes& bytes) {
+    fs::create_directories(out / corpus);
+    std::ofstream(out / corpus / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes Prefixed(std::uint8_t choice, const Bytes& bytes) {
+    Bytes prefixed{choice};
+    prefixed.insert(prefixed.end(), bytes.begin(), bytes.end());
+    return prefixed;
+}
+
+Bytes Gradient(int width, int height, int channels) {
+    Bytes rows;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < channels; ++c) rows.push_back(static_cast<std::uint8_t>(x * 40 + y * 70 + c * 90));
+    return rows;
+}
+
+Bytes Jpeg(int width, int height) {
+    Bytes jpeg;
+    const Bytes rgb = Gradient(width, height, 3);
+    stbi_write_jpg_to_func(
+        [](void* context, void* data, int size) {
+            auto& bytes = *static_cast<Bytes*>(context);
+            bytes.insert(bytes.end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+        },
+        &jpeg, width, height, 3, rgb.data(), 80);
+    return jpeg;
+}
+
+Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
+
+void Pictures() {
+    const Bytes rgba = engine::PngEncoder::Encode(4, 3, 4, Gradient(4, 3, 4), 16);
+    const Bytes rgb = engine::PngEncoder::Encode(5, 2, 3, Gradient(5, 2, 3), 15);
+    const Bytes jpeg = Jpeg(8, 8);
+    for (const char* corpus : {"image", "downloaded_image"}) {
+        Write(corpus, "rgba.png", rgba);
+        Write(corpus, "rgb.png", rgb);
+        Write(corpus, "photo.jpg", jpeg);
+    }
+}
+
+void Bundles() {
+    engine::AtlasSprite icon;
+    icon.name = "icon";
+    icon.rect = engine::Rect(0, 0, 2, 2);
+    engine::AtlasSprite wide;
+    wide.name = "wide";
+    wide.rect = engine::Rect(2, 0, 2, 1);
+    wide.border = engine::Vector4(1, 0, 1, 0);
+    const Bytes atlas = engine::SpriteAtlasCodec::Encode({icon, wide}, {{4, 2, Gradient(4, 2, 4)}});
+    const Bytes texture = engine::PngEncoder::Encode(2, 2, 4, Gradient(2, 2, 4), 8);
+    const Bytes material = Text(R"({"shader": "Sprites/Default", "color": [1, 0.5, 0.25, 1]})");
+
+    // The asset target's kinds, in its order.
+    Write("asset", "texture", Prefixed(0, texture));
+    Write("asset", "atlas", Prefixed(1, atlas));
+    Write("asset", "material", Prefixed(2, material));
+
+    Bytes bundle;
+    engine::BundleArchive::Write({{"marker", "text", Text("ok")},
+                                  {"picture", "texture", texture},
+                                  {"atlas", "atlas", atlas},
+                                  {"default", "material", material},
+                                  {"Garden", "template", Text("Garden")}},
+                                 bundle);
+    Write("bundle", "whole", Prefixed(0, bundle));
+    Write("bundle", "crc_mended", Prefixed(1, bundle));
+}
+
+// The tables the build compiled, each behind the master target's choice,
+// and small hand-made ones that do without the build.
+void MasterTables() {
+    using LocalApplication::MasterAssetSource;
+    const char* assets[] = {LocalApplication::OdsScriptableObject::fileName, LocalApplication::MatchingTable::fileName,
+                            LocalApplication::FlowerRarity::fileName, LocalApplication::HolesData::AssetName};
+    for (std::uint8_t i = 0; i < std::size(assets); ++i) {
+        if (const auto bytes = MasterAssetSource::GetAsset(assets[i])) Write("master", assets[i], Prefixed(i, *bytes));
+        else std::fprintf(stderr, "fuzz_seeds: no built asset %s\n", assets[i]);
+    }
+    const auto items = nlohmann::json::parse(
+        R"({"item": [{"id": 1, "itemType": 0, "itemId": 1, "gold": -1, "silver": -1, "max": 0}]})");
+    Write("master", "items", Prefixed(0, nlohmann::json::to_msgpack(items)));
+    const auto holes = nlohmann::json::parse(R"({"layouts": [{"index": 0, "holes": 6, "multiHoles": [[4, 5]]}]})");
+    Write("master", "holes", Prefixed(3, nlohmann::json::to_msgpack(holes)));
+
+    if (const auto support = MasterAssetSource::GetAsset(LocalApplication::Support::SettingAssetName))
+        Write("support", "SupportSetting", *support);
+    // The asset's three elements: the characters, the id length, unused numbers.
+    const auto alphabet = nlohmann::json::parse(R"(["ABCDEFGHJKLMNPQRSTUVWXYZ23456789", 10, [1, 2]])");
+    Write("support", "alphabet", nlohmann::json::to_msgpack(alphabet));
+}
+
+// The first rows of the authored text table.
+void TextTable() {
+    std::ifstream in(fs::path(POMELIN_SOURCE_DIR) / "content/localize/localize.json");
+    const auto rows = nlohmann::json::parse(in, nullptr, false);
+    if (!rows.is_array()) {
+        std::fprintf(stderr, "fuzz_seeds: content/localize/localize.json is not an array\n");
+        return;
+    }
+    nlohmann::json some = nlohmann::json::array();
+    for (std::size_t i = 0; i < rows.size() && i < 3; ++i) some.push_back(rows[i]);
+    Write("localize", "rows.json", Text(some.dump()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fuzz_seeds <folder>\n");
+        return 2;
+    }
+    out = argv[1];
+    Pictures();
+    Bundles();
+    MasterTables();
+    TextTable();
+    return 0;
+}
