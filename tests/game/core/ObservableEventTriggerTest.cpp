@@ -35,12 +35,13 @@ protected:
         }
     }
 
-    uitest::PointerScene scene;
-    engine::GameObject* box;
-    std::vector<engine::Disposable> handles;
+    // The records outlive the scene, whose end completes the streams.
     Names seen;
     Names completed;
     engine::Vector2 lastPosition;
+    std::vector<engine::Disposable> handles;
+    uitest::PointerScene scene;
+    engine::GameObject* box;
 };
 
 TEST_F(ObservableEventTriggerTest, RxUtilAddsOneTriggerPerObject) {
