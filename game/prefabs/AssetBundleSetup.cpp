@@ -13,6 +13,7 @@
 #include "game/prefabs/DefaultInputFieldPrefab.h"
 #include "game/prefabs/DefaultLayoutGroupPrefab.h"
 #include "game/prefabs/DefaultRawImagePrefab.h"
+#include "game/prefabs/DefaultScrollViewPrefab.h"
 #include "game/prefabs/DefaultSliderPrefab.h"
 #include "game/prefabs/DefaultTextPrefab.h"
 #include "game/prefabs/DefaultTogglePrefab.h"
@@ -43,6 +44,7 @@ void AssetBundleSetup::RegisterTemplates() {
     engine::TemplateRegistry::Register(PrefabId::DefaultLayoutGroup, &DefaultLayoutGroupPrefab::Create);
     engine::TemplateRegistry::Register(PrefabId::DefaultAccordion, &DefaultAccordionPrefab::Create);
     engine::TemplateRegistry::Register(PrefabId::Unmask, &UnmaskPrefab::Create);
+    engine::TemplateRegistry::Register(PrefabId::DefaultScrollView, &DefaultScrollViewPrefab::Create);
 }
 
 void AssetBundleSetup::Install() {
