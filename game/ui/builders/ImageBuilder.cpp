@@ -43,26 +43,6 @@ void ImageBuilder::SetFill(engine::Image::FillMethod method, int origin, bool cl
     fillClockWise = clockWise;
 }
 
-void ImageBuilder::SetFillMethod(engine::Image::OriginHorizontal origin) {
-    SetFill(engine::Image::FillMethod::Horizontal, static_cast<int>(origin), fillClockWise);
-}
-
-void ImageBuilder::SetFillMethod(engine::Image::OriginVertical origin) {
-    SetFill(engine::Image::FillMethod::Vertical, static_cast<int>(origin), fillClockWise);
-}
-
-void ImageBuilder::SetFillMethod(engine::Image::Origin90 origin, bool clockWise) {
-    SetFill(engine::Image::FillMethod::Radial90, static_cast<int>(origin), clockWise);
-}
-
-void ImageBuilder::SetFillMethod(engine::Image::Origin180 origin, bool clockWise) {
-    SetFill(engine::Image::FillMethod::Radial180, static_cast<int>(origin), clockWise);
-}
-
-void ImageBuilder::SetFillMethod(engine::Image::Origin360 origin, bool clockWise) {
-    SetFill(engine::Image::FillMethod::Radial360, static_cast<int>(origin), clockWise);
-}
-
 void ImageBuilder::ApplySprite(engine::Image* image) {
     // Without a sprite the template's sprite, type and fill stay.
     if (!sprite) return;

@@ -10,6 +10,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "game/ui/builders/FillOrigin.h"
 #include "game/ui/builders/GraphicBuilder.h"
 
 namespace LocalApplication {
@@ -51,12 +52,16 @@ public:
     void SetImageType(engine::Image::Type type) { imageType = type; }
     void SetSlicedType() { imageType = engine::Image::Type::Sliced; }
     void SetTiledType() { imageType = engine::Image::Type::Tiled; }
-    // Filled, by the origin's kind of fill.
-    void SetFillMethod(engine::Image::OriginHorizontal origin);
-    void SetFillMethod(engine::Image::OriginVertical origin);
-    void SetFillMethod(engine::Image::Origin90 origin, bool clockWise);
-    void SetFillMethod(engine::Image::Origin180 origin, bool clockWise);
-    void SetFillMethod(engine::Image::Origin360 origin, bool clockWise);
+    // Filled, the method by the origin's kind (horizontal, vertical, radial
+    // 90, 180 or 360); radial fills also take their direction.
+    template <FillOrigin Origin>
+    void SetFillMethod(Origin origin) {
+        SetFill(FillMethodFor(origin), static_cast<int>(origin), fillClockWise);
+    }
+    template <FillOrigin Origin>
+    void SetFillMethod(Origin origin, bool clockWise) {
+        SetFill(FillMethodFor(origin), static_cast<int>(origin), clockWise);
+    }
     void DisableCenter(bool disable) { disableCenter = disable; }
     void SetEventTrigger(bool set) { hasEventTrigger = set; }
     void NonRaycastTarget(bool nonTarget) { nonRaycastTarget = nonTarget; }

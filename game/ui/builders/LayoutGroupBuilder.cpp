@@ -9,6 +9,15 @@
 
 namespace LocalApplication {
 
+template <typename Line>
+engine::LayoutGroup* LayoutGroupBuilder::AddLine(engine::GameObject* made, float spacing) const {
+    auto* line = made->AddComponent<Line>();
+    line->SetChildControlWidth(childControlWidth);
+    line->SetChildControlHeight(childControlHeight);
+    line->SetSpacing(spacing);
+    return line;
+}
+
 void LayoutGroupBuilder::SetControlChildSize(bool willControlWidth, bool willControlHeight) {
     childControlWidth = willControlWidth;
     childControlHeight = willControlHeight;
@@ -40,22 +49,12 @@ engine::GameObject* LayoutGroupBuilder::Show() {
             group = grid;
             break;
         }
-        case LayoutGroupType::Vertical: {
-            auto* column = made->AddComponent<engine::VerticalLayoutGroup>();
-            column->SetChildControlWidth(childControlWidth);
-            column->SetChildControlHeight(childControlHeight);
-            column->SetSpacing(space.y);
-            group = column;
+        case LayoutGroupType::Vertical:
+            group = AddLine<engine::VerticalLayoutGroup>(made, space.y);
             break;
-        }
-        case LayoutGroupType::Horizontal: {
-            auto* row = made->AddComponent<engine::HorizontalLayoutGroup>();
-            row->SetChildControlWidth(childControlWidth);
-            row->SetChildControlHeight(childControlHeight);
-            row->SetSpacing(space.x);
-            group = row;
+        case LayoutGroupType::Horizontal:
+            group = AddLine<engine::HorizontalLayoutGroup>(made, space.x);
             break;
-        }
     }
     group->SetChildAlignment(childAlignment);
     group->SetPadding(*padding);

@@ -8,6 +8,7 @@
 
 #include "engine/core/Vector2.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectOffset.h"
 #include "engine/ui/TextAnchor.h"
 #include "game/ui/builders/LayoutGroupType.h"
@@ -54,6 +55,11 @@ public:
 
     // Always on "DefaultLayoutGroup"; null when it is missing.
     engine::GameObject* Show() override;
+
+private:
+    // A column or a row with the builder's control flags and that spacing.
+    template <typename Line>
+    engine::LayoutGroup* AddLine(engine::GameObject* made, float spacing) const;
 };
 
 }  // namespace LocalApplication

@@ -54,26 +54,6 @@ void SliderBuilder::UseFill(engine::Image::FillMethod method, int origin, bool c
     fillClockWise = clockWise;
 }
 
-void SliderBuilder::SetFillMethod(engine::Image::OriginHorizontal origin) {
-    UseFill(engine::Image::FillMethod::Horizontal, static_cast<int>(origin), fillClockWise);
-}
-
-void SliderBuilder::SetFillMethod(engine::Image::OriginVertical origin) {
-    UseFill(engine::Image::FillMethod::Vertical, static_cast<int>(origin), fillClockWise);
-}
-
-void SliderBuilder::SetFillMethod(engine::Image::Origin90 origin, bool clockWise) {
-    UseFill(engine::Image::FillMethod::Radial90, static_cast<int>(origin), clockWise);
-}
-
-void SliderBuilder::SetFillMethod(engine::Image::Origin180 origin, bool clockWise) {
-    UseFill(engine::Image::FillMethod::Radial180, static_cast<int>(origin), clockWise);
-}
-
-void SliderBuilder::SetFillMethod(engine::Image::Origin360 origin, bool clockWise) {
-    UseFill(engine::Image::FillMethod::Radial360, static_cast<int>(origin), clockWise);
-}
-
 void SliderBuilder::SetFg(const std::string& spritePath, engine::Color c) {
     fgSprite = ResourceManager::GetSprite(spritePath);
     fgColor = c;

@@ -13,6 +13,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "game/ui/builders/FillOrigin.h"
 #include "game/ui/builders/UIBuilder.h"
 
 namespace LocalApplication {
@@ -60,11 +61,16 @@ public:
     // Four insets, positive inwards: min (left, bottom), max (-right, -top).
     void SetFillOffset(float left, float right, float top, float bottom);
     void SetFillOffset(engine::Vector2 min, engine::Vector2 max);
-    void SetFillMethod(engine::Image::OriginHorizontal origin);
-    void SetFillMethod(engine::Image::OriginVertical origin);
-    void SetFillMethod(engine::Image::Origin90 origin, bool clockWise);
-    void SetFillMethod(engine::Image::Origin180 origin, bool clockWise);
-    void SetFillMethod(engine::Image::Origin360 origin, bool clockWise);
+    // The method by the origin's kind; radial fills also take their
+    // direction.
+    template <FillOrigin Origin>
+    void SetFillMethod(Origin origin) {
+        UseFill(FillMethodFor(origin), static_cast<int>(origin), fillClockWise);
+    }
+    template <FillOrigin Origin>
+    void SetFillMethod(Origin origin, bool clockWise) {
+        UseFill(FillMethodFor(origin), static_cast<int>(origin), clockWise);
+    }
     void SetFg(const std::string& spritePath) { SetFg(spritePath, engine::Color::white()); }
     void SetFg(const std::string& spritePath, engine::Color c);
     // Handle on, its sprite and its position inside its area.

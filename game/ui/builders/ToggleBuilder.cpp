@@ -45,8 +45,12 @@ engine::GameObject* ToggleBuilder::Show(bool initial) {
     if (!toggle) return made;
     DressTargetImage(toggle->image(), backSprite, color, imageLocalize);
     toggle->SetInteractable(interactable);
-    // Before the listener: the initial state is silent.
+    // Before the listener: the initial state is silent. It also shows at
+    // once, without the check mark's fade.
+    const engine::Toggle::ToggleTransition fade = toggle->toggleTransition();
+    toggle->SetToggleTransition(engine::Toggle::ToggleTransition::None);
     toggle->SetIsOn(initial);
+    toggle->SetToggleTransition(fade);
     if (!soundId) soundId = defaultSoundId;
     engine::Ref<engine::Toggle> self = toggle;
     toggle->onValueChanged().Add([changeAction = action, sound = soundId, self](bool on) {

@@ -61,6 +61,9 @@ TEST_F(ToggleBuilderTest, TheInitialStateIsSilentAndChangesRunTheActionBeforeThe
     b.Show(true);
     Toggle* on = b.go->GetComponent<Toggle>();
     EXPECT_TRUE(on->isOn());
+    // Shown at once, not faded in.
+    ASSERT_NE(on->graphic(), nullptr);
+    EXPECT_FLOAT_EQ(on->graphic()->crossFadeColor().a, 1.0f);
     EXPECT_FALSE(toggle->isOn());
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(Playing(SoundId::se01_sentaku), nullptr);
