@@ -107,15 +107,25 @@ std::vector<AtlasSpec> SpriteCatalogue::Plan(const json& catalogue, const std::v
     const json named = catalogue.value("atlases", json::object());
     for (const auto& [atlasName, atlas] : named.items()) {
         AtlasSpec spriteSpec{atlasName, {}};
+        std::set<std::string> listed;
         for (const auto& n : atlas.value("sprites", json::array())) {
+            // A sprite is its name, or an object with its name and the fields
+            // it does not share with the rest of the atlas.
+            const json* own = n.is_object() ? &n : nullptr;
+            const json name = own ? n.value("name", json()) : n;
             SpriteSpec sprite;
-            sprite.name = n.is_string() ? n.get<std::string>() : std::string();
+            sprite.name = name.is_string() ? name.get<std::string>() : std::string();
             if (sprite.name.empty()) {
                 errors.push_back("atlas " + atlasName + ": sprite names must be text");
                 continue;
             }
+            if (!listed.insert(sprite.name).second) {
+                errors.push_back("atlas " + atlasName + ": sprite \"" + sprite.name + "\" is listed twice");
+                continue;
+            }
             ApplyFields(defaults, sprite, errors);
             ApplyFields(atlas, sprite, errors);
+            if (own) ApplyFields(*own, sprite, errors);
             spriteSpec.sprites.push_back(sprite);
         }
         atlases.push_back(std::move(spriteSpec));

@@ -7,8 +7,10 @@
 //   "sprites": {name: fields} on top of the rule, for single sprites,
 //   "language": names whose picture holds text: they go into "ja" and "en"
 //               instead of "atlas",
-//   "atlases": {atlasName: {"size"..., "sprites": [names]}} for the named
-//              atlases whose names are not ImageId's.
+//   "atlases": {atlasName: {"size"..., "sprites": [...]}} for the named
+//              atlases whose names are not ImageId's; each sprite is a name,
+//              or {"name": ..., "size"..., "scale"..., "pivot"..., "border"...}
+//              whose fields override the atlas's for that sprite.
 #include <string>
 #include <vector>
 

@@ -123,6 +123,42 @@ TEST_F(ArtBuildTest, MembersTheTablesNeedWithoutASourceAreListedTiles) {
     for (const char* drawn : {"Flower7/red_short", "Chara/m1_idle"}) EXPECT_FALSE(Listed(report, drawn)) << drawn;
 }
 
+TEST_F(ArtBuildTest, SpritesOfANamedAtlasCarryTheirOwnSizePivotAndScale) {
+    Write(content_ / "art" / "sprites.json", R"({"families": {"flower": {"size": [40, 100]}, "creature": {"size": [32, 32]}},
+        "atlases": {"Room1": {"size": [40, 20], "pivot": [0.5, 0.0], "sprites": [
+            "plain",
+            {"name": "wall_00", "size": [200, 100], "scale": 0.5},
+            {"name": "floor_00", "size": [60, 30], "pivot": [0.5, 1.0]}]}}})");
+    BuildReport report;
+    const auto atlas = Find(Atlases(report), "Room1");
+    ASSERT_TRUE(report.errors.empty()) << report.errors.front();
+    ASSERT_TRUE(atlas);
+    struct Case {
+        const char* name;
+        float width, height, pivotY, pixelsPerUnit;
+    };
+    for (const Case& c : {Case{"plain", 40, 20, 0.0f, 100}, Case{"wall_00", 100, 50, 0.0f, 50},
+                          Case{"floor_00", 60, 30, 1.0f, 100}}) {
+        const auto sprite = atlas->GetSprite(c.name);
+        ASSERT_TRUE(sprite) << c.name;
+        EXPECT_EQ(sprite->rect().width, c.width) << c.name;
+        EXPECT_EQ(sprite->rect().height, c.height) << c.name;
+        EXPECT_EQ(sprite->pivotFraction().y, c.pivotY) << c.name;
+        EXPECT_EQ(sprite->pixelsPerUnit(), c.pixelsPerUnit) << c.name;
+    }
+
+    // A sprite without a name, with a bad field or listed twice is refused by name.
+    for (const auto& [sprites, named] : {std::pair{R"([{"size": [8, 8]}])", "sprite names"},
+                                         std::pair{R"([{"name": "wall_00", "size": [0, 8]}])", "wall_00: size"},
+                                         std::pair{R"(["wall_00", {"name": "wall_00"}])", "listed twice"}}) {
+        Write(content_ / "art" / "sprites.json", std::string(R"({"atlases": {"Room1": {"sprites": )") + sprites + "}}}");
+        BuildReport refused;
+        Atlases(refused);
+        ASSERT_FALSE(refused.errors.empty()) << sprites;
+        EXPECT_NE(refused.errors[0].find(named), std::string::npos) << refused.errors[0];
+    }
+}
+
 TEST_F(ArtBuildTest, ASourceMissingAStemGroupFailsTheBuild) {
     std::string flower = kFlower;
     flower.replace(flower.find("stem-long"), 9, "stem-tall");
