@@ -7,6 +7,7 @@
 #include "game/core/UtilRandom.h"
 #include "game/data/master/MasterAssetSource.h"
 #include "game/data/save/SupportSetting.h"
+#include "game/data/save/Utf8Steps.h"
 
 namespace LocalApplication {
 
@@ -23,17 +24,14 @@ Held& held() {
 }
 
 // The alphabet of the asset, one code point (its UTF-8 bytes) per letter, as
-// the table validator counts it: a letter starts at every byte that is not a
-// continuation byte; stray continuation bytes before the first such byte
-// join the first letter.
-std::vector<std::string> Letters(const std::string& chars) {
+// the table validator counts it; none for an alphabet that is not UTF-8,
+// which the validator refuses too.
+std::optional<std::vector<std::string>> Letters(const std::string& chars) {
     std::vector<std::string> letters;
-    std::string stray;
-    for (const char c : chars) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) letters.emplace_back();
-        (letters.empty() ? stray : letters.back()) += c;
+    for (const auto& step : Save::Utf8Steps(chars)) {
+        if (!step.wellFormed) return std::nullopt;
+        letters.emplace_back(step.bytes);
     }
-    if (!letters.empty()) letters.front().insert(0, stray);
     return letters;
 }
 
@@ -53,8 +51,9 @@ std::optional<Alphabet> ReadAlphabet() {
         return std::nullopt;
     }
     if (!setting || !setting->chars || setting->supportIdLength <= 0) return std::nullopt;
-    Alphabet alphabet{Letters(*setting->chars), setting->supportIdLength};
-    if (alphabet.letters.size() < 2) return std::nullopt;
+    auto letters = Letters(*setting->chars);
+    if (!letters || letters->size() < 2) return std::nullopt;
+    Alphabet alphabet{std::move(*letters), setting->supportIdLength};
     const std::uint64_t base = alphabet.letters.size();
     std::uint64_t limit = std::numeric_limits<std::uint64_t>::max();
     for (int i = 0; i < alphabet.length; ++i) {

@@ -1,5 +1,7 @@
 #include "game/data/save/ValueFormat.h"
 
+#include "game/data/save/Utf8Steps.h"
+
 namespace LocalApplication::Save {
 
 namespace {
@@ -13,54 +15,25 @@ constexpr std::size_t DateLength = 27;
 // as %XX, which reads back to the very same bytes.
 constexpr const char* EscapedKey = "$escaped";
 
-bool Continuation(std::string_view text, std::size_t i, unsigned char low = 0x80, unsigned char high = 0xBF) {
-    if (i >= text.size()) return false;
-    const auto c = static_cast<unsigned char>(text[i]);
-    return c >= low && c <= high;
-}
-
-// The length of the well-formed UTF-8 character at text[i] (no overlong
-// forms, no surrogates, nothing above U+10FFFF), or 0.
-std::size_t CharacterLength(std::string_view text, std::size_t i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c < 0x80) return 1;
-    if (c >= 0xC2 && c <= 0xDF) return Continuation(text, i + 1) ? 2 : 0;
-    if (c >= 0xE0 && c <= 0xEF) {
-        const unsigned char low = c == 0xE0 ? 0xA0 : 0x80;
-        const unsigned char high = c == 0xED ? 0x9F : 0xBF;
-        return Continuation(text, i + 1, low, high) && Continuation(text, i + 2) ? 3 : 0;
-    }
-    if (c >= 0xF0 && c <= 0xF4) {
-        const unsigned char low = c == 0xF0 ? 0x90 : 0x80;
-        const unsigned char high = c == 0xF4 ? 0x8F : 0xBF;
-        return Continuation(text, i + 1, low, high) && Continuation(text, i + 2) && Continuation(text, i + 3) ? 4 : 0;
-    }
-    return 0;
-}
-
 bool IsUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = CharacterLength(text, i);
-        if (length == 0) return false;
-        i += length;
-    }
+    for (const auto& step : Utf8Steps(text))
+        if (!step.wellFormed) return false;
     return true;
 }
 
 std::string Escape(std::string_view text) {
     static constexpr char Hex[] = "0123456789ABCDEF";
     std::string escaped;
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = CharacterLength(text, i);
-        if (length == 0 || text[i] == '%') {
-            const auto c = static_cast<unsigned char>(text[i]);
+    for (const auto& step : Utf8Steps(text)) {
+        if (step.wellFormed && step.bytes != "%") {
+            escaped.append(step.bytes);
+            continue;
+        }
+        for (const char byte : step.bytes) {
+            const auto c = static_cast<unsigned char>(byte);
             escaped += '%';
             escaped += Hex[c >> 4];
             escaped += Hex[c & 0x0F];
-            ++i;
-        } else {
-            escaped.append(text.substr(i, length));
-            i += length;
         }
     }
     return escaped;

@@ -81,6 +81,7 @@ TEST(SaveRoundTrip, TextsThatAreNotUtf8AreEscapedAndReadBackToTheSameBytes) {
     };
     const Case cases[] = {
         {"ポメ 100%", Json("ポメ 100%")},  // UTF-8 stays as it is, "%" too
+        {"\xef\xbf\xbd", Json("\xef\xbf\xbd")},  // a real U+FFFD is UTF-8
         {std::string("a\xff", 2), Json::parse(R"({"$escaped": "a%FF"})")},
         {std::string("%\xc0\x80", 3), Json::parse(R"({"$escaped": "%25%C0%80"})")},     // overlong NUL
         {std::string("\xed\xa0\x80z", 4), Json::parse(R"({"$escaped": "%ED%A0%80z"})")},  // a surrogate

@@ -69,6 +69,10 @@ TEST_F(SupportTest, AlphabetsTheValidatorRefusesGiveNoNumber) {
     // One character only, however many bytes it has.
     ServeAlphabet("あ", 4);
     EXPECT_FALSE(Support::GenerateSupportNumber(true).has_value());
+    // Not UTF-8.
+    ServeAlphabet("AB\xff", 4);
+    EXPECT_FALSE(Support::GenerateSupportNumber(true).has_value());
+    EXPECT_EQ(Support::GetSupportId(5), "");
     // 32^13 does not fit 64 bits.
     ServeAlphabet("ABCDEFGHJKLMNPQRSTUVWXYZ23456789", 13);
     EXPECT_FALSE(Support::GenerateSupportNumber(true).has_value());
