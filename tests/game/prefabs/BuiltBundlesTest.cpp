@@ -39,7 +39,7 @@ TEST_F(BuiltBundlesTest, EveryImageNameResolvesInJapaneseAndInOtherLanguages) {
 
 TEST_F(BuiltBundlesTest, TheOtherBundlesHoldWhatTheGameAsksFor) {
     for (const auto& name : PrefabId::all()) EXPECT_TRUE(AssetBundleList::Contains(AssetBundleId::Prefab, name)) << name;
-    for (const char* atlas : {"Help", "MixIcon", "MixPreview", "Growing", "Flower1000", "Room0"}) {
+    for (const char* atlas : {"Help", "MixIcon", "MixPreview", "Growing", "Flower1000", "Room1"}) {
         EXPECT_TRUE(AssetBundleList::GetAsset<engine::SpriteAtlas>(AssetBundleId::SpriteAtlas, atlas)) << atlas;
     }
     EXPECT_TRUE(ResourceManager::GetMaterial("multi"));
