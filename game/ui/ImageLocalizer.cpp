@@ -1,6 +1,6 @@
 #include "game/ui/ImageLocalizer.h"
 
-#include "game/core/ResourceManager.h"
+#include "game/core/SpriteReload.h"
 
 namespace LocalApplication {
 
@@ -12,13 +12,6 @@ void ImageLocalizer::SetSprite(std::shared_ptr<engine::Sprite> sprite) {
     Localize();
 }
 
-void ImageLocalizer::Localize() {
-    if (!target || !target->sprite()) return;
-    // The same name in the current language's atlas; a picture with no
-    // language version stays as it is.
-    if (auto localized = ResourceManager::GetLocalizedSprite(target->sprite()->name())) {
-        target->SetSprite(std::move(localized));
-    }
-}
+void ImageLocalizer::Localize() { SpriteReload::Reload(target.get()); }
 
 }  // namespace LocalApplication
