@@ -6,6 +6,8 @@
 
 #include "app/GameStartup.h"
 #include "engine/device/AppInfo.h"
+#include "engine/device/DataFolderLock.h"
+#include "engine/device/Paths.h"
 #include "engine/platform/AppRunner.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/DeviceSetup.h"
@@ -26,6 +28,12 @@ int main(int argc, char** argv) {
 
     engine::AppInfo::Set({"Pomelin Garden", "pomelin", POMELIN_APP_VERSION});
     auto headlessClock = engine::DeviceSetup::Apply(options);
+    // One running copy per data folder: two would write over each other's
+    // files. The lock has already said why on standard error. A folder that
+    // cannot be written is reported the same way, and the game still runs.
+    if (engine::DataFolderLock::AcquireForProcess(engine::Paths::PersistentDataPath()) ==
+        engine::DataFolderLock::Result::InUse)
+        return 1;
     engine::AppRunner runner(options, headlessClock);
     std::string error;
     if (!runner.Open(&error)) {

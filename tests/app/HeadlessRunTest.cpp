@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -77,6 +78,19 @@ TEST_F(HeadlessRunTest, ScriptedPauseAndInputRun) {
                    "0,0:100,100@2+3", "--offline", "--language", "ja", "--data-dir", (folder / "d").string()}),
               0);
     EXPECT_EQ(PngSize(shot).first, 450u);
+}
+
+TEST_F(HeadlessRunTest, ASecondCopyOnTheSameDataFolderStops) {
+    const auto data = folder / "data";
+    std::filesystem::create_directories(data);
+    // Held the way a running copy holds it.
+    const int held = ::open((data / ".lock").c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(Run({"--headless", "--frames", "1", "--data-dir", data.string()}), 1);
+    EXPECT_FALSE(std::filesystem::exists(data / "savedata.dat"));
+    ::close(held);
+    EXPECT_EQ(Run({"--headless", "--frames", "1", "--data-dir", data.string()}), 0);
 }
 
 TEST_F(HeadlessRunTest, ExitStatusTellsUsageFromFailure) {
