@@ -32,6 +32,8 @@ template <typename T>
     requires std::is_enum_v<T>
 class EnumEquatable {
 public:
+    // The enumeration's zero value, as an unset key holds it.
+    constexpr EnumEquatable() = default;
     constexpr EnumEquatable(T data) : data_(data) {}  // NOLINT: implicit, as the wrapper stands for its value
     static constexpr EnumEquatable Wrap(T data) { return EnumEquatable(data); }
 
@@ -100,7 +102,7 @@ private:
         return std::to_string(static_cast<std::underlying_type_t<T>>(data_) + 0);
     }
 
-    T data_;
+    T data_{};
 };
 
 }  // namespace LocalApplication

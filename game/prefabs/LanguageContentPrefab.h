@@ -10,9 +10,12 @@ class LanguageContentPrefab {
 public:
     static constexpr const char* kName = "LanguageContent";
     static constexpr const char* kTextName = "Text";
-    static constexpr float kWidth = 560.0f;
-    static constexpr float kHeight = 96.0f;
-    static constexpr int kFontSize = 36;
+    // The language window's cell size.
+    static constexpr float kWidth = 160.0f;
+    static constexpr float kHeight = 75.0f;
+    static constexpr int kFontSize = 28;
+    static constexpr int kMinFontSize = 12;
+    static constexpr float kInset = 8.0f;
 
     static engine::GameObject* Create(engine::Transform* parent);
 };

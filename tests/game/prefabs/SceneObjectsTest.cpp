@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/ui/LanguageContent.h"
+#include "game/ui/windows/LanguageContent.h"
 #include "game/core/PrefabId.h"
 #include "game/core/UtilScene.h"
 #include "game/ui/SafeAreaResize.h"
@@ -92,7 +92,7 @@ TEST_F(SceneObjectsTest, LanguageRowHasItsPictureAndLabel) {
     ASSERT_NE(content, nullptr);
     // Showing the current language selects the row: its picture turns "on".
     Settings::SetLanguage(LanguageCode::ja);
-    content->SetKey(LanguageCode::ja);
+    content->Init(LanguageCode::ja);
     EXPECT_EQ(picture->sprite()->name(), "icon_on_waku");
 }
 

@@ -1,4 +1,4 @@
-#include "game/ui/LanguageContent.h"
+#include "game/ui/windows/LanguageContent.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -22,14 +22,17 @@ void LanguageContent::Setup(engine::Text* label, engine::Button* rowButton) {
     });
 }
 
-void LanguageContent::SetKey(LanguageCode language) {
-    language_ = language;
-    ChangeContent();
+std::string LanguageContent::DisplayName(LanguageCode language) {
+    // The Arabic name is stored in display order, and the text widget lays
+    // Arabic out right to left by itself: a left-to-right override keeps the
+    // stored order on screen.
+    const std::string name = LanguageCodeExtension::ToLanguageName(language);
+    return language == LanguageCode::ar ? "\u202D" + name + "\u202C" : name;
 }
 
 void LanguageContent::ChangeContent() {
-    if (text) text->SetText(LanguageCodeExtension::ToLanguageName(language_));
-    CheckSelect(language_ == Settings::Language());
+    if (text) text->SetText(DisplayName(language()));
+    CheckSelect(language() == Settings::Language());
 }
 
 void LanguageContent::CheckSelect(bool isSelect) {
@@ -41,21 +44,22 @@ void LanguageContent::CheckSelect(bool isSelect) {
 }
 
 void LanguageContent::Select() {
-    if (language_ == Settings::Language()) return;
+    const LanguageCode chosen = language();
+    if (chosen == Settings::Language()) return;
     if (auto* sound = SoundManager::Instance()) sound->PlaySe(SoundId::se01_sentaku);
 
     if (engine::Transform* parent = transform()->parent()) {
         for (int i = 0; i < parent->childCount(); ++i) {
             auto* row = parent->GetChild(i)->gameObject()->GetComponent<LanguageContent>();
-            if (row != nullptr && row->language_ == Settings::Language()) {
+            if (row != nullptr && row->language() == Settings::Language()) {
                 row->CheckSelect(false);
                 break;
             }
         }
     }
-    Settings::SetLanguage(language_);
+    Settings::SetLanguage(chosen);
     CheckSelect(true);
-    engine::CultureInfo::SetCurrentCulture(LanguageCodeExtension::ToCultureInfo(language_));
+    engine::CultureInfo::SetCurrentCulture(LanguageCodeExtension::ToCultureInfo(chosen));
 
     engine::GameObject* canvas = Util::GetMainCanvasObject(true);
     if (!targetsCollected && canvas != nullptr) {
