@@ -1,9 +1,12 @@
 #include "game/data/save/HolesData.h"
 
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
+#include "game/data/master/HoleLayoutTable.h"
 #include "game/data/master/MasterAssetSource.h"
+#include "game/data/master/OdsReader.h"
 
 namespace LocalApplication {
 
@@ -29,26 +32,14 @@ const HolesData& HolesData::Instance() {
     const auto bytes = MasterAssetSource::GetAsset(AssetName);
     if (!bytes) return *slot.table;
     // Layouts are listed by index; a broken asset gives an empty table.
-    const auto asset = nlohmann::json::from_msgpack(*bytes, true, false);
-    if (!asset.is_object() || !asset.contains("layouts") || !asset["layouts"].is_array()) return *slot.table;
-    for (const auto& layout : asset["layouts"]) {
-        if (!layout.is_object()) continue;
-        const int index = layout.value("index", -1);
-        const int holes = layout.value("holes", 0);
-        if (index < 0 || index > 4096 || holes < 0) continue;
-        std::vector<std::vector<int>> multi;
-        if (layout.contains("multiHoles") && layout["multiHoles"].is_array()) {
-            for (const auto& slotHoles : layout["multiHoles"]) {
-                std::vector<int> covered;
-                if (slotHoles.is_array())
-                    for (const auto& hole : slotHoles)
-                        if (hole.is_number_integer()) covered.push_back(hole.get<int>());
-                multi.push_back(std::move(covered));
-            }
-        }
-        auto& layouts = slot.table->layouts_;
-        if (static_cast<int>(layouts.size()) <= index) layouts.resize(static_cast<std::size_t>(index) + 1);
-        layouts[static_cast<std::size_t>(index)] = HolePositions(holes, std::move(multi));
+    HoleLayoutTable asset;
+    std::vector<std::string> errors;
+    if (!OdsReader::ReadHolesData(*bytes, asset, errors)) return *slot.table;
+    auto& layouts = slot.table->layouts_;
+    for (auto& layout : asset.layouts) {
+        if (layout.index < 0 || layout.index > HoleLayoutTable::maxIndex || layout.holes < 0) continue;
+        if (static_cast<int>(layouts.size()) <= layout.index) layouts.resize(static_cast<std::size_t>(layout.index) + 1);
+        layouts[static_cast<std::size_t>(layout.index)] = HolePositions(layout.holes, std::move(layout.multiHoles));
     }
     return *slot.table;
 }
