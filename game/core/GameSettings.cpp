@@ -1,10 +1,10 @@
 #include "game/core/GameSettings.h"
 
-#include <fstream>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/device/FileContents.h"
 #include "engine/device/Log.h"
 #include "engine/device/Paths.h"
 
@@ -22,9 +22,12 @@ const nlohmann::json& Settings() {
     if (cache) return *cache;
     cache = nlohmann::json::object();
     const auto path = engine::Paths::PersistentDataPath() / std::string(GameSettings::FileName);
-    std::ifstream in(path);
-    if (!in) return *cache;
-    auto parsed = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+    // A settings file is a few lines; a huge one is not ours.
+    const auto file = engine::FileContents::Load(path, 1 << 20);
+    if (file.state == engine::FileContents::State::Unreadable)
+        engine::Log::Warning("settings file ", path.string(), " cannot be read (", file.Reason(), "); using defaults");
+    if (!file.IsRead()) return *cache;
+    auto parsed = nlohmann::json::parse(file.bytes.begin(), file.bytes.end(), nullptr, /*allow_exceptions=*/false);
     if (parsed.is_object()) {
         cache = std::move(parsed);
     } else {

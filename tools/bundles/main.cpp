@@ -15,6 +15,7 @@
 
 #include "engine/assets/AssetDelivery.h"
 #include "engine/assets/BundleArchive.h"
+#include "engine/device/AtomicFile.h"
 #include "tools/bundles/BundleBuilder.h"
 
 namespace fs = std::filesystem;
@@ -31,15 +32,7 @@ bool SameBytes(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
 // Replaces the file in one step, so a reader never sees half a bundle.
 bool WriteIfChanged(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
     if (SameBytes(file, bytes)) return true;
-    const fs::path temp = file.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) return false;
-    }
-    std::error_code ec;
-    fs::rename(temp, file, ec);
-    return !ec;
+    return !engine::AtomicFile::Write(file, bytes, engine::FileAccess::Shared);
 }
 
 // Every file and folder the build read, so that a change (or a new file in

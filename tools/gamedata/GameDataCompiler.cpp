@@ -4,6 +4,7 @@
 #include <map>
 #include <regex>
 
+#include "engine/device/AtomicFile.h"
 #include "game/core/LocalizationHash.h"
 #include "game/data/master/FlowerRarity.h"
 #include "game/data/master/HoleLayoutTable.h"
@@ -272,19 +273,9 @@ bool GameDataCompiler::Write(const Assets& assets, const std::filesystem::path& 
         {"SupportSetting", &assets.supportSetting}};
     bool ok = true;
     auto write = [&](const std::string& name, const char* bytes, std::size_t size) {
-        const auto temp = folder / (name + ".tmp");
-        {
-            std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-            out.write(bytes, static_cast<std::streamsize>(size));
-            if (!out) {
-                errors.push_back(name + ": cannot write " + temp.string());
-                ok = false;
-                return;
-            }
-        }
-        std::filesystem::rename(temp, folder / name, ec);
-        if (ec) {
-            errors.push_back(name + ": " + ec.message());
+        if (const auto error = engine::AtomicFile::Write(folder / name, std::string_view(bytes, size),
+                                                         engine::FileAccess::Shared)) {
+            errors.push_back(name + ": cannot write " + (folder / name).string() + ": " + error.message());
             ok = false;
         }
     };
