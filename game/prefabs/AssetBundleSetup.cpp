@@ -7,6 +7,7 @@
 #include "game/core/ResourceManager.h"
 #include "game/core/SingletonTemplates.h"
 #include "game/data/master/MasterAssetSource.h"
+#include "game/prefabs/BlackPanelPrefab.h"
 #include "game/prefabs/DefaultAccordionPrefab.h"
 #include "game/prefabs/DefaultButtonPrefab.h"
 #include "game/prefabs/DefaultImagePrefab.h"
@@ -45,6 +46,7 @@ void AssetBundleSetup::RegisterTemplates() {
     engine::TemplateRegistry::Register(PrefabId::DefaultAccordion, &DefaultAccordionPrefab::Create);
     engine::TemplateRegistry::Register(PrefabId::Unmask, &UnmaskPrefab::Create);
     engine::TemplateRegistry::Register(PrefabId::DefaultScrollView, &DefaultScrollViewPrefab::Create);
+    engine::TemplateRegistry::Register(PrefabId::BlackPanel, &BlackPanelPrefab::Create);
 }
 
 void AssetBundleSetup::Install() {
