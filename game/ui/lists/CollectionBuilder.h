@@ -172,6 +172,8 @@ protected:
 
     void ChangeContent(engine::Transform* target, int index, bool forceRefresh) override {
         if (!target) return;
+        // A page hidden for lack of items shows again once it has some.
+        if (!target->gameObject()->activeSelf()) target->gameObject()->SetActive(true);
         const int first = index * perPage();
         for (int i = 0; i < perPage() && i < target->childCount(); ++i) {
             engine::GameObject* child = target->GetChild(i)->gameObject();

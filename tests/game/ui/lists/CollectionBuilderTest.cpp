@@ -235,6 +235,17 @@ TEST_F(CollectionBuilderTest, ItemsReboundWithTheSameKeysAreNotRedrawn) {
     EXPECT_EQ(pages->dataCount(), 2);
 }
 
+TEST_F(CollectionBuilderTest, APageHiddenPastTheEndShowsAgainWithMoreData) {
+    auto pages = Pages(3, 1, 1, -1);
+    engine::GameObject* view = pages->Show();
+    Scroller(view)->SetContentPosition({-1200, 0});
+    ASSERT_FALSE(PageObject(view, 1)->gameObject()->activeSelf());
+    pages->SetData(Numbers(5));
+    EXPECT_TRUE(PageObject(view, 1)->gameObject()->activeSelf());
+    EXPECT_EQ(Item(view, 1, 0)->key, 3);
+    EXPECT_TRUE(Arrows(view).empty());
+}
+
 TEST_F(CollectionBuilderTest, AMissingTemplateMakesNoArrows) {
     engine::TemplateRegistry::Register(PrefabId::DefaultScrollView, {});
     auto pages = Pages(10, 4, 2);
