@@ -1,6 +1,7 @@
 #include "game/core/UtilScreen.h"
 
 #include "engine/input/Input.h"
+#include "game/core/CameraUtil.h"
 #include "game/core/UtilScene.h"
 #include "game/core/UtilSize.h"
 
@@ -11,7 +12,7 @@ using engine::Vector3;
 
 bool TryHitScreenPoint(const engine::Plane& plane, engine::Vector2 v2, Vector3& v3, bool doRound) {
     v3 = Vector3::zero();
-    Camera* camera = Camera::main();
+    Camera* camera = CameraUtil::GetMainCamera();
     if (camera == nullptr) return false;
     const engine::Ray ray = camera->ScreenPointToRay(Vector3(v2.x, v2.y, 0.0f));
     float enter = 0.0f;
@@ -43,7 +44,7 @@ void SyncCameraSizeToCanvasSize(Camera* c) {
 }
 
 void CalculateFlickBaseWithCamera() {
-    Camera* camera = Camera::main();
+    Camera* camera = CameraUtil::GetMainCamera();
     if (camera == nullptr) return;
     const Vector3 origin = camera->WorldToScreenPoint(Vector3::zero());
     auto screenDirection = [&](Vector3 world) {
