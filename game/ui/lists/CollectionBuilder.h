@@ -21,6 +21,7 @@
 #include "game/ui/lists/ContentKey.h"
 #include "game/ui/lists/EndlessScroll.h"
 #include "game/ui/lists/HeavyListBuilder.h"
+#include "game/ui/lists/PageArrows.h"
 #include "game/ui/lists/ScrollController.h"
 
 namespace LocalApplication {
@@ -65,6 +66,14 @@ public:
     CollectionBuilder(Template viewPrefab, Template cellSample, int arrows, SharedData keys)
         : Base(std::move(viewPrefab), std::move(cellSample), std::move(keys)), arrowType(arrows) {
         ResetAutoClick();
+    }
+
+    ~CollectionBuilder() override {
+        // Arrows that do not hold this builder must not call it any more.
+        if (PageArrows* state = arrows_.get(); state && !arrowsHoldBuilder_) {
+            state->pageCount = nullptr;
+            state->nearestPage = nullptr;
+        }
     }
 
     void SetInfinity(bool endless) { isInfinity = endless; }
@@ -201,14 +210,18 @@ private:
         settings.endless = isInfinity;
         // The view's arrows hold the builder as long as they live.
         std::shared_ptr<UIBuilder> keep = this->weak_from_this().lock();
+        arrowsHoldBuilder_ = keep != nullptr;
         engine::Ref<ScrollController> view(sc);
-        CollectionPages::MakeArrows(
+        arrows_ = CollectionPages::MakeArrows(
             sc, settings, [this, keep] { return dataCount(); },
             [this, keep, view] {
                 return CollectionPages::NearestPage(view.get(), this->isHorizontal, this->uiSize, this->uiSpacing,
                                                     this->viewPadding.value_or(engine::RectOffset()));
             });
     }
+
+    engine::Ref<PageArrows> arrows_;
+    bool arrowsHoldBuilder_ = false;
 };
 
 }  // namespace LocalApplication

@@ -76,9 +76,9 @@ int CollectionPages::NearestPage(const ScrollController* sc, bool horizontal, en
     return static_cast<int>(std::floor((into + spacingAlong * 0.5f) / step));
 }
 
-void CollectionPages::MakeArrows(ScrollController* sc, const ArrowSettings& settings, std::function<int()> pageCount,
+PageArrows* CollectionPages::MakeArrows(ScrollController* sc, const ArrowSettings& settings, std::function<int()> pageCount,
                                  std::function<int()> nearestPage) {
-    if (!sc) return;
+    if (!sc) return nullptr;
     engine::Ref<ScrollController> view(sc);
     auto arrow = [&](const char* sprite, engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 snapMove) {
         ButtonBuilder builder;
@@ -112,6 +112,7 @@ void CollectionPages::MakeArrows(ScrollController* sc, const ArrowSettings& sett
     state->pageCount = std::move(pageCount);
     state->nearestPage = std::move(nearestPage);
     state->Refresh();
+    return state;
 }
 
 }  // namespace LocalApplication

@@ -12,6 +12,7 @@
 
 namespace LocalApplication {
 
+class PageArrows;
 class ScrollController;
 
 class CollectionPages {
@@ -41,8 +42,8 @@ public:
                            engine::Vector2 spacing, engine::RectOffset padding);
     // "right" (next) and "left" (previous) on the scroll object; a press
     // while a snap runs is ignored. The arrows' interactable state follows
-    // pageCount and nearestPage every frame.
-    static void MakeArrows(ScrollController* sc, const ArrowSettings& settings, std::function<int()> pageCount,
+    // pageCount and nearestPage every frame; null without a view.
+    static PageArrows* MakeArrows(ScrollController* sc, const ArrowSettings& settings, std::function<int()> pageCount,
                            std::function<int()> nearestPage);
 };
 

@@ -12,6 +12,11 @@
 
 namespace LocalApplication {
 
+RecyclingListBuilder::~RecyclingListBuilder() {
+    if (heldByView_ || listener_ == 0) return;
+    if (ScrollController* sc = sc_.get()) sc->onValueChanged().Remove(listener_);
+}
+
 void RecyclingListBuilder::Init(Template viewPrefab) {
     UIListBuilder::Init(std::move(viewPrefab));
     constraintCount = 1;
@@ -86,8 +91,9 @@ void RecyclingListBuilder::CountPool(ScrollController* sc) {
 void RecyclingListBuilder::Listen(ScrollController* sc) {
     // The view's event keeps the builder as long as the view lives.
     std::shared_ptr<UIBuilder> keep = weak_from_this().lock();
+    heldByView_ = keep != nullptr;
     engine::Ref<ScrollController> view(sc);
-    sc->onValueChanged().Add([this, keep, view](engine::Vector2) {
+    listener_ = sc->onValueChanged().Add([this, keep, view](engine::Vector2) {
         if (ScrollController* target = view.get()) Scroll(target);
     });
 }

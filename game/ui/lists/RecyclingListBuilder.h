@@ -10,7 +10,9 @@
 // list whose view is hidden (a tab not shown); once the view is gone, new
 // data is only stored. The value-changed listener holds the builder while
 // the view lives when the builder is owned by a shared_ptr; a builder that
-// is not must outlive its view.
+// is not takes its listener with it when it goes, and the view then stops
+// recycling.
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/RectTransform.h"
@@ -31,6 +33,7 @@ public:
     // The pool size.
     int innerCount = 0;
 
+    ~RecyclingListBuilder() override;
     void Init(Template viewPrefab) override;
 
     void SetUiSize(float w, float h) { uiSize = {w, h}; }
@@ -81,6 +84,9 @@ private:
     void Listen(ScrollController* sc);
 
     engine::Ref<ScrollController> sc_;
+    engine::EventHandlerId listener_ = 0;
+    // The listener holds this builder: it cannot outlive the view's event.
+    bool heldByView_ = false;
 };
 
 }  // namespace LocalApplication

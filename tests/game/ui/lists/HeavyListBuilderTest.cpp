@@ -189,6 +189,21 @@ TEST_F(HeavyListBuilderTest, SetDataOnAHiddenListRebindsAndOnAGoneViewOnlyStores
     EXPECT_EQ(list->dataCount(), 4);
 }
 
+TEST_F(HeavyListBuilderTest, AListHeldByTheCallerAloneStopsRecyclingWhenItGoes) {
+    engine::GameObject* view = nullptr;
+    {
+        NumberList local(&NumberCellTemplate, Numbers(100));
+        local.SetSize(300, 600);
+        local.SetUiSize(100, 100);
+        view = local.Show();
+        ScrollTo(view, 250);
+        EXPECT_EQ(Keys(view).front(), 2);
+    }
+    ScrollTo(view, 2000);
+    EXPECT_EQ(Keys(view).front(), 2);
+    Frame();
+}
+
 TEST_F(HeavyListBuilderTest, CheckIndexClampsWithTheViewsOwnRectangle) {
     // Sized by its template (600 x 800), with no size of the builder's own.
     auto list = std::make_shared<NumberList>(&NumberCellTemplate, Numbers(100));
