@@ -1,15 +1,11 @@
 #include "engine/render/RichTextParser.h"
 
 #include <optional>
+#include <string>
 
 #include "engine/core/Utf.h"
 
 namespace engine {
-
-std::vector<char32_t> RichTextParser::DecodeUtf8(std::string_view utf8) {
-    const std::u32string points = Utf::Utf8ToCodePoints(utf8);
-    return {points.begin(), points.end()};
-}
 
 namespace {
 
@@ -21,7 +17,7 @@ int Hex(char32_t c) {
 }
 
 // "#rrggbb" or "#rrggbbaa", optionally in double quotes.
-std::optional<Color32> ParseColor(const std::vector<char32_t>& t, std::size_t from, std::size_t to) {
+std::optional<Color32> ParseColor(std::u32string_view t, std::size_t from, std::size_t to) {
     if (to - from >= 2 && t[from] == '"' && t[to - 1] == '"') {
         ++from;
         --to;
@@ -37,7 +33,7 @@ std::optional<Color32> ParseColor(const std::vector<char32_t>& t, std::size_t fr
     return Color32(v[0], v[1], v[2], v[3]);
 }
 
-bool Matches(const std::vector<char32_t>& t, std::size_t at, std::u32string_view word) {
+bool Matches(std::u32string_view t, std::size_t at, std::u32string_view word) {
     if (at + word.size() > t.size()) return false;
     for (std::size_t k = 0; k < word.size(); ++k) {
         char32_t c = t[at + k];
@@ -50,7 +46,7 @@ bool Matches(const std::vector<char32_t>& t, std::size_t at, std::u32string_view
 }  // namespace
 
 void RichTextParser::Parse(std::string_view utf8, bool richText, Color32 baseColor, Result& out) {
-    const std::vector<char32_t> src = DecodeUtf8(utf8);
+    const std::u32string src = Utf::Utf8ToCodePoints(utf8);
     out.text.clear();
     out.colors.clear();
     out.sourceIndex.clear();

@@ -23,9 +23,6 @@ public:
     // Ill-formed UTF-8 becomes U+FFFD (engine::Utf). Tag colours keep the base colour's
     // alpha as a factor, so fading a text fades its coloured words too.
     static void Parse(std::string_view utf8, bool richText, Color32 baseColor, Result& out);
-
-    // The code points of a text, as Parse reads them.
-    static std::vector<char32_t> DecodeUtf8(std::string_view utf8);
 };
 
 }  // namespace engine

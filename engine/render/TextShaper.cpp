@@ -3,10 +3,11 @@
 #include <hb.h>
 #include <unicode/ubidi.h>
 #include <unicode/ubrk.h>
-#include <unicode/utf16.h>
 
 #include <algorithm>
+#include <string>
 
+#include "engine/core/Utf.h"
 #include "engine/render/Font.h"
 #include "engine/render/FontFace.h"
 
@@ -65,22 +66,16 @@ void TextShaper::Shape(std::span<const char32_t> text, const Font& font, FontSty
     if (chain.empty()) return;
 
     // UTF-16 copy for ICU, with the code point index of every unit.
-    std::vector<UChar> u16;
+    std::u16string u16;
     std::vector<int> unitToCp;
     u16.reserve(static_cast<std::size_t>(n));
+    unitToCp.reserve(static_cast<std::size_t>(n));
     bool rtl = false;
     for (int i = 0; i < n; ++i) {
         const char32_t c = text[static_cast<std::size_t>(i)];
         rtl = rtl || IsRtlCandidate(c);
-        if (c > 0xFFFF) {
-            u16.push_back(static_cast<UChar>(U16_LEAD(c)));
-            u16.push_back(static_cast<UChar>(U16_TRAIL(c)));
-            unitToCp.push_back(i);
-            unitToCp.push_back(i);
-        } else {
-            u16.push_back(static_cast<UChar>(c));
-            unitToCp.push_back(i);
-        }
+        Utf::AppendUtf16(u16, c);
+        unitToCp.resize(u16.size(), i);
     }
     const int units = static_cast<int>(u16.size());
 

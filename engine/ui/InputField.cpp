@@ -5,8 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Utf.h"
 #include "engine/input/Input.h"
-#include "engine/render/RichTextParser.h"
 #include "engine/ui/BaseEventData.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
@@ -15,34 +15,6 @@
 
 namespace engine {
 namespace {
-
-std::string EncodeUtf8(const std::u32string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char32_t c : text) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
-std::u32string DecodeUtf8(const std::string& text) {
-    const std::vector<char32_t> points = RichTextParser::DecodeUtf8(text);
-    return std::u32string(points.begin(), points.end());
-}
 
 bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 bool IsUpper(char32_t c) { return c >= U'A' && c <= U'Z'; }
@@ -56,7 +28,7 @@ constexpr std::u32string_view kEmailSpecialCharacters = U"!#$%&'*+-/=?^_`{|}~";
 }  // namespace
 
 void InputField::SetText(const std::string& value, bool sendCallback) {
-    const std::u32string original = DecodeUtf8(value);
+    const std::u32string original = Utf::Utf8ToCodePoints(value);
     std::u32string result;
     if (characterValidation_ == CharacterValidation::None) {
         result = original;
@@ -75,7 +47,7 @@ void InputField::SetText(const std::string& value, bool sendCallback) {
     if (characterLimit_ > 0 && static_cast<int>(result.size()) > characterLimit_) result.resize(characterLimit_);
     if (result == text32_) return;
     text32_ = std::move(result);
-    text_ = EncodeUtf8(text32_);
+    text_ = Utf::CodePointsToUtf8(text32_);
     caret_ = std::clamp(caret_, 0, length());
     anchor_ = std::clamp(anchor_, 0, length());
     UpdateLabel();
@@ -239,7 +211,7 @@ char32_t InputField::Validate(const std::u32string& text, int pos, char32_t c) c
 }
 
 void InputField::Append(const std::string& input) {
-    for (char32_t c : DecodeUtf8(input)) Append(c);
+    for (char32_t c : Utf::Utf8ToCodePoints(input)) Append(c);
 }
 
 void InputField::Append(char32_t c) {
@@ -300,7 +272,7 @@ void InputField::ForwardDelete() {
 }
 
 void InputField::SendAndUpdate() {
-    text_ = EncodeUtf8(text32_);
+    text_ = Utf::CodePointsToUtf8(text32_);
     SendOnValueChanged();
     UpdateLabel();
 }
@@ -384,7 +356,7 @@ void InputField::OnDisable() {
 void InputField::UpdateLabel() {
     if (Text* label = textComponent_.get()) {
         const bool masked = inputType_ == InputType::Password;
-        label->SetText(masked ? EncodeUtf8(std::u32string(text32_.size(), asteriskChar_)) : text_);
+        label->SetText(masked ? Utf::CodePointsToUtf8(std::u32string(text32_.size(), asteriskChar_)) : text_);
     }
     if (Graphic* p = placeholder_.get()) p->SetEnabled(text32_.empty());
     UpdateCaret();

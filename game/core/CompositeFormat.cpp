@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "engine/core/Utf.h"
 #include "engine/device/CultureInfo.h"
 
 namespace LocalApplication {
@@ -103,12 +104,13 @@ std::optional<std::string> FormatArgument(const CompositeFormat::Argument& arg, 
 
 // alignment lies within the width cap, so its magnitude is safe to take.
 void Pad(std::string& text, int alignment) {
-    // Width counts code points, close enough to characters for padding.
-    int length = 0;
-    for (unsigned char c : text) length += (c & 0xC0) != 0x80;
-    const int width = alignment < 0 ? -alignment : alignment;
+    // Width counts code points, close enough to characters for padding; an
+    // ill-formed sequence counts as the one U+FFFD it is shown as.
+    std::size_t length = 0;
+    for (std::size_t at = 0; at < text.size(); ++length) engine::Utf::NextCodePoint(text, at);
+    const auto width = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);
     if (length >= width) return;
-    const std::string fill(static_cast<std::size_t>(width - length), ' ');
+    const std::string fill(width - length, ' ');
     text = alignment > 0 ? fill + text : text + fill;
 }
 

@@ -7,6 +7,7 @@
 #include <set>
 #include <type_traits>
 
+#include "engine/core/Utf.h"
 #include "game/core/Utf16.h"
 #include "game/data/master/Columns.h"
 #include "game/data/master/FlowerRarity.h"
@@ -327,9 +328,10 @@ private:
 std::optional<std::vector<std::string>> CodePoints(const std::string& text) {
     if (Utf16::ToUtf8(Utf16::FromUtf8(text)) != text) return std::nullopt;
     std::vector<std::string> characters;
-    for (unsigned char c : text) {
-        if ((c & 0xC0) != 0x80) characters.emplace_back();
-        characters.back().push_back(static_cast<char>(c));
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        engine::Utf::NextCodePoint(text, at);
+        characters.push_back(text.substr(start, at - start));
     }
     return characters;
 }

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/core/Utf.h"
 #include "engine/render/Font.h"
 #include "engine/render/FontFace.h"
 #include "engine/render/GlyphAtlas.h"
-#include "engine/render/RichTextParser.h"
 #include "engine/render/TextGenerator.h"
 
 using namespace engine;
@@ -45,7 +46,7 @@ TEST(TextGeneratorTest, EveryLanguageIsDrawnWithFacesThatHaveItsCharacters) {
         s.font = Font::Find(c.font);
         ASSERT_NE(s.font, nullptr);
         ASSERT_TRUE(gen.Populate(c.text, s));
-        const std::vector<char32_t> cps = RichTextParser::DecodeUtf8(c.text);
+        const std::u32string cps = Utf::Utf8ToCodePoints(c.text);
         int drawable = 0;
         for (char32_t cp : cps) drawable += IsBlank(cp) ? 0 : 1;
         ASSERT_GE(static_cast<int>(gen.quads().size()), drawable / 2) << "too few glyphs";
@@ -62,7 +63,9 @@ TEST(TextGeneratorTest, EveryLanguageIsDrawnWithFacesThatHaveItsCharacters) {
         // Apart from Arabic ligatures, every visible character has a glyph.
         if (std::string(c.language) != "Arabic") {
             for (std::size_t i = 0; i < cps.size(); ++i) {
-                if (!IsBlank(cps[i])) EXPECT_TRUE(covered[i]) << "character " << i;
+                if (!IsBlank(cps[i])) {
+                    EXPECT_TRUE(covered[i]) << "character " << i;
+                }
             }
         }
         EXPECT_NE(gen.quads().front().face->path().find(c.expectedFile), std::string::npos)

@@ -58,6 +58,9 @@ TEST_F(InputFieldTest, ValidationKeepsOnlyAllowedCharacters) {
         {Validation::EmailAddress, "a..b@@c.jp", "a.b@c.jp"},
         {Validation::Name, "john  o'neil", "John O'neil"},
         {Validation::None, "\xE3\x81\x82 x", "\xE3\x81\x82 x"},
+        // A character beyond the first plane stays whole; a cut sequence and
+        // a byte no UTF-8 has become one U+FFFD each.
+        {Validation::None, "\xF0\x9F\x8C\xB8\xE3\x81|\xFF", "\xF0\x9F\x8C\xB8\xEF\xBF\xBD|\xEF\xBF\xBD"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -40,6 +40,25 @@ TEST_F(CompositeFormatTest, WidthsAndPrecisionsUpToTheCapFormat) {
     EXPECT_EQ(CompositeFormat::Format("{0:D5}", one), "-00042");
 }
 
+// Padding counts characters as the text shows them: each ill-formed
+// sequence is one U+FFFD, however many bytes it has.
+TEST_F(CompositeFormatTest, WidthsCountCharactersNotBytes) {
+    struct Case {
+        std::string argument;
+        std::string padded;
+    };
+    const Case cases[] = {
+        {"\xE3\x81\x82", "   \xE3\x81\x82"},          // one character of three bytes
+        {"\xF0\x9F\x8C\xB8", "   \xF0\x9F\x8C\xB8"},  // one of four
+        {"\x80\x80", "  \x80\x80"},                 // two stray continuation bytes
+        {"\xC0\xAF", "  \xC0\xAF"},                 // an overlong form: two
+        {"\xE3\x81", "   \xE3\x81"},                // a cut sequence: one
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CompositeFormat::Format("{0,4}", Args{c.argument}), c.padded) << c.padded.size();
+    }
+}
+
 TEST_F(CompositeFormatTest, IntegersAtTheEndsOfTheirRangeStayExact) {
     const std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
     const std::int64_t highest = std::numeric_limits<std::int64_t>::max();
