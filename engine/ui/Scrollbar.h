@@ -5,6 +5,7 @@
 // the value one handle size towards the press.
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/RangeSelectable.h"
 

@@ -5,6 +5,8 @@
 // at the content's top-left corner, which is also the content's pivot in
 // the list template, so rows go to negative y.
 //
+// An accordion above a list switches its layout on while it animates.
+//
 // With checkActiveOnly an inactive child takes no place at all (the next
 // child moves up into its slot).
 #include <optional>
@@ -15,11 +17,12 @@
 #include "engine/core/Vector2.h"
 #include "engine/ui/RectOffset.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/builders/IOnDemandLayout.h"
 #include "game/ui/lists/ILayoutHelper.h"
 
 namespace LocalApplication {
 
-class LayoutController : public engine::Behaviour, public ILayoutHelper {
+class LayoutController : public engine::Behaviour, public ILayoutHelper, public IOnDemandLayout {
 public:
     engine::Ref<engine::RectTransform> rt;
     bool checkActiveOnly = false;
