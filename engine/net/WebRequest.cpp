@@ -3,7 +3,9 @@
 #include <curl/curl.h>
 
 #include <cstdio>
+#include <limits>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -36,11 +38,20 @@ struct Transfer {
     std::FILE* sink = nullptr;
     bool keepBody = true;
     bool stream = false;
+    std::size_t maxBodyBytes = std::numeric_limits<std::size_t>::max();
+    std::size_t bodyBytes = 0;  // arrived so far, never above the cap
+    bool overCap = false;
 };
 
 std::size_t OnWrite(char* data, std::size_t size, std::size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
     const std::size_t bytes = size * count;
+    if (bytes > transfer->maxBodyBytes - transfer->bodyBytes) {
+        // Taking fewer bytes than offered makes libcurl stop with a write error.
+        transfer->overCap = true;
+        return 0;
+    }
+    transfer->bodyBytes += bytes;
     if (transfer->sink) return std::fwrite(data, 1, bytes, transfer->sink);
     if (transfer->stream) {
         std::lock_guard lock(transfer->shared->mutex);
@@ -94,6 +105,11 @@ void WebRequest::SetDownloadFile(std::filesystem::path file, bool removeFileOnAb
 
 void WebRequest::SetReceiveHandler(ReceiveHandler handler) { receiveHandler_ = std::move(handler); }
 
+std::size_t WebRequest::MaxBodyBytes() const {
+    if (maxBodyBytes_) return *maxBodyBytes_;
+    return downloadFile_ ? std::numeric_limits<std::size_t>::max() : kDefaultMaxBodyBytes;
+}
+
 void WebRequest::DispatchReceived() {
     if (!receiveHandler_ || refused_) return;
     std::vector<std::uint8_t> pieces;
@@ -120,8 +136,9 @@ void WebRequest::Send() {
     GlobalInit();
     shared_->worker = std::thread([shared = shared_, method = method_, url = url_, uploadBody = uploadBody_,
                                    uploadFile = uploadFile_, downloadFile = downloadFile_,
-                                   removeFileOnAbort = removeFileOnAbort_, stream = bool(receiveHandler_)] {
-        Transfer transfer{shared.get(), {}, nullptr, method != Method::Put, stream};
+                                   removeFileOnAbort = removeFileOnAbort_, stream = bool(receiveHandler_),
+                                   maxBodyBytes = MaxBodyBytes()] {
+        Transfer transfer{shared.get(), {}, nullptr, method != Method::Put, stream, maxBodyBytes};
         WebRequestResult result = WebRequestResult::ConnectionError;
         long code = 0;
         std::string error;
@@ -157,7 +174,11 @@ void WebRequest::Send() {
             }
             const CURLcode status = curl_easy_perform(curl);
             curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
-            if (status != CURLE_OK) {
+            if (transfer.overCap) {
+                result = WebRequestResult::DataProcessingError;
+                error = "the response body is longer than " + std::to_string(maxBodyBytes) + " bytes";
+                transfer.body.clear();  // a refused body is not handed on, not even in part
+            } else if (status != CURLE_OK) {
                 result = status == CURLE_WRITE_ERROR ? WebRequestResult::DataProcessingError
                                                      : WebRequestResult::ConnectionError;
                 error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(status);

@@ -4,6 +4,7 @@
 // transfer); a request that is destroyed or aborted while it runs stops its
 // transfer. Not copyable; owned by whoever sends it.
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -19,6 +20,11 @@ namespace engine {
 
 class WebRequest {
 public:
+    // The longest response body a request keeps in memory or queues for a
+    // receive handler unless told otherwise; a file download has no limit
+    // of its own.
+    static constexpr std::size_t kDefaultMaxBodyBytes = 256u * 1024u * 1024u;
+
     static std::unique_ptr<WebRequest> Get(std::string url);
     // The raw bytes as the body, response kept in memory.
     static std::unique_ptr<WebRequest> Post(std::string url, std::vector<std::uint8_t> body);
@@ -36,6 +42,11 @@ public:
     // instead of keeping it; false from the handler aborts the transfer.
     using ReceiveHandler = std::function<bool(std::span<const std::uint8_t>)>;
     void SetReceiveHandler(ReceiveHandler handler);
+    // Before Send: the longest response body taken, wherever it goes. The
+    // bytes are counted as they arrive, so a longer body stops the transfer
+    // at once and fails the request (DataProcessingError), before it can
+    // fill memory or the disk.
+    void SetMaxBodyBytes(std::size_t maxBytes) { maxBodyBytes_ = maxBytes; }
     // Passes the pieces that arrived since the last call to the receive
     // handler, on the calling (main) thread. Once isDone was seen true, one
     // more call delivers the rest of the body.
@@ -62,6 +73,7 @@ public:
 private:
     enum class Method : std::uint8_t { Get, Post, Put };
     WebRequest(Method method, std::string url);
+    std::size_t MaxBodyBytes() const;
 
     Method method_;
     std::string url_;
@@ -70,6 +82,7 @@ private:
     std::optional<std::filesystem::path> downloadFile_;
     bool removeFileOnAbort_ = true;
     ReceiveHandler receiveHandler_;
+    std::optional<std::size_t> maxBodyBytes_;
     bool refused_ = false;  // the handler refused a piece: nothing more is handed on
     std::shared_ptr<Shared> shared_;
 };
