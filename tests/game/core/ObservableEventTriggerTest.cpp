@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/PointerScene.h"
 #include "game/core/RxUtil.h"
 
@@ -90,6 +91,43 @@ TEST_F(ObservableEventTriggerTest, DisposedSubscriptionsHearNothingAndDestructio
     bool lateCompleted = false;
     late.Subscribe([](engine::PointerEventData*) {}, [&lateCompleted] { lateCompleted = true; });
     EXPECT_TRUE(lateCompleted);
+}
+
+// The streams are fed by the object's engine trigger: one per object, shared
+// with the listeners the engine's own users add.
+TEST_F(ObservableEventTriggerTest, StreamsShareTheObjectsEngineTrigger) {
+    auto* engineTrigger = box->AddComponent<engine::EventTrigger>();
+    engineTrigger->Get(engine::EventTriggerType::PointerClick).Add([this](engine::PointerEventData&) {
+        seen.push_back("engine click");
+    });
+    ObservableEventTrigger* trigger = RxUtil::GetRxEventTrigger(box);
+    EXPECT_EQ(box->GetComponents<engine::EventTrigger>().size(), 1u);
+    Record(trigger);
+    scene.Tap({100, 100});
+    EXPECT_EQ(seen, (Names{"enter", "down", "up", "engine click", "click", "exit"}));
+
+    // Disabled, the streams hear nothing; gone, they complete. The engine
+    // trigger keeps its listeners either way.
+    trigger->SetEnabled(false);
+    seen.clear();
+    scene.Tap({100, 100});
+    EXPECT_EQ(seen, Names{"engine click"});
+    engine::Object::Destroy(trigger);
+    scene.Idle();
+    EXPECT_EQ(completed.size(), handles.size());
+    seen.clear();
+    scene.Tap({100, 100});
+    EXPECT_EQ(seen, Names{"engine click"});
+}
+
+// An object that is inactive when the trigger is asked for wakes later;
+// what subscribed before then still hears its events.
+TEST_F(ObservableEventTriggerTest, AnObjectActivatedLaterFeedsEarlierSubscriptions) {
+    box->SetActive(false);
+    Record(RxUtil::GetRxEventTrigger(box));
+    box->SetActive(true);
+    scene.Tap({100, 100});
+    EXPECT_EQ(seen, (Names{"enter", "down", "up", "click", "exit"}));
 }
 
 }  // namespace
