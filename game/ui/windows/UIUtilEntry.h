@@ -72,7 +72,11 @@ void Take(StrWindowArgs& out, bool& actionSeen, A&& a) {
     } else if constexpr (std::is_integral_v<D> && !std::is_same_v<D, bool>) {
         out.limit = static_cast<int>(a);
     } else if constexpr (std::is_convertible_v<A, std::string>) {
-        (actionSeen ? out.pattern : out.str) = std::string(std::forward<A>(a));
+        if (actionSeen) {
+            out.pattern = std::string(std::forward<A>(a));
+        } else {
+            out.str = std::string(std::forward<A>(a));
+        }
     } else if constexpr (std::is_invocable_v<D, const std::string&>) {
         out.action = std::forward<A>(a);
         actionSeen = true;
