@@ -1,5 +1,8 @@
 #include "engine/render/ImageDecoder.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -31,7 +34,7 @@ public:
         if (header == nullptr) return nullptr;
         if (current != nullptr) current->used_ = others + size;
         header->size = size;
-        // stb leaves parts of its buffers unwritten for some damaged JPEGs
+        // stb leaves parts of its buffers unwritten for some damaged files
         // and shows them as pixels: zeros keep stale heap memory off the
         // screen and make every decode of the same bytes alike.
         if (size > old) std::memset(reinterpret_cast<std::uint8_t*>(header + 1) + old, 0, size - old);
@@ -144,9 +147,56 @@ bool JpegTablesSound(std::span<const std::uint8_t> bytes) {
     return true;
 }
 
+// RGBA rows, top first, pitch bytes apart, as textures keep them.
+DecodedImage FromTopFirstRows(const std::uint8_t* rows, int pitch, int width, int height) {
+    DecodedImage image{width, height, std::vector<Color32>(static_cast<std::size_t>(width) * height)};
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* src = rows + static_cast<std::size_t>(height - 1 - y) * pitch;
+        Color32* dst = image.pixels.data() + static_cast<std::size_t>(y) * width;
+        for (int x = 0; x < width; ++x, src += 4) dst[x] = Color32(src[0], src[1], src[2], src[3]);
+    }
+    return image;
+}
+
 struct StbFree {
     void operator()(stbi_uc* pixels) const { stbi_image_free(pixels); }
 };
+
+std::optional<DecodedImage> DecodePng(std::span<const std::uint8_t> bytes, int width, int height) {
+    const std::int64_t pixelCount = static_cast<std::int64_t>(width) * height;
+    std::unique_ptr<stbi_uc, StbFree> rgba;
+    int loadedWidth = 0, loadedHeight = 0, channels = 0;
+    {
+        AllocationBudget budget(bytes.size() + static_cast<std::size_t>(pixelCount) * kBudgetPerPixel + kBudgetSlack);
+        rgba.reset(stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                                         &loadedWidth, &loadedHeight, &channels, 4));
+    }
+    if (!rgba || loadedWidth != width || loadedHeight != height) return std::nullopt;
+    return FromTopFirstRows(rgba.get(), width * 4, width, height);
+}
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+// The JPEG entropy decoder of the stb we build with shifts by 32 and more
+// when a scan stops short at a marker, so JPEG pixels come from libjpeg
+// (through SDL_image); stb only reads the header, whose size is checked
+// before this runs.
+std::optional<DecodedImage> DecodeJpeg(std::span<const std::uint8_t> bytes, int width, int height) {
+    // SDL_image counts its users without a lock; the first call is made once.
+    static const bool ready = (IMG_Init(IMG_INIT_JPG) & IMG_INIT_JPG) != 0;
+    if (!ready) return std::nullopt;
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (stream == nullptr) return std::nullopt;
+    const Surface loaded(IMG_LoadJPG_RW(stream));
+    SDL_RWclose(stream);
+    if (!loaded || loaded->w != width || loaded->h != height) return std::nullopt;
+    const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) return std::nullopt;
+    return FromTopFirstRows(static_cast<const std::uint8_t*>(rgba->pixels), rgba->pitch, width, height);
+}
 
 }  // namespace
 
@@ -174,22 +224,7 @@ std::optional<DecodedImage> ImageDecoder::Decode(std::span<const std::uint8_t> b
     if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide || pixelCount > kMaxPixels)
         return std::nullopt;
 
-    std::unique_ptr<stbi_uc, StbFree> rgba;
-    int loadedWidth = 0, loadedHeight = 0;
-    {
-        AllocationBudget budget(bytes.size() + static_cast<std::size_t>(pixelCount) * kBudgetPerPixel + kBudgetSlack);
-        rgba.reset(stbi_load_from_memory(data, length, &loadedWidth, &loadedHeight, &channels, 4));
-    }
-    if (!rgba || loadedWidth != width || loadedHeight != height) return std::nullopt;
-
-    DecodedImage image{width, height, std::vector<Color32>(static_cast<std::size_t>(pixelCount))};
-    // stb gives rows top first.
-    for (int y = 0; y < height; ++y) {
-        const stbi_uc* src = rgba.get() + static_cast<std::size_t>(height - 1 - y) * width * 4;
-        Color32* dst = image.pixels.data() + static_cast<std::size_t>(y) * width;
-        for (int x = 0; x < width; ++x, src += 4) dst[x] = Color32(src[0], src[1], src[2], src[3]);
-    }
-    return image;
+    return format == Format::Png ? DecodePng(bytes, width, height) : DecodeJpeg(bytes, width, height);
 }
 
 }  // namespace engine

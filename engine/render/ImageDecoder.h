@@ -3,7 +3,8 @@
 // downloads): PNG or JPEG to RGBA pixels, within fixed limits. The size the
 // header declares is checked before anything is decoded, and the decoder's
 // own allocations are held to what a picture of that size needs, so forged
-// bytes are refused without taking memory. Safe on any thread (no SDL).
+// bytes are refused without taking memory. PNG goes through stb_image, JPEG
+// through libjpeg (SDL_image). Safe on any thread (no video subsystem).
 #include <cstddef>
 #include <cstdint>
 #include <optional>
