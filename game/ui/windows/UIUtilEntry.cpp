@@ -42,6 +42,23 @@ void ShowEntryButton(const char* sprite, engine::Vector2 anchor, engine::Vector2
     button.Show();
 }
 
+// An entry window's field, checked by its state at every change and
+// selected, so that the keyboard opens.
+template <typename State>
+engine::InputField* ShowField(InputFieldBuilder& input, float width, engine::Vector2 pos, engine::Transform* parent,
+                              const std::shared_ptr<State>& state) {
+    input.SetSize(width, 70.0f);
+    input.SetPosition(pos);
+    input.SetFontSize(kFontSize);
+    input.SetAction([state](const std::string& text) { state->Check(text); });
+    input.SetParent(parent);
+    auto* field = input.Show<engine::InputField>();
+    if (!field) return nullptr;
+    state->field = field;
+    field->Select();
+    return field;
+}
+
 bool HasSupplementaryCharacter(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
         if (engine::Utf::NextCodePoint(text, at) > 0xFFFF) return true;
@@ -119,18 +136,11 @@ engine::InputField* ShowStrWindow(const StrWindowArgs& args) {
     state->pattern = Compile(args.pattern);
 
     InputFieldBuilder input(args.str);
-    input.SetSize(400.0f, 70.0f);
-    input.SetPosition(args.pos);
-    input.SetFontSize(kFontSize);
     input.SetLimit(args.limit);
     input.SetColor(UiColors::textColor);
     if (args.font) input.SetFont(args.font);
-    input.SetAction([state](const std::string& text) { state->Check(text); });
-    input.SetParent(parent);
-    auto* field = input.Show<engine::InputField>();
+    engine::InputField* field = ShowField(input, 400.0f, args.pos, parent, state);
     if (!field) return nullptr;
-    state->field = field;
-    field->Select();
 
     ImageBuilder pencil("pencil", false);
     pencil.SetPivot(1.0f, 0.5f);
@@ -174,15 +184,8 @@ engine::InputField* CreateNumberWindow(int defaultValue, int minValue, int maxVa
 
     InputFieldBuilder input(std::to_string(defaultValue));
     input.SetCharValidation(engine::InputField::CharacterValidation::Integer);
-    input.SetSize(250.0f, 70.0f);
-    input.SetPosition(pos);
-    input.SetFontSize(kFontSize);
-    input.SetAction([state](const std::string& text) { state->Check(text); });
-    input.SetParent(parent);
-    auto* field = input.Show<engine::InputField>();
+    engine::InputField* field = ShowField(input, 250.0f, pos, parent, state);
     if (!field) return nullptr;
-    state->field = field;
-    field->Select();
 
     ButtonBuilder check;
     check.SetAction([state, action = std::move(action)] {
