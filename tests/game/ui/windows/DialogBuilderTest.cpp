@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/PrefabId.h"
 #include "game/core/SoundId.h"
+#include "game/core/UtilScene.h"
 #include "game/ui/builders/PressButton.h"
 #include "game/ui/windows/DialogBuilder.h"
 #include "game/ui/windows/PanelBuilder.h"
@@ -258,6 +259,17 @@ TEST_F(DialogBuilderTest, APanelCoversTheUnsafeMarginsAndItsContentKeepsToTheSaf
         engine::Object::Destroy(panel);
         Frame();
     }
+}
+
+TEST_F(DialogBuilderTest, ADialogShownWithoutAMainCanvasMakesOne) {
+    engine::Object::Destroy(Util::GetMainCanvasObject(false));
+    Frame();
+    ASSERT_EQ(Util::GetMainCanvasObject(false), nullptr);
+    DialogBuilder dialog(DialogType::Ok);
+    engine::GameObject* content = dialog.Show();
+    ASSERT_NE(content, nullptr);
+    ASSERT_NE(Util::GetMainCanvasObject(false), nullptr);
+    EXPECT_EQ(PanelBuilder::PanelRoot(content)->transform()->parent(), UIBuilder::defaultParent());
 }
 
 TEST_F(DialogBuilderTest, WithoutThePanelTemplateNothingIsMade) {
