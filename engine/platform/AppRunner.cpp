@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/device/AppInfo.h"
+#include "engine/device/Clipboard.h"
 #include "engine/device/DeviceClock.h"
 #include "engine/device/Log.h"
 #include "engine/device/PlayerPrefs.h"
@@ -34,6 +35,19 @@ std::int64_t SteadyTicks() {
         .count();
 }
 
+// The system clipboard of a window run; SDL needs its video part running.
+class WindowClipboard final : public IClipboard {
+public:
+    std::string GetText() const override {
+        char* text = SDL_GetClipboardText();
+        if (text == nullptr) return {};
+        std::string copy = text;
+        SDL_free(text);
+        return copy;
+    }
+    bool SetText(const std::string& text) override { return SDL_SetClipboardText(text.c_str()) == 0; }
+};
+
 }  // namespace
 
 AppRunner::AppRunner(AppOptions options, std::shared_ptr<ManualClock> headlessClock)
@@ -43,6 +57,7 @@ AppRunner::AppRunner(AppOptions options, std::shared_ptr<ManualClock> headlessCl
 
 AppRunner::~AppRunner() {
     if (display_ != nullptr) RenderDevice::Detach();
+    if (clipboardInstalled_) Clipboard::SetBackend(nullptr);
     Time::SetRealtimeClock(nullptr);
     pump_.reset();
     display_.reset();
@@ -65,6 +80,11 @@ bool AppRunner::Open(std::string* error) {
                                  : Display::OpenWindow(WindowWidth, WindowHeight, AppInfo::Title().c_str(), error);
     if (display_ == nullptr) return false;
     pump_ = std::make_unique<EventPump>(*display_);
+    // Headless runs keep the clipboard in memory, away from the desktop's.
+    if (!options_.headless) {
+        Clipboard::SetBackend(std::make_shared<WindowClipboard>());
+        clipboardInstalled_ = true;
+    }
     RenderDevice::Attach(display_->Renderer(), display_->Width(), display_->Height());
     // Real time is the device's monotonic clock, so a headless pause of N
     // seconds shows in realtimeSinceStartup as it would on a device.

@@ -5,8 +5,10 @@
 // then wait for pending background loads (PendingWork). Windowed frames
 // are paced to Time::targetFrameRate (30) and take their real length;
 // headless frames are exactly 1/30 s long and run as fast as they can. The
-// app going to the background reaches World::SetPaused; while it is there no
-// frame runs.
+// app going to the background (the window minimised or hidden, not merely
+// unfocused; --pause-at when headless) reaches World::SetPaused; while it is
+// there no frame runs. A window run puts the system clipboard behind
+// engine::Clipboard.
 #include <SDL.h>
 
 #include <memory>
@@ -53,6 +55,7 @@ private:
     std::unique_ptr<EventPump> pump_;
     std::unique_ptr<ScriptedInput> script_;
     bool sdlStarted_ = false;
+    bool clipboardInstalled_ = false;
     bool paused_ = false;
     int frame_ = 0;  // frames run so far
     std::int64_t lastFrameTicks_ = 0;

@@ -114,8 +114,13 @@ void EventPump::HandleWindow(const SDL_WindowEvent& event, Signals* signals) {
         case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+        case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; break;
+        // Some window managers show a restored window without saying it was
+        // restored; a shown window is in front of the player either way.
+        case SDL_WINDOWEVENT_SHOWN:
+            hidden_ = false;
+            minimised_ = false;
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             if (display_.UpdateSize()) signals->resized = true;
             break;

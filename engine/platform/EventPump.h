@@ -30,7 +30,10 @@ public:
     // The input gathered since the last call, with the pointers still down.
     RawInput::Frame TakeFrame();
 
-    bool IsPaused() const { return minimised_ || !focused_; }
+    // In the background: the window is minimised or hidden. Losing the focus
+    // to another window is not, as the player still sees the game and may
+    // come straight back to it.
+    bool IsPaused() const { return minimised_ || hidden_; }
 
 private:
     void PointerDown(int finger, float x, float y);
@@ -46,7 +49,7 @@ private:
     std::map<int, RawInput::Pointer> down_;      // by finger
     std::map<SDL_FingerID, int> touchFingers_;  // SDL finger -> our number
     bool minimised_ = false;
-    bool focused_ = true;
+    bool hidden_ = false;
 };
 
 }  // namespace engine

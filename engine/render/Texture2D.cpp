@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <unordered_set>
 
+#include "engine/core/Time.h"
 #include "engine/render/ImageDecoder.h"
 #include "engine/render/PngEncoder.h"
 #include "engine/render/RenderDevice.h"
@@ -23,14 +26,34 @@ int Wrap(int v, int size, TextureWrapMode mode) {
     return std::clamp(v, 0, size - 1);
 }
 
+// Every live texture, for dropping native copies. Bundles decode textures on
+// worker threads, so the set has a lock.
+struct LiveTextures {
+    std::mutex mutex;
+    std::unordered_set<Texture2D*> all;
+};
+
+LiveTextures& Live() {
+    static LiveTextures live;
+    return live;
+}
+
 }  // namespace
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool /*mipChain*/)
     : Texture(std::max(1, width), std::max(1, height)), format_(format) {
     pixels_.assign(static_cast<std::size_t>(this->width()) * this->height(), Normalise(Color32(0, 0, 0, 0)));
+    std::lock_guard lock(Live().mutex);
+    Live().all.insert(this);
 }
 
-Texture2D::~Texture2D() { ReleaseNative(); }
+Texture2D::~Texture2D() {
+    {
+        std::lock_guard lock(Live().mutex);
+        Live().all.erase(this);
+    }
+    ReleaseNative();
+}
 
 Color32 Texture2D::Normalise(Color32 c) const {
     if (format_ == TextureFormat::RGB24) c.a = 255;
@@ -189,6 +212,7 @@ const std::shared_ptr<Texture2D>& Texture2D::whiteTexture() {
 SDL_Texture* Texture2D::NativeTexture() const {
     SDL_Renderer* renderer = RenderDevice::Renderer();
     if (!renderer) return nullptr;
+    lastDrawnFrame_ = Time::frameCount();
     SDL_Texture* native = cachedNative();
     if (!native) {
         native = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width(), height());
@@ -219,5 +243,17 @@ SDL_Texture* Texture2D::NativeTexture() const {
 }
 
 std::uint64_t Texture2D::uploadCount() { return g_uploads; }
+
+std::size_t Texture2D::ReleaseNativeCopiesUnusedSince(std::int64_t sinceFrame) {
+    std::size_t released = 0;
+    std::lock_guard lock(Live().mutex);
+    for (Texture2D* texture : Live().all) {
+        if (texture->lastDrawnFrame_ >= sinceFrame || !texture->cachedNative()) continue;
+        texture->ReleaseNative();
+        texture->needsFullUpload_ = true;
+        ++released;
+    }
+    return released;
+}
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // A texture with CPU pixels. Pixel (0, 0) is the lower-left corner and
 // pixel arrays run row by row from the bottom row up. Changes reach the
 // screen after Apply.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -75,6 +76,15 @@ public:
     // Number of pixel uploads to SDL made so far (all textures).
     static std::uint64_t uploadCount();
 
+    // The native copy is only a cache of the pixels: dropping it costs one
+    // upload at the next draw. Drops it for every texture that no draw has
+    // used since frame sinceFrame (Time::frameCount) and returns how many
+    // went. Main thread, between or inside frames.
+    static std::size_t ReleaseNativeCopiesUnusedSince(std::int64_t sinceFrame);
+    bool hasNativeCopy() const { return cachedNative() != nullptr; }
+    // Frame of the last draw that asked for the native copy; -1 before any.
+    std::int64_t lastDrawnFrame() const { return lastDrawnFrame_; }
+
 private:
     int Index(int x, int y) const;
     Color32 Normalise(Color32 c) const;
@@ -86,6 +96,7 @@ private:
     mutable int dirtyMin_ = 0;
     mutable int dirtyMax_ = 0;
     mutable bool needsFullUpload_ = true;
+    mutable std::int64_t lastDrawnFrame_ = -1;
 };
 
 }  // namespace engine

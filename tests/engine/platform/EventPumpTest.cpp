@@ -206,7 +206,7 @@ TEST_F(EventPumpTest, WheelTurnsAddUpWithThePointerInScreenPoints) {
     EXPECT_EQ(Next().wheel.y, 0);
 }
 
-TEST_F(EventPumpTest, MinimisingOrLosingFocusPauses) {
+TEST_F(EventPumpTest, MinimisingOrHidingPausesButLosingFocusDoesNot) {
     auto window = [&](std::uint8_t what) {
         SDL_Event e{};
         e.window.type = SDL_WINDOWEVENT;
@@ -214,19 +214,41 @@ TEST_F(EventPumpTest, MinimisingOrLosingFocusPauses) {
         Push(e);
     };
     EventPump::Signals signals;
+    // The player clicks another window: the game stays in the foreground.
     window(SDL_WINDOWEVENT_FOCUS_LOST);
     Next(&signals);
-    EXPECT_EQ(signals.paused, true);
+    EXPECT_FALSE(signals.paused.has_value());
+    EXPECT_FALSE(pump->IsPaused());
+    window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    Next(&signals);
+    EXPECT_FALSE(signals.paused.has_value());
+
     window(SDL_WINDOWEVENT_MINIMIZED);
+    Next(&signals);
+    EXPECT_EQ(signals.paused, true);
     window(SDL_WINDOWEVENT_FOCUS_GAINED);
     Next(&signals);
     EXPECT_FALSE(signals.paused.has_value());  // still minimised
     window(SDL_WINDOWEVENT_RESTORED);
     Next(&signals);
     EXPECT_EQ(signals.paused, false);
+
+    // Hidden (another workspace, or minimised by a manager that only hides):
+    // in the background until shown again, restored or not.
+    window(SDL_WINDOWEVENT_HIDDEN);
+    Next(&signals);
+    EXPECT_EQ(signals.paused, true);
+    window(SDL_WINDOWEVENT_RESTORED);
+    Next(&signals);
+    EXPECT_FALSE(signals.paused.has_value());  // still hidden
+    window(SDL_WINDOWEVENT_MINIMIZED);
+    window(SDL_WINDOWEVENT_SHOWN);
+    Next(&signals);
+    EXPECT_EQ(signals.paused, false);
+
     // A blip that ends within one pump changes nothing.
-    window(SDL_WINDOWEVENT_FOCUS_LOST);
-    window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    window(SDL_WINDOWEVENT_MINIMIZED);
+    window(SDL_WINDOWEVENT_RESTORED);
     Next(&signals);
     EXPECT_FALSE(signals.paused.has_value());
     window(SDL_WINDOWEVENT_CLOSE);
