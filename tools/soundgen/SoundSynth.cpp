@@ -96,20 +96,3 @@ std::vector<std::int16_t> SoundSynth::Render(const nlohmann::json& recipe) {
     }
     return samples;
 }
-
-std::vector<std::uint8_t> SoundSynth::ToWav(const std::vector<std::int16_t>& samples) {
-    std::vector<std::uint8_t> b;
-    auto put32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    };
-    auto put16 = [&](std::uint16_t v) { put32(v), b.resize(b.size() - 2); };
-    auto tag = [&](const char* t) {
-        for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(t[i]));
-    };
-    const auto dataSize = static_cast<std::uint32_t>(samples.size() * 2);
-    tag("RIFF"), put32(36 + dataSize), tag("WAVE");
-    tag("fmt "), put32(16), put16(1), put16(1), put32(kSampleRate), put32(kSampleRate * 2), put16(2), put16(16);
-    tag("data"), put32(dataSize);
-    for (std::int16_t s : samples) put16(static_cast<std::uint16_t>(s));
-    return b;
-}

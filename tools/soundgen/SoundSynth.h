@@ -18,7 +18,6 @@ public:
 
     // Throws std::runtime_error on a malformed recipe.
     static std::vector<std::int16_t> Render(const nlohmann::json& recipe);
-    static std::vector<std::uint8_t> ToWav(const std::vector<std::int16_t>& samples);
     // The frequency of a pitch such as "A4" (440) or "C#5"; throws when
     // malformed.
     static double Frequency(const std::string& pitch);

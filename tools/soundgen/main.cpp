@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/WavFormat.h"
 #include "tools/soundgen/SoundSynth.h"
 
 int main(int argc, char** argv) {
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(out);
         for (const auto& clip : recipes.at("clips")) {
             const std::string name = clip.at("name").get<std::string>();
-            const auto wav = SoundSynth::ToWav(SoundSynth::Render(clip));
+            const auto wav = engine::WavFormat::Pcm16(SoundSynth::Render(clip), SoundSynth::kSampleRate);
             std::ofstream file(out / (name + ".wav"), std::ios::binary | std::ios::trunc);
             file.write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
             if (!file) throw std::runtime_error("cannot write " + (out / (name + ".wav")).string());

@@ -5,15 +5,14 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/PlayerLoop.h"
-#include "engine/core/World.h"
-#include "engine/audio/TestWav.h"
+#include "support/HeadlessWorld.h"
+#include "support/SilentWav.h"
 
 namespace engine {
 namespace {
 
 std::vector<std::uint8_t> Wav(std::uint32_t samples, std::uint16_t format = 1, std::uint16_t bits = 16) {
-    return test::SilentWav(samples, 10000, format, bits);
+    return testsupport::SilentWav(samples, 10000, format, bits);
 }
 
 TEST(AudioClipTest, ReadsPcmWavAndRefusesOtherOrDamagedBytes) {
@@ -31,32 +30,32 @@ TEST(AudioClipTest, ReadsPcmWavAndRefusesOtherOrDamagedBytes) {
     for (const auto& bytes : bad) EXPECT_EQ(AudioClip::FromWav("bad", bytes), nullptr);
 }
 
-TEST(AudioSourceTest, PlaysOnTheFrameClockPausesAndLoops) {
-    World::Reset();
+using AudioSourceTest = testsupport::HeadlessWorld;
+
+TEST_F(AudioSourceTest, PlaysOnTheFrameClockPausesAndLoops) {
     auto* source = GameObject::Create("speaker")->AddComponent<AudioSource>();
     source->SetClip(AudioClip::FromWav("beep", Wav(5000)));  // 0.5 s
     source->Play();
     EXPECT_TRUE(source->isPlaying());
-    for (int i = 0; i < 6; ++i) PlayerLoop::RunFrame(1.0 / 30.0);
+    Frames(6);
     source->Pause();
     EXPECT_FALSE(source->isPlaying());
     const float at = source->time();
-    for (int i = 0; i < 30; ++i) PlayerLoop::RunFrame(1.0 / 30.0);
+    Frames(30);
     EXPECT_FLOAT_EQ(source->time(), at);
     source->Play();  // continues where the pause left it
     EXPECT_TRUE(source->isPlaying());
-    for (int i = 0; i < 10; ++i) PlayerLoop::RunFrame(1.0 / 30.0);
+    Frames(10);
     EXPECT_FALSE(source->isPlaying());
 
     source->SetLoop(true);
     source->Play();
-    for (int i = 0; i < 40; ++i) PlayerLoop::RunFrame(1.0 / 30.0);
+    Frames(40);
     EXPECT_TRUE(source->isPlaying());
     source->Stop();
     EXPECT_FALSE(source->isPlaying());
     source->SetVolume(3.0f);
     EXPECT_FLOAT_EQ(source->volume(), 1.0f);
-    World::Reset();
 }
 
 }  // namespace

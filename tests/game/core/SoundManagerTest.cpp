@@ -5,27 +5,27 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/PlayerLoop.h"
-#include "engine/core/World.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/audio/TestWav.h"
+#include "engine/core/World.h"
 #include "engine/device/PlayerPrefs.h"
 #include "game/core/Settings.h"
 #include "game/core/SoundId.h"
+#include "support/HeadlessWorld.h"
+#include "support/SilentWav.h"
 
 namespace LocalApplication::sound_manager_test {
 
 std::vector<std::uint8_t> Wav(float seconds) {
-    return engine::test::SilentWav(static_cast<std::uint32_t>(seconds * 8000));
+    return testsupport::SilentWav(static_cast<std::uint32_t>(seconds * 8000));
 }
 
 // se04_cancel is short (0.1 s); every other clip lasts 10 s.
 constexpr std::string_view kShort = SoundId::se04_cancel;
 
-class SoundManagerTest : public ::testing::Test {
+class SoundManagerTest : public testsupport::HeadlessWorld {
 protected:
     void SetUp() override {
-        engine::World::Reset();
+        HeadlessWorld::SetUp();
         engine::PlayerPrefs::SetStore(std::make_shared<engine::PreferenceFile>());
         Settings::Unload();
         SoundManager::SetClipSource({[this] { return bundleLoaded; },
@@ -37,13 +37,10 @@ protected:
         manager->Init();
     }
     void TearDown() override {
-        engine::World::Reset();
+        HeadlessWorld::TearDown();
         SoundManager::ResetClipSource();
         Settings::Unload();
         engine::PlayerPrefs::SetStore(nullptr);
-    }
-    static void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine::PlayerLoop::RunFrame(1.0 / 30.0);
     }
     void Loaded() {
         bundleLoaded = true;
@@ -219,25 +216,25 @@ TEST_F(SoundManagerTest, InitIsSafeWithAndWithoutTheAudioDevice) {
     engine::AudioDevice::Close();
 }
 
-TEST(SoundFadeTest, FadeMovesTheVolumeEachFrameAndEndsExactlyOnTarget) {
-    engine::World::Reset();
+using SoundFadeTest = testsupport::HeadlessWorld;
+
+TEST_F(SoundFadeTest, FadeMovesTheVolumeEachFrameAndEndsExactlyOnTarget) {
     Sound sound;
     sound.Init();
     sound.SetVolume(0.0f);
     sound.SetFadeSpeed(3.0f);  // 0.1 per frame
     sound.Fadein(0.25f);
     EXPECT_TRUE(sound.fading());
-    for (int i = 0; i < 5; ++i) engine::PlayerLoop::RunFrame(1.0 / 30.0);
+    Frames(5);
     EXPECT_FALSE(sound.fading());
     EXPECT_FLOAT_EQ(sound.volume(), 0.25f);
 
     sound.Fadeout(0.0f);
-    engine::PlayerLoop::RunFrame(1.0 / 30.0);
+    Frames();
     sound.SetVolume(0.9f);  // a volume from outside ends the fade
     EXPECT_FALSE(sound.fading());
-    for (int i = 0; i < 3; ++i) engine::PlayerLoop::RunFrame(1.0 / 30.0);
+    Frames(3);
     EXPECT_FLOAT_EQ(sound.volume(), 0.9f);
-    engine::World::Reset();
 }
 
 }  // namespace LocalApplication::sound_manager_test

@@ -10,7 +10,7 @@
 #include "engine/assets/BundleFiles.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/async/CancellationTokenSource.h"
-#include "engine/audio/TestWav.h"
+#include "support/SilentWav.h"
 #include "engine/device/UrlOpener.h"
 #include "game/core/GameSettings.h"
 #include "game/data/save/GameClockState.h"
@@ -205,7 +205,7 @@ TEST_F(HttpClientTest, AudioClipsNeedDecodableBytesWithinTheCap) {
     ASSERT_GT(server.Start(), 0);
     const std::string url = server.BaseUrl() + "timestr?take=1";
 
-    const auto wav = engine::test::SilentWav(800);
+    const auto wav = testsupport::SilentWav(800);
     answer.assign(wav.begin(), wav.end());
     const auto task = HttpClient::DownloadAudioClipAsync(url);
     RunUntilDone(task);
@@ -220,7 +220,7 @@ TEST_F(HttpClientTest, AudioClipsNeedDecodableBytesWithinTheCap) {
 
     // A clip that would decode but is longer than the cap stops the transfer
     // (how the transport words the stop depends on when it saw it).
-    const auto tooLong = engine::test::SilentWav(HttpClient::MaxAudioClipBytes / 2 + 1);
+    const auto tooLong = testsupport::SilentWav(HttpClient::MaxAudioClipBytes / 2 + 1);
     answer.assign(tooLong.begin(), tooLong.end());
     const auto capped = HttpClient::DownloadAudioClipAsync(url);
     RunUntilDone(capped);

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/audio/TestWav.h"
+#include "support/SilentWav.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/Canvas.h"
@@ -47,7 +47,7 @@ protected:
         SoundManager::SetClipSource({[] { return true; },
                                      [](std::string_view name) {
                                          return engine::AudioClip::FromWav(std::string(name),
-                                                                           engine::test::SilentWav(800));
+                                                                           testsupport::SilentWav(800));
                                      }});
         SoundManager::Instance()->Init();
         Frame();
