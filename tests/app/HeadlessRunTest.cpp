@@ -12,21 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "../support/TempFolder.h"  // test_app has no tests/ include path
+
 extern char** environ;
 
 namespace {
 
 class HeadlessRunTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::temp_directory_path() /
-                 ("pomelin-app-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
     // The program's exit status, with stdout and stderr discarded.
     int Run(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), POMELIN_EXECUTABLE);
@@ -60,7 +53,7 @@ protected:
         return {be32(16), be32(20)};
     }
 
-    std::filesystem::path folder;
+    testsupport::TempFolder folder;
 };
 
 TEST_F(HeadlessRunTest, WritesAPortraitScreenshot) {

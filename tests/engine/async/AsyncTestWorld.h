@@ -1,6 +1,6 @@
 #pragma once
-// Fixture for the flow tests: a clean world and scheduler per test, frames
-// of exactly 1/30 s, and where in the frame code runs.
+// Fixture for the flow tests: a clean world and scheduler per test, the
+// errors flows report, and where in the frame code runs.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,6 +15,7 @@
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "support/HeadlessWorld.h"
 
 namespace engine {
 
@@ -28,7 +29,7 @@ inline std::ostream& operator<<(std::ostream& out, const Mark& m) {
     return out << "frame " << m.frame << " phase " << static_cast<int>(m.phase);
 }
 
-class AsyncTestWorld : public ::testing::Test {
+class AsyncTestWorld : public testsupport::HeadlessWorld {
 public:
     // Where the frame is: the engine's own frame count and phase (between
     // frames: the Draw phase of the last one).
@@ -37,21 +38,15 @@ public:
     }
 
 protected:
-    static constexpr double kFrame = 1.0 / 30.0;
-
     void SetUp() override {
-        World::Reset();
+        HeadlessWorld::SetUp();
         errors.clear();
         TaskErrorLog::SetHook([this](std::string_view message) { errors.emplace_back(message); });
     }
 
     void TearDown() override {
         TaskErrorLog::SetHook({});
-        World::Reset();
-    }
-
-    void RunFrames(int count, double dt = kFrame) {
-        for (int i = 0; i < count; ++i) PlayerLoop::RunFrame(dt);
+        HeadlessWorld::TearDown();
     }
 
     // Runs fn once, from a listener of phase during the given frame.

@@ -30,13 +30,13 @@ TEST_F(CancellationTest, CancelEndsTheWaitingFlowInsideCancel) {
     CancellationTokenSource source;
     std::vector<std::string> log;
     Task<void> flow = LongWait(this, source.Token(), log);
-    RunFrames(2);
+    Frames(2);
     EXPECT_TRUE(log.empty());
     source.Cancel();
     EXPECT_EQ(log, std::vector<std::string>{"canceled 2:10"});
     EXPECT_EQ(flow.Status(), TaskStatus::Canceled);
     EXPECT_EQ(FrameScheduler::PendingCount(FramePhase::Update), 1u);  // dropped at its next pass
-    RunFrames(1);
+    Frames(1);
     EXPECT_EQ(FrameScheduler::PendingCount(FramePhase::Update), 0u);
     source.Cancel();  // twice is harmless
 }
@@ -44,11 +44,11 @@ TEST_F(CancellationTest, CancelEndsTheWaitingFlowInsideCancel) {
 TEST_F(CancellationTest, ResettingTheWorldEndsWaitingFlows) {
     std::vector<std::string> log;
     Task<void> flow = LongWait(this, {}, log);
-    RunFrames(1);
+    Frames(1);
     World::Reset();  // alone: the scheduler resets with the world
     EXPECT_EQ(flow.Status(), TaskStatus::Canceled);
     EXPECT_EQ(FrameScheduler::PendingCount(FramePhase::Update), 0u);
-    RunFrames(2);
+    Frames(2);
     EXPECT_EQ(log.size(), 1u);
 }
 
@@ -83,7 +83,7 @@ TEST_F(CancellationTest, CancelAfterFiresOnItsClockAndTheLastCallCounts) {
     std::vector<std::string> replacedLog, realtimeLog;
     LongWait(this, replaced.Token(), replacedLog).Forget();
     LongWait(this, realtime.Token(), realtimeLog).Forget();
-    RunFrames(8);
+    Frames(8);
     // Update is phase 2; the deadlines count from before the first frame.
     EXPECT_EQ(replacedLog, std::vector<std::string>{"canceled 5:2"});
     EXPECT_EQ(realtimeLog, std::vector<std::string>{"canceled 3:2"});

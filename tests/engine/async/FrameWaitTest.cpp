@@ -23,7 +23,7 @@ protected:
         } else {
             At(start.frame, start.phase, begin);
         }
-        RunFrames(frames);
+        Frames(frames);
         FrameScheduler::Reset();  // nothing may outlive resumed
         return resumed;
     }
@@ -113,7 +113,7 @@ TEST_F(FrameWaitTest, WaitUntilValueChangedReportsTheNewValue) {
         out = co_await WaitUntilValueChanged([&watched] { return watched; }, FramePhase::PostLateUpdate);
         at = test->Now();
     }(this, value, reported, when).Forget();
-    RunFrames(6);
+    Frames(6);
     EXPECT_EQ(reported, 5);
     EXPECT_EQ(when, (Mark{4, FramePhase::PostLateUpdate}));
 }
@@ -132,25 +132,25 @@ TEST_F(FrameWaitTest, ErrorOfAConditionEndsOnlyItsFlow) {
         co_await Yield();
         resumed = true;
     }(otherResumed).Forget();
-    RunFrames(2);
+    Frames(2);
     EXPECT_EQ(caught, "bad condition");
     EXPECT_TRUE(otherResumed);
 }
 
 TEST_F(FrameWaitTest, SchedulerRecoversFromAWorldResetAlone) {
     Task<void> old = Delay(100);
-    RunFrames(2);
+    Frames(2);
     World::Reset();  // drops the scheduler's listeners behind its back
     Task<void> fresh = Yield();
     EXPECT_EQ(old.Status(), TaskStatus::Canceled);
-    RunFrames(1);
+    Frames(1);
     EXPECT_EQ(fresh.Status(), TaskStatus::Succeeded);
 }
 
 TEST_F(FrameWaitTest, ResetEndsWaitingFlowsAsCanceled) {
     Task<void> waiting = Delay(100);
     Task<void> chained = [](Task<void>& awaited) -> Task<void> { co_await awaited; }(waiting);
-    RunFrames(2);
+    Frames(2);
     FrameScheduler::Reset();
     EXPECT_EQ(waiting.Status(), TaskStatus::Canceled);
     EXPECT_EQ(chained.Status(), TaskStatus::Canceled);

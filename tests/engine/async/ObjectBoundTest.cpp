@@ -73,7 +73,7 @@ TEST_F(ObjectBoundTest, FlowWithTheDestroyTokenEndsAtDestructionAndNeverRunsAfte
     walker->endings = &endings;
     walker->world = this;
     At(3, FramePhase::Update, [&] { Object::Destroy(walker); });
-    RunFrames(6);
+    Frames(6);
     // Start runs before the Update phase, so it stepped in frames 1 to 3,
     // then ended in the destruction at the end of frame 3.
     EXPECT_EQ(steps, 3);
@@ -89,7 +89,7 @@ TEST_F(ObjectBoundTest, DestroyingTheObjectCancelsItsComponentsTokensAndAResetDo
     EXPECT_EQ(componentToken, GetCancellationTokenOnDestroy(walker));  // one per component
     Object::Destroy(object);
     EXPECT_FALSE(componentToken.IsCancellationRequested());  // destruction waits for the end of the frame
-    RunFrames(1);
+    Frames(1);
     EXPECT_TRUE(objectToken.IsCancellationRequested());
     EXPECT_TRUE(componentToken.IsCancellationRequested());
     EXPECT_TRUE(GetCancellationTokenOnDestroy(static_cast<Component*>(nullptr)).IsCancellationRequested());
@@ -104,7 +104,7 @@ TEST_F(ObjectBoundTest, YieldFromABehavioursUpdateResumesInTheNextFrame) {
     auto* behaviour = GameObject::Create("y")->AddComponent<YieldingInUpdate>();
     behaviour->resumed = &resumed;
     behaviour->world = this;
-    RunFrames(3);
+    Frames(3);
     // Flows resume at Update after the behaviours' own Update.
     EXPECT_EQ(resumed, std::vector<Mark>{(Mark{2, FramePhase::Update})});
 }
@@ -118,7 +118,7 @@ TEST_F(ObjectBoundTest, WaitUntilDestroyResumesAtTheRealDestruction) {
     };
     record(this, object, resumed).Forget();
     At(2, FramePhase::Update, [&] { Object::Destroy(object); });
-    RunFrames(3);
+    Frames(3);
     EXPECT_EQ(resumed, std::vector<Mark>{(Mark{2, FramePhase::Destroy})});
     EXPECT_TRUE(WaitUntilDestroy(nullptr).IsCompleted());
 }
@@ -128,14 +128,14 @@ TEST_F(ObjectBoundTest, WaitUntilActiveWaitsForTheNextActivation) {
     object->SetActive(false);
     Task<void> woken = WaitUntilActive(object);
     At(2, FramePhase::LateUpdate, [&] { object->SetActive(true); });
-    RunFrames(1);
+    Frames(1);
     EXPECT_FALSE(woken.IsCompleted());
-    RunFrames(1);
+    Frames(1);
     EXPECT_EQ(woken.Status(), TaskStatus::Succeeded);
 
     Task<void> never = WaitUntilActive(object);  // already active: waits for the next time
     Object::Destroy(object);
-    RunFrames(1);
+    Frames(1);
     EXPECT_EQ(never.Status(), TaskStatus::Canceled);
     EXPECT_EQ(WaitUntilActive(nullptr).Status(), TaskStatus::Canceled);
 }
@@ -148,9 +148,9 @@ TEST_F(ObjectBoundTest, SubscriptionsBoundToAnObjectEndWithIt) {
     Observable::EveryUpdate().Subscribe([&](std::int64_t) { ++perFrame; }).AddTo(component);
     Observable::OnDestroyAsObservable(object).Subscribe([&](Unit) { events.push_back("destroyed"); },
                                                         [&] { events.push_back("completed"); });
-    RunFrames(2);
+    Frames(2);
     Object::Destroy(object);
-    RunFrames(3);
+    Frames(3);
     EXPECT_EQ(perFrame, 3);  // frames 1 to 3: destruction comes at the end of frame 3
     EXPECT_EQ(events, (std::vector<std::string>{"destroyed", "completed"}));
 

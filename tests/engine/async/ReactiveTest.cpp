@@ -58,9 +58,9 @@ TEST_F(ReactiveTest, EveryUpdateCountsFramesFromTheNextUpdate) {
         EXPECT_EQ(Now().phase, FramePhase::Update);
         seen.emplace_back(n, Now().frame);
     });
-    RunFrames(3);
+    Frames(3);
     subscription.Dispose();
-    RunFrames(2);
+    Frames(2);
     EXPECT_EQ(seen, (std::vector<std::pair<std::int64_t, int>>{{0, 1}, {1, 2}, {2, 3}}));
 }
 
@@ -74,9 +74,9 @@ TEST_F(ReactiveTest, TimersEmitOnTheirClockAndComplete) {
     Disposable interval = Observable::Interval(2 * kFrame).Subscribe(record("interval"));
     Observable::NextFrame(FramePhase::PostLateUpdate).Subscribe(record("next"));
     Observable::TimerFrame(2).Subscribe(record("frame"));
-    RunFrames(5);
+    Frames(5);
     interval.Dispose();
-    RunFrames(3);
+    Frames(3);
     EXPECT_TRUE(completed);
     EXPECT_EQ(seen, (std::vector<std::string>{"next0@1", "interval0@2", "frame0@2", "timer0@3", "interval1@4"}));
 }
@@ -88,7 +88,7 @@ TEST_F(ReactiveTest, ThrowingObserverEndsOnlyItsSubscription) {
         throw std::runtime_error("observer failed");
     });
     Observable::EveryUpdate().Subscribe([&](std::int64_t) { ++others; });
-    RunFrames(3);
+    Frames(3);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(others, 3);
     ASSERT_EQ(errors.size(), 1u);

@@ -7,12 +7,9 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/PlayerLoop.h"
-#include "engine/core/World.h"
+#include "support/HeadlessWorld.h"
 
 namespace coretest {
-
-constexpr double kFrame = 1.0 / 30.0;
 
 // Writes "label.Hook" for each hook the engine calls.
 class Probe : public engine::Behaviour {
@@ -42,16 +39,12 @@ inline std::vector<std::string> TakeLog() {
     return out;
 }
 
-// Every test starts and ends with a clean world.
-class CoreTest : public ::testing::Test {
+// A clean world and an empty hook log per test.
+class CoreTest : public testsupport::HeadlessWorld {
 protected:
     void SetUp() override {
-        engine::World::Reset();
+        HeadlessWorld::SetUp();
         Probe::log.clear();
-    }
-    void TearDown() override { engine::World::Reset(); }
-    static void Frame(int n = 1) {
-        for (int i = 0; i < n; ++i) engine::PlayerLoop::RunFrame(kFrame);
     }
 };
 

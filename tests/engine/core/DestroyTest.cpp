@@ -32,7 +32,7 @@ TEST_F(Destroy, IsDeferredToTheEndOfTheFrame) {
 
     bool sawPhaseBeforeDestroy = false;
     engine::PlayerLoop::Add(engine::FramePhase::PostLateUpdate, [&] { sawPhaseBeforeDestroy = bool(ref); });
-    Frame();
+    Frames();
     EXPECT_TRUE(sawPhaseBeforeDestroy);
     EXPECT_FALSE(ref);
     EXPECT_TRUE(ref == nullptr);
@@ -57,7 +57,7 @@ TEST_F(Destroy, TakesChildrenAndRaisesDestroyedAfterRefsTurnNull) {
 
     Object::Destroy(root);
     Object::Destroy(root);  // repeated: ignored
-    Frame();
+    Frames();
     EXPECT_THAT(TakeLog(), ElementsAre("root.Start", "child.Start", "root.FixedUpdate", "child.FixedUpdate",
                                        "root.Update", "child.Update", "root.LateUpdate", "child.LateUpdate",
                                        "root.OnDisable", "child.OnDisable", "root.OnDestroy", "child.OnDestroy"));
@@ -71,7 +71,7 @@ TEST_F(Destroy, SingleComponentLeavesTheObject) {
     Ref<Probe> ref = p;
     Object::Destroy(p);
     Object::Destroy(go->transform());  // an object keeps its transform
-    Frame();
+    Frames();
     EXPECT_FALSE(ref);
     EXPECT_EQ(go->GetComponent<Probe>(), nullptr);
     EXPECT_NE(go->transform(), nullptr);
@@ -83,7 +83,7 @@ TEST_F(Destroy, NeverActiveObjectGetsNoOnDestroy) {
     go->SetActive(false);
     go->AddComponent<Probe>("a");
     Object::Destroy(go);
-    Frame();
+    Frames();
     EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
@@ -105,7 +105,7 @@ TEST_F(Destroy, RequestsMadeDuringDestructionRunInTheSamePass) {
     Ref<GameObject> bRef = b;
     a->AddComponent<Chain>()->next = b;
     Object::Destroy(a);
-    Frame();
+    Frames();
     EXPECT_FALSE(bRef);
     EXPECT_NE(GameObject::Find("made in OnDestroy"), nullptr);
 }
@@ -117,7 +117,7 @@ TEST_F(Destroy, ChildCreatedUnderADyingParentDiesWithIt) {
     GameObject* a = GameObject::Create("a");
     a->AddComponent<Spawner>();
     Object::Destroy(a);
-    Frame();
+    Frames();
     EXPECT_EQ(engine::World::ObjectCount(), 0u);
 }
 
@@ -139,7 +139,7 @@ TEST_F(Destroy, RefsCompareByIdentityAndWorkForInterfaces) {
     EXPECT_FALSE(asClass == Ref<GameObject>(go));
     EXPECT_EQ(asClass.As<IThing>().get(), asInterface.get());
     Object::Destroy(go);
-    Frame();
+    Frames();
     EXPECT_TRUE(asInterface == nullptr);
     EXPECT_TRUE(asInterface == asClass) << "identity survives destruction";
 }

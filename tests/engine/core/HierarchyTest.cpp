@@ -210,7 +210,7 @@ TEST_F(Hierarchy, TransformSubclassReplacesThePlainOne) {
     int before = box->localChanges;
     box->SetLocalPosition({0, 0, 0});
     EXPECT_EQ(box->localChanges, before + 1);
-    Frame();  // frees the replaced transform
+    Frames();  // frees the replaced transform
 
     GameObject* made = GameObject::Create<BoxTransform>("made", box);
     EXPECT_NE(dynamic_cast<BoxTransform*>(made->transform()), nullptr);

@@ -40,9 +40,9 @@ TEST_F(Lifecycle, AwakeAndEnableAtCreationStartBeforeFirstUpdate) {
     GameObject* go = GameObject::Create("a");
     go->AddComponent<Probe>("a");
     EXPECT_THAT(TakeLog(), ElementsAre("a.Awake", "a.OnEnable"));
-    Frame();
+    Frames();
     EXPECT_THAT(TakeLog(), ElementsAre("a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"));
-    Frame();
+    Frames();
     EXPECT_THAT(TakeLog(), ElementsAre("a.FixedUpdate", "a.Update", "a.LateUpdate"));
 }
 
@@ -50,7 +50,7 @@ TEST_F(Lifecycle, ComponentAddedDuringStartStartsInTheSamePass) {
     GameObject* go = GameObject::Create("a");
     auto* h = go->AddComponent<Hooked>();
     h->onStart = [go] { go->AddComponent<Probe>("late"); };
-    Frame();
+    Frames();
     EXPECT_THAT(TakeLog(), ElementsAre("late.Awake", "late.OnEnable", "late.Start", "late.FixedUpdate", "late.Update",
                                        "late.LateUpdate"));
 }
@@ -59,9 +59,9 @@ TEST_F(Lifecycle, ObjectCreatedDuringUpdateStartsNextFrame) {
     GameObject* go = GameObject::Create("a");
     auto* h = go->AddComponent<Hooked>();
     h->onUpdate = [] { GameObject::Create("b")->AddComponent<Probe>("b"); };
-    Frame();
+    Frames();
     EXPECT_THAT(TakeLog(), ElementsAre("b.Awake", "b.OnEnable"));
-    Frame();
+    Frames();
     EXPECT_THAT(TakeLog(), ElementsAre("b.Start", "b.FixedUpdate", "b.Update", "b.LateUpdate"));
 }
 
@@ -73,10 +73,10 @@ TEST_F(Lifecycle, DisabledComponentAwakesButStartsOnlyWhenEnabled) {
     p->SetEnabled(false);
     go->SetActive(true);
     EXPECT_THAT(TakeLog(), ElementsAre("a.Awake"));
-    Frame();
+    Frames();
     EXPECT_THAT(TakeLog(), IsEmpty());
     p->SetEnabled(true);
-    Frame();
+    Frames();
     EXPECT_THAT(TakeLog(), ElementsAre("a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"));
 }
 
@@ -86,7 +86,7 @@ TEST_F(Lifecycle, AncestorActivityDrivesEnableAndDisableOnce) {
     GameObject* leaf = GameObject::Create("leaf", mid);
     mid->AddComponent<Probe>("mid");
     leaf->AddComponent<Probe>("leaf");
-    Frame();
+    Frames();
     TakeLog();
 
     root->SetActive(false);
@@ -99,7 +99,7 @@ TEST_F(Lifecycle, AncestorActivityDrivesEnableAndDisableOnce) {
     EXPECT_THAT(TakeLog(), ElementsAre("mid.OnEnable"));
     leaf->SetActive(true);
     EXPECT_THAT(TakeLog(), ElementsAre("leaf.OnEnable")) << "no second Awake or Start";
-    Frame();
+    Frames();
     EXPECT_THAT(TakeLog(), ElementsAre("mid.FixedUpdate", "leaf.FixedUpdate", "mid.Update", "leaf.Update",
                                        "mid.LateUpdate", "leaf.LateUpdate"));
 }

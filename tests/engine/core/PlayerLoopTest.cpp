@@ -29,7 +29,7 @@ TEST_F(Loop, PhasesRunInFrameOrderAroundBehaviourHooks) {
         PlayerLoop::Add(phase, [n = std::string(name)] { Probe::log.push_back(n); });
     }
     TakeLog();
-    Frame();
+    Frames();
     EXPECT_THAT(TakeLog(), ElementsAre("Input", "a.Start", "a.FixedUpdate", "Fixed", "a.Update", "Update", "Pre",
                                        "a.LateUpdate", "Late", "Layout", "Post", "Destroy", "Switch",
                                        "EndOfFrame", "Draw"));
@@ -47,7 +47,7 @@ TEST_F(Loop, ListenersAddedOrRemovedWhileRunning) {
     PlayerLoop::Add(FramePhase::Input, [&] {
         if (engine::Time::frameCount() == 2) PlayerLoop::Remove(later);
     });
-    Frame(3);
+    Frames(3);
     EXPECT_THAT(log, ElementsAre("once", "later", "added", "added"));
 }
 
@@ -56,14 +56,14 @@ TEST_F(Loop, TimeAdvancesScaledAndUnscaled) {
     EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
     int fixedSteps = 0;
     PlayerLoop::Add(FramePhase::FixedUpdate, [&] { ++fixedSteps; });
-    Frame(30);
+    Frames(30);
     EXPECT_EQ(fixedSteps, 50) << "50 fixed steps per second of game time";
     EXPECT_EQ(Time::frameCount(), 30);
     EXPECT_NEAR(Time::time(), 1.0, 1e-5);
 
     Time::SetTimeScale(0.5f);
     Time::SetTimeScale(-1.0f);  // ignored
-    Frame(30);
+    Frames(30);
     EXPECT_EQ(fixedSteps, 75);
     EXPECT_NEAR(Time::deltaTime(), kFrame / 2, 1e-6);
     EXPECT_NEAR(Time::unscaledDeltaTime(), kFrame, 1e-6);
@@ -96,7 +96,7 @@ TEST_F(Loop, RunFrameInsideAFrameIsRefused) {
         ++updates;
         PlayerLoop::RunFrame(kFrame);
     });
-    Frame();
+    Frames();
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(Time::frameCount(), 1);
 }

@@ -35,12 +35,12 @@ TEST_F(Scenes, SingleLoadAtTheEndOfTheFrameKeepsPersistentObjects) {
     std::vector<std::string> loaded;
     SceneManager::sceneLoaded().Add([&](Scene s) { loaded.push_back(s.name); });
     ASSERT_TRUE(SceneManager::LoadScene("Title"));
-    Frame();
+    Frames();
     ASSERT_TRUE(SceneManager::LoadScene("Garden"));
     PlayerLoop::Add(FramePhase::EndOfFrame, [] { Probe::log.push_back("end of frame"); });
     TakeLog();
 
-    Frame();
+    Frames();
     auto log = TakeLog();
     // Scene objects go (with OnDestroy) before the new builder runs, and
     // all of it before the end-of-frame point.
@@ -64,18 +64,18 @@ TEST_F(Scenes, UnknownNameIsRefusedAndLastRequestWins) {
     SceneManager::LoadScene("A");
     SceneManager::LoadScene("B");
     EXPECT_TRUE(SceneManager::IsLoadPending());
-    Frame();
+    Frames();
     EXPECT_FALSE(SceneManager::IsLoadPending());
     EXPECT_EQ(SceneManager::GetActiveScene().name, "B");
 }
 
 TEST_F(Scenes, TimeSinceLevelLoadRestartsAtEachLoad) {
     SceneManager::Register("A", [] {});
-    Frame(3);
+    Frames(3);
     SceneManager::LoadScene("A");
-    Frame();
+    Frames();
     EXPECT_FLOAT_EQ(engine::Time::timeSinceLevelLoad(), 0.0f);
-    Frame(2);
+    Frames(2);
     EXPECT_NEAR(engine::Time::timeSinceLevelLoad(), 2 * kFrame, 1e-6);
     EXPECT_NEAR(engine::Time::time(), 6 * kFrame, 1e-6);
 }

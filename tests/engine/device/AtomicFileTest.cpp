@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "FileTestSupport.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/device/FaultInjectingFileSystem.h"
 
 namespace engine {
@@ -25,7 +25,7 @@ TEST(AtomicFile, AKillBetweenAnyTwoStepsLeavesTheOldFileOrTheNewOneWhole) {
         bool completed = false;
         for (std::size_t kill = 0; !completed; ++kill) {
             SCOPED_TRACE(kill);
-            testing::TempFolder folder;
+            testsupport::TempFolder folder;
             const auto file = folder.Path() / "data.dat";
             if (hadFile) WriteText(file, "old");
             FaultInjectingFileSystem fake;
@@ -53,7 +53,7 @@ TEST(AtomicFile, AKillBetweenAnyTwoStepsLeavesTheOldFileOrTheNewOneWhole) {
 }
 
 TEST(AtomicFile, TheFileReachesTheDiskBeforeTheRenameAndTheRenameAfterIt) {
-    testing::TempFolder folder;
+    testsupport::TempFolder folder;
     const auto file = folder.Path() / "data.dat";
     FaultInjectingFileSystem fake;
     ScopedFileSystem scope(fake);
@@ -66,7 +66,7 @@ TEST(AtomicFile, TheFileReachesTheDiskBeforeTheRenameAndTheRenameAfterIt) {
 }
 
 TEST(AtomicFile, PrivateFilesAreTheOwnersAlone) {
-    testing::TempFolder folder;
+    testsupport::TempFolder folder;
     const mode_t saved = ::umask(022);
     struct Case {
         FileAccess access;
@@ -87,7 +87,7 @@ TEST(AtomicFile, PrivateFilesAreTheOwnersAlone) {
 }
 
 TEST(AtomicFile, InterruptedAndShortWritesAreCarriedOn) {
-    testing::TempFolder folder;
+    testsupport::TempFolder folder;
     const auto file = folder.Path() / "data.dat";
     std::string bytes;
     for (int i = 0; i < 1000; ++i) bytes += static_cast<char>(i);
@@ -110,7 +110,7 @@ TEST(AtomicFile, AFailedStepKeepsTheOldFileAndRemovesTheTemporaryOne) {
                           {Call::Close, EIO},   {Call::Rename, EACCES}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.call));
-        testing::TempFolder folder;
+        testsupport::TempFolder folder;
         const auto file = folder.Path() / "data.dat";
         WriteText(file, "old");
         FaultInjectingFileSystem fake;
@@ -123,7 +123,7 @@ TEST(AtomicFile, AFailedStepKeepsTheOldFileAndRemovesTheTemporaryOne) {
 }
 
 TEST(AtomicFile, ALinkPutInPlaceOfTheTemporaryFileIsNotFollowed) {
-    testing::TempFolder folder;
+    testsupport::TempFolder folder;
     const auto file = folder.Path() / "data.dat";
     const auto elsewhere = folder.Path() / "elsewhere";
     WriteText(elsewhere, "untouched");

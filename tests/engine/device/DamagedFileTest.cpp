@@ -5,7 +5,7 @@
 #include <cerrno>
 
 #include "FileTestSupport.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/device/DeviceClock.h"
 #include "engine/device/FaultInjectingFileSystem.h"
 #include "engine/device/ManualClock.h"
@@ -28,7 +28,7 @@ protected:
         DeviceClock::SetSource(nullptr);
         StorageAlerts::Reset();
     }
-    testing::TempFolder folder;
+    testsupport::TempFolder folder;
 };
 
 TEST_F(DamagedFileTest, CopiesAreNamedByLocalTimeAndNeverReplaceAnEarlierOne) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FileTestSupport.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/device/StorageAlerts.h"
 
 namespace engine {
@@ -12,7 +12,7 @@ namespace {
 using Result = DataFolderLock::Result;
 
 TEST(DataFolderLock, OneHolderAtATime) {
-    testing::TempFolder folder;
+    testsupport::TempFolder folder;
     const auto data = folder.Path() / "data";
     DataFolderLock first;
     ASSERT_EQ(first.Acquire(data), Result::Locked);  // the folder is made on the way
@@ -36,7 +36,7 @@ TEST(DataFolderLock, OneHolderAtATime) {
 }
 
 TEST(DataFolderLock, AFileInPlaceOfTheFolderIsRefused) {
-    testing::TempFolder folder;
+    testsupport::TempFolder folder;
     const auto data = folder.Path() / "data";
     testing::WriteText(data, "not a folder");
     DataFolderLock lock;

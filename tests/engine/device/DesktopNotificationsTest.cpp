@@ -5,7 +5,7 @@
 #include <cerrno>
 
 #include "FileTestSupport.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/device/FaultInjectingFileSystem.h"
 #include "engine/device/StorageAlerts.h"
 
@@ -18,7 +18,7 @@ LocalNotification Reminder(std::string title) {
 }
 
 TEST(DesktopNotifications, TheScheduleOutlivesTheProgram) {
-    testing::TempFolder folder;
+    testsupport::TempFolder folder;
     const auto file = folder.Path() / DesktopNotifications::FileName;
     {
         DesktopNotifications schedule(file);
@@ -40,7 +40,7 @@ TEST(DesktopNotifications, ADamagedOrUnreadableScheduleIsKeptAside) {
     const Case cases[] = {{"not JSON", "[{\"fireTicks\":", 0}, {"no list", "{}", 0}, {"no permission", "[]", EACCES}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        testing::TempFolder folder;
+        testsupport::TempFolder folder;
         const auto file = folder.Path() / DesktopNotifications::FileName;
         testing::WriteText(file, c.bytes);
         FaultInjectingFileSystem fake;

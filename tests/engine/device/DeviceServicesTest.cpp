@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/device/DeviceClock.h"
 #include "engine/device/DeviceLocale.h"
 #include "engine/device/ManualClock.h"
@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 TEST(Paths, FoldersAreCreatedOnFirstUse) {
-    testing::TempFolder folder;
+    testsupport::TempFolder folder;
     const auto data = folder.Path() / "a" / "b";
     Paths::SetPersistentDataPath(data);
     EXPECT_FALSE(std::filesystem::exists(data));

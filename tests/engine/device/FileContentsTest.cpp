@@ -5,7 +5,7 @@
 #include <cerrno>
 
 #include "FileTestSupport.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/device/FaultInjectingFileSystem.h"
 
 namespace engine {
@@ -15,7 +15,7 @@ using Call = FaultInjectingFileSystem::Call;
 using State = FileContents::State;
 
 TEST(FileContents, AMissingFileIsTheOnlyOneThatReadsAsAbsent) {
-    testing::TempFolder folder;
+    testsupport::TempFolder folder;
     const auto file = folder.Path() / "data.dat";
     testing::WriteText(file, "0123456789");
     std::filesystem::create_directory(folder.Path() / "folder");

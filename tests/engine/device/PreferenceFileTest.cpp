@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "FileTestSupport.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/device/FaultInjectingFileSystem.h"
 #include "engine/device/Paths.h"
 #include "engine/device/PlayerPrefs.h"
@@ -33,7 +33,7 @@ void WriteAll(const std::filesystem::path& file, const std::string& bytes) {
 }
 
 TEST(PreferenceFile, ValuesSurviveAReload) {
-    testing::TempFolder folder;
+    testsupport::TempFolder folder;
     const auto file = folder.Path() / "prefs.json";
     {
         PreferenceFile prefs(file);
@@ -63,7 +63,7 @@ TEST(PreferenceFile, ValuesSurviveAReload) {
 }
 
 TEST(PreferenceFile, UnsavedChangesAreNotWritten) {
-    testing::TempFolder folder;
+    testsupport::TempFolder folder;
     const auto file = folder.Path() / "prefs.json";
     PreferenceFile(file).SetInt("A", 1);
     EXPECT_FALSE(std::filesystem::exists(file));
@@ -90,7 +90,7 @@ TEST(PreferenceFile, DamagedFileIsKeptAsideAndReadsAsEmpty) {
     };
     for (const std::string& bytes : damaged) {
         SCOPED_TRACE(bytes);
-        testing::TempFolder folder;
+        testsupport::TempFolder folder;
         const auto file = folder.Path() / "prefs.json";
         WriteAll(file, bytes);
         ::testing::internal::CaptureStderr();
@@ -110,7 +110,7 @@ TEST(PreferenceFile, DamagedFileIsKeptAsideAndReadsAsEmpty) {
 }
 
 TEST(PreferenceFile, AFileThatCannotBeReadIsNeverWrittenOver) {
-    testing::TempFolder folder;
+    testsupport::TempFolder folder;
     const auto file = folder.Path() / "prefs.json";
     WriteAll(file, "{\"format\":1,\"values\":{\"A\":{\"int\":1}}}");
     FaultInjectingFileSystem fake;
@@ -137,7 +137,7 @@ TEST(PreferenceFile, AFileThatCannotBeReadIsNeverWrittenOver) {
 }
 
 TEST(PreferenceFile, SaveReplacesTheFileWhole) {
-    testing::TempFolder folder;
+    testsupport::TempFolder folder;
     const auto file = folder.Path() / "prefs.json";
     PreferenceFile prefs(file);
     prefs.SetString("A", std::string(100'000, 'x'));
@@ -165,7 +165,7 @@ TEST(PreferenceFile, SaveReplacesTheFileWhole) {
 }
 
 TEST(PlayerPrefs, DefaultStoreLivesInTheDataFolder) {
-    testing::TempFolder folder;
+    testsupport::TempFolder folder;
     Paths::SetPersistentDataPath(folder.Path() / "data");
     PlayerPrefs::SetStore(nullptr);
     PlayerPrefs::SetFloat("VkSeVolume", 0.25f);

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/core/PlayerLoop.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchTracker.h"
+#include "support/HeadlessWorld.h"
 
 using namespace engine;
 using Type = RawInput::PointerEventType;
@@ -83,18 +83,23 @@ TEST(TouchTrackerTest, PositionsAndDeltas) {
     EXPECT_EQ(t.rawPosition, Vector2(10, 10));
 }
 
-class InputTest : public ::testing::Test {
+class InputTest : public testsupport::HeadlessWorld {
 protected:
-    InputTest() { Reset(); }
-    ~InputTest() override { Reset(); }
-    static void Reset() {
-        World::Reset();
+    void SetUp() override {
+        HeadlessWorld::SetUp();
+        ResetInput();
+    }
+    void TearDown() override {
+        HeadlessWorld::TearDown();
+        ResetInput();
+    }
+    static void ResetInput() {
         Input::Reset();
         RawInput::Set({});
     }
     static void Run(RawInput::Frame f) {
         RawInput::Set(std::move(f));
-        PlayerLoop::RunFrame(1.0 / 30.0);
+        Frames();
     }
 };
 

@@ -2,22 +2,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Plane.h"
 #include "engine/render/RenderDevice.h"
+#include "support/HeadlessWorld.h"
 
 using namespace engine;
 
 namespace {
 
-class PhysicsTest : public ::testing::Test {
+class PhysicsTest : public testsupport::HeadlessWorld {
 protected:
-    void SetUp() override { World::Reset(); }
-    void TearDown() override { World::Reset(); }
-
     BoxCollider* Box(const char* name, Vector3 pos, Vector3 size, int layer = 0, Vector3 scale = Vector3::one()) {
         GameObject* go = GameObject::Create(name);
         go->transform()->SetPosition(pos);

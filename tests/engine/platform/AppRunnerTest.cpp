@@ -9,7 +9,8 @@
 #include "engine/platform/DeviceSetup.h"
 #include "engine/platform/RawInput.h"
 #include "engine/render/RenderDevice.h"
-#include "../device/TempFolder.h"
+#include "support/HeadlessWorld.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -23,11 +24,10 @@ struct Seen {
     int screenWidth = 0;
 };
 
-class AppRunnerTest : public ::testing::Test {
+class AppRunnerTest : public testsupport::HeadlessWorld {
 protected:
-    void SetUp() override { World::Reset(); }
     void TearDown() override {
-        World::Reset();
+        HeadlessWorld::TearDown();
         DeviceClock::SetSource(nullptr);
     }
 
@@ -49,7 +49,7 @@ protected:
         return seen;
     }
 
-    testing::TempFolder folder;
+    testsupport::TempFolder folder;
 };
 
 TEST_F(AppRunnerTest, HeadlessFramesAreExactlyAThirtiethOfASecond) {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Display.h"
-#include "../device/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 TEST(Screenshot, WritesTheDrawnFrameAsPng) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    testing::TempFolder folder;
+    testsupport::TempFolder folder;
     {
         std::string error;
         auto display = Display::OpenHeadless(45, 80, &error);

@@ -3,31 +3,20 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/EaseFunctions.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "support/HeadlessWorld.h"
 
 using namespace engine;
 
 namespace {
 
-class TweenTest : public ::testing::Test {
-protected:
-    TweenTest() { Reset(); }
-    ~TweenTest() override { Reset(); }
-    static void Reset() {
-        World::Reset();
-    }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) PlayerLoop::RunFrame(1.0 / 30.0);
-    }
-};
+using TweenTest = testsupport::HeadlessWorld;
 
 TEST(EaseTest, EndsAreFixedAndShapesDiffer) {
     for (int e = 0; e <= static_cast<int>(Ease::InOutBounce); ++e) {

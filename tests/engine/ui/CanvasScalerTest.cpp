@@ -3,14 +3,16 @@
 #include "UiScene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "support/HeadlessWorld.h"
 
 using namespace engine;
 
 namespace {
 
 using Mode = CanvasScaler::ScreenMatchMode;
+using CanvasScalerTest = testsupport::HeadlessWorld;
 
-TEST(CanvasScalerTest, ScaleWithScreenSizeFactor) {
+TEST_F(CanvasScalerTest, ScaleWithScreenSizeFactor) {
     struct Case {
         Mode mode;
         float match;
@@ -30,7 +32,6 @@ TEST(CanvasScalerTest, ScaleWithScreenSizeFactor) {
         {Mode::Shrink, 0.5f, {1500, 1334}, 2.0f},
         {Mode::MatchWidthOrHeight, 0.5f, {0, 0}, 1.0f},
     };
-    World::Reset();
     auto* scaler = GameObject::Create("scaler")->AddComponent<CanvasScaler>();
     scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->SetReferenceResolution({750, 1334});
@@ -42,11 +43,9 @@ TEST(CanvasScalerTest, ScaleWithScreenSizeFactor) {
     }
     scaler->SetReferenceResolution({0, 1334});
     EXPECT_FLOAT_EQ(scaler->ComputeScaleFactor({750, 1334}), 1.0f);
-    World::Reset();
 }
 
-TEST(CanvasScalerTest, TheSharedFormulaIsTheScalersOwn) {
-    World::Reset();
+TEST_F(CanvasScalerTest, TheSharedFormulaIsTheScalersOwn) {
     auto* scaler = GameObject::Create("scaler")->AddComponent<CanvasScaler>();
     scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->SetReferenceResolution({750, 1334});
@@ -56,10 +55,9 @@ TEST(CanvasScalerTest, TheSharedFormulaIsTheScalersOwn) {
                         scaler->ComputeScaleFactor(screen));
     }
     EXPECT_FLOAT_EQ(CanvasScaler::MatchWidthOrHeightFactor({800, 450}, {0, 1334}, 0.5f), 1.0f);
-    World::Reset();
 }
 
-TEST(CanvasScalerTest, OverlayCanvasCoversTheScreenInCanvasUnits) {
+TEST_F(CanvasScalerTest, OverlayCanvasCoversTheScreenInCanvasUnits) {
     uitest::UiScene scene(375, 667);
     Canvas* canvas = scene.MakeCanvas();
     EXPECT_NEAR(canvas->scaleFactor(), 0.5f, 1e-4f);

@@ -2,21 +2,20 @@
 
 #include "UiScene.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
+#include "support/HeadlessWorld.h"
 
 using namespace engine;
 
 namespace {
 
-class RectTransformTest : public ::testing::Test {
+class RectTransformTest : public testsupport::HeadlessWorld {
 protected:
     void SetUp() override {
-        World::Reset();
+        HeadlessWorld::SetUp();
         parent_ = static_cast<RectTransform*>(GameObject::Create<RectTransform>("parent")->transform());
         parent_->SetSizeDelta({400, 300});  // rect (-200, -150, 400, 300)
     }
-    void TearDown() override { World::Reset(); }
 
     RectTransform* Child() {
         return static_cast<RectTransform*>(GameObject::Create<RectTransform>("child", parent_)->transform());

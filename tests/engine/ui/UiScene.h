@@ -9,30 +9,19 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/SoftwareScreen.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "support/HeadlessWorld.h"
 
 namespace uitest {
 
 class UiScene {
 public:
-    UiScene(int width, int height) : width_(width), height_(height) {
-        engine::World::Reset();
-        SDL_SetMainReady();
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        engine::RenderDevice::Attach(renderer_, width, height);
-    }
-    ~UiScene() {
-        engine::World::Reset();
-        engine::RenderDevice::Detach();
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
-    }
+    UiScene(int width, int height) : width_(width), height_(height), screen_(width, height) {}
     UiScene(const UiScene&) = delete;
     UiScene& operator=(const UiScene&) = delete;
 
@@ -63,17 +52,10 @@ public:
         return rt;
     }
 
-    void Clear(engine::Color32 c) {
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_RenderClear(renderer_);
-    }
+    void Clear(engine::Color32 c) { screen_.Clear(c); }
 
     // Pixel with y counted from the bottom row.
-    engine::Color32 Pixel(int x, int y) const {
-        const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + (height_ - 1 - y) * surface_->pitch;
-        const std::uint8_t* p = row + x * 4;
-        return {p[0], p[1], p[2], p[3]};
-    }
+    engine::Color32 Pixel(int x, int y) const { return screen_.Pixel(x, y); }
 
     // The screen as a PNG file.
     bool SavePng(const std::string& path) const {
@@ -99,8 +81,9 @@ public:
 private:
     int width_;
     int height_;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    test::SoftwareScreen screen_;
+    // Declared last, so the objects end before the screen they draw on.
+    testsupport::HeadlessWorldGuard world_;
 };
 
 }  // namespace uitest

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/render/Font.h"
 #include "engine/render/FontFace.h"
 #include "engine/render/SoftwareScreen.h"
@@ -25,7 +25,6 @@ namespace fs = std::filesystem;
 class BuiltinResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = testing_support::MakeTempFolder();
         folder = root / "resources";
         fs::create_directories(folder / "Font");
         engine::Texture2D picture(3, 2);
@@ -43,7 +42,6 @@ protected:
     void TearDown() override {
         BuiltinResources::SetFolder({});
         ResourceManager::Unload();
-        fs::remove_all(root);
     }
 
     static std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
@@ -52,7 +50,7 @@ protected:
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
-    fs::path root;
+    testsupport::TempFolder root;
     fs::path folder;
 };
 

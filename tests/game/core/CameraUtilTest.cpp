@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Behaviour.h"
-#include "game/core/WorldFixture.h"
+#include "support/HeadlessWorld.h"
 
 namespace LocalApplication {
 namespace {
 
-class CameraUtilTest : public testing_support::WorldTest {
+class CameraUtilTest : public testsupport::HeadlessWorld {
 protected:
     static engine::Camera* MakeCamera(const char* name, const char* tag) {
         engine::GameObject* go = engine::GameObject::Create(name);

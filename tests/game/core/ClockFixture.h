@@ -8,13 +8,12 @@
 #include <utility>
 
 #include "engine/async/CompletionSource.h"
-#include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "engine/device/DeviceClock.h"
 #include "engine/device/ManualClock.h"
 #include "engine/device/Network.h"
 #include "game/core/TimeUtil.h"
+#include "support/HeadlessWorld.h"
 
 namespace LocalApplication::testing_support {
 
@@ -47,12 +46,12 @@ public:
     bool IsFinishedTutorial() override { return tutorialDone; }
 };
 
-class ClockTest : public ::testing::Test {
+class ClockTest : public testsupport::HeadlessWorld {
 protected:
     using Answer = std::pair<bool, DateTime>;
 
     void SetUp() override {
-        engine::World::Reset();
+        HeadlessWorld::SetUp();
         clock = std::make_shared<engine::ManualClock>(Utc(2024, 1, 10, 12));
         engine::DeviceClock::SetSource(clock);
         engine::DeviceClock::SetTimeZone("Asia/Tokyo");
@@ -67,7 +66,7 @@ protected:
     }
 
     void TearDown() override {
-        engine::World::Reset();
+        HeadlessWorld::TearDown();
         TimeUtil::SetGameState(nullptr);
         TimeUtil::SetServerTimeRequest(nullptr);
         engine::Time::SetRealtimeClock(nullptr);
@@ -90,10 +89,6 @@ protected:
     void Pass(TimeSpan elapsed) {
         clock->Advance(elapsed);
         realSeconds += elapsed.TotalSeconds();
-    }
-
-    static void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine::PlayerLoop::RunFrame(1.0 / 30.0);
     }
 
     std::shared_ptr<engine::ManualClock> clock;

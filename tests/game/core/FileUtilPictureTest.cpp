@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/render/ImageDecoder.h"
 #include "engine/render/PngBytes.h"
 #include "game/core/FileUtil.h"
@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 using namespace engine::testing;
 
 TEST(FileUtilPictureTest, PhotosBeyondTheDecoderLimitsLoadAsNone) {
-    const fs::path folder = testing_support::MakeTempFolder();
+    const testsupport::TempFolder folder;
     const auto write = [&](const std::string& name, const std::vector<std::uint8_t>& bytes) {
         const std::string path = (folder / name).string();
         EXPECT_TRUE(FileUtil::Write(path, bytes));
@@ -37,8 +37,6 @@ TEST(FileUtilPictureTest, PhotosBeyondTheDecoderLimitsLoadAsNone) {
     const std::string padded = write("padded.png", picture);
     fs::resize_file(padded, engine::ImageDecoder::kMaxEncodedBytes + 1);
     EXPECT_EQ(FileUtil::LoadPng(padded), nullptr);
-
-    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "game/core/AppPath.h"
 #include "game/core/FileManager.h"
 #include "game/core/FileUtil.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace LocalApplication {
 namespace {
@@ -19,12 +19,10 @@ namespace fs = std::filesystem;
 class FilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = testing_support::MakeTempFolder();
-        engine::Paths::SetPersistentDataPath(root);
+        engine::Paths::SetPersistentDataPath(root.Path());
     }
     void TearDown() override {
         engine::Paths::SetPersistentDataPath({});
-        fs::remove_all(root);
     }
 
     std::string In(const std::string& name) const { return (root / name).string(); }
@@ -46,7 +44,7 @@ protected:
 
     static std::vector<std::uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
 
-    fs::path root;
+    testsupport::TempFolder root;
 };
 
 TEST_F(FilesTest, AppFoldersLieInTheDataFolder) {

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <memory>
 
-#include "engine/core/PlayerLoop.h"
 #include "engine/core/World.h"
 #include "engine/device/DeviceClock.h"
 #include "engine/device/ManualClock.h"
@@ -15,7 +14,8 @@
 #include "game/core/GameSettings.h"
 #include "game/core/LocalizeOds.h"
 #include "game/core/Settings.h"
-#include "TempFolder.h"
+#include "support/HeadlessWorld.h"
+#include "support/TempFolder.h"
 
 namespace LocalApplication::notification_test {
 
@@ -37,12 +37,11 @@ public:
     DateTime fireTime;
 };
 
-class NotificationManagerTest : public ::testing::Test {
+class NotificationManagerTest : public testsupport::HeadlessWorld {
 protected:
     void SetUp() override {
-        engine::World::Reset();
-        folder = testing_support::MakeTempFolder();
-        engine::Paths::SetPersistentDataPath(folder);
+        HeadlessWorld::SetUp();
+        engine::Paths::SetPersistentDataPath(folder.Path());
         GameSettings::Reload();
         engine::PlayerPrefs::SetStore(std::make_shared<engine::PreferenceFile>());
         Settings::Unload();
@@ -58,7 +57,7 @@ protected:
         manager->Init();
     }
     void TearDown() override {
-        engine::World::Reset();
+        HeadlessWorld::TearDown();
         NotificationManager::notificationTypes().clear();
         NotificationType::isFinishedTutorial = nullptr;
         engine::DeviceClock::SetSource(nullptr);
@@ -66,13 +65,12 @@ protected:
         engine::PlayerPrefs::SetStore(nullptr);
         engine::Paths::SetPersistentDataPath({});
         GameSettings::Reload();
-        std::filesystem::remove_all(folder);
     }
     const std::vector<engine::LocalNotification>& Pending() const {
         return dynamic_cast<DesktopLocalNotification*>(manager->notification())->schedule()->Pending();
     }
 
-    std::filesystem::path folder;
+    testsupport::TempFolder folder;
     std::shared_ptr<engine::ManualClock> clock;
     Reminder reminder;
     bool tutorialDone = true;
@@ -129,10 +127,10 @@ TEST_F(NotificationManagerTest, MarkedKindIsRecomputedOnceAtTheEndOfTheFrame) {
     reminder.ReserveCalc();
     reminder.ReserveCalc();
     reminder.ReserveCalc();
-    engine::PlayerLoop::RunFrame(1.0 / 30.0);
+    Frames();
     EXPECT_EQ(reminder.calcs, 1);
     EXPECT_FALSE(reminder.reserve());
-    engine::PlayerLoop::RunFrame(1.0 / 30.0);
+    Frames();
     EXPECT_EQ(reminder.calcs, 1);
 }
 
@@ -141,11 +139,10 @@ TEST_F(NotificationManagerTest, DueReminderIsShownOnceWhileInTheBackground) {
     auto* desktop = dynamic_cast<DesktopLocalNotification*>(manager->notification());
     std::vector<std::string> shown;
     desktop->schedule()->SetPresenter([&](const engine::LocalNotification& n) { shown.push_back(n.text); });
-    engine::PlayerLoop::RunFrame(1.0 / 30.0);
+    Frames();
     EXPECT_TRUE(shown.empty());
     clock->Advance(engine::TimeSpan::FromDays(3.5));
-    engine::PlayerLoop::RunFrame(1.0 / 30.0);
-    engine::PlayerLoop::RunFrame(1.0 / 30.0);
+    Frames(2);
     EXPECT_EQ(shown, std::vector<std::string>{"ぽめりんがお庭で待っています"});
     EXPECT_TRUE(Pending().empty());
 }

@@ -7,7 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "WorldFixture.h"
+#include "support/HeadlessWorld.h"
 
 namespace LocalApplication {
 namespace {
@@ -19,10 +19,10 @@ protected:
     void OnDestroy() override { destroyedNames.push_back(name()); }
 };
 
-class ObjectDestructionTest : public testing_support::WorldTest {
+class ObjectDestructionTest : public testsupport::HeadlessWorld {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        HeadlessWorld::SetUp();
         destroyedNames.clear();
     }
     static Recorder* Make(const std::string& name) {

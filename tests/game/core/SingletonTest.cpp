@@ -9,7 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/device/Log.h"
-#include "WorldFixture.h"
+#include "support/HeadlessWorld.h"
 
 namespace LocalApplication::singleton_test {
 
@@ -41,7 +41,7 @@ public:
     static inline const PrefabAttribute prefabAttribute{"ManagerTemplate"};
 };
 
-class SingletonTest : public testing_support::WorldTest {};
+class SingletonTest : public testsupport::HeadlessWorld {};
 
 TEST_F(SingletonTest, FirstAccessCreatesOneObjectNamedAfterTheType) {
     EXPECT_FALSE(Plain::Instantiated());

@@ -7,12 +7,12 @@
 #include <stdexcept>
 
 #include "engine/async/Task.h"
-#include "WorldFixture.h"
+#include "support/HeadlessWorld.h"
 
 namespace LocalApplication {
 namespace {
 
-class TaskletWrapperTest : public testing_support::WorldTest {};
+class TaskletWrapperTest : public testsupport::HeadlessWorld {};
 
 engine::Task<void> Receive(TaskletWrapper<int>& wrapper, std::optional<int>& got) {
     got = co_await wrapper.WaitTask();

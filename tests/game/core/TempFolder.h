@@ -1,21 +1,12 @@
 #pragma once
-// A fresh folder per test, removed afterwards; tests run in parallel.
-#include <gtest/gtest.h>
-
+// The shared temporary-folder helper under its former name, for tests not
+// yet switched to support/TempFolder.h; the caller removes the folder.
 #include <filesystem>
-#include <string>
-#include <unistd.h>
+
+#include "support/TempFolder.h"
 
 namespace LocalApplication::testing_support {
 
-inline std::filesystem::path MakeTempFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("pomelin-core-") + info->test_suite_name() + "-" + info->name() + "-" +
-                       std::to_string(::getpid());
-    auto folder = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
+inline std::filesystem::path MakeTempFolder() { return ::testsupport::CreateTempFolder(); }
 
 }  // namespace LocalApplication::testing_support

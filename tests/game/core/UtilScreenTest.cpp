@@ -12,7 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "game/core/UtilSize.h"
-#include "WorldFixture.h"
+#include "support/HeadlessWorld.h"
 
 namespace LocalApplication {
 namespace {
@@ -22,10 +22,10 @@ using engine::Vector3;
 
 using testing_support::ExpectNear;
 
-class UtilScreenTest : public testing_support::WorldTest {
+class UtilScreenTest : public testsupport::HeadlessWorld {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        HeadlessWorld::SetUp();
         engine::RenderDevice::SetScreenSize(450, 800);
     }
     void TearDown() override {
@@ -33,7 +33,7 @@ protected:
         Util::FlickDownBase(Vector3::down());
         Util::FlickLeftBase(Vector3::left());
         Util::FlickRightBase(Vector3::right());
-        WorldTest::TearDown();
+        HeadlessWorld::TearDown();
     }
 
     // An orthographic main camera of size 5 (80 pixels a unit) at height 10.
@@ -67,7 +67,7 @@ TEST_F(UtilScreenTest, MissesWhenTheRayNeverMeetsTheGroundAhead) {
         Vector3 euler;
     };
     for (const Case& c : {Case{"level", {0, 0, 0}}, Case{"upward", {-30, 0, 0}}}) {
-        engine::World::Reset();
+        const testsupport::HeadlessWorldGuard fresh;  // a camera of its own for each case
         MainCamera(c.euler);
         Vector3 hit(7, 7, 7);
         EXPECT_FALSE(Util::TryHitScreenPointToGround(Vector2(225, 400), hit, true)) << c.what;

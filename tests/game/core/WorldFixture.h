@@ -1,20 +1,10 @@
 #pragma once
-// A clean headless world per test, stepped at exactly 1/30 s a frame.
-#include <gtest/gtest.h>
-
-#include "engine/core/PlayerLoop.h"
-#include "engine/core/World.h"
+// The shared headless-world fixture under its former name, for tests not yet
+// switched to support/HeadlessWorld.h.
+#include "support/HeadlessWorld.h"
 
 namespace LocalApplication::testing_support {
 
-class WorldTest : public ::testing::Test {
-protected:
-    void SetUp() override { engine::World::Reset(); }
-    void TearDown() override { engine::World::Reset(); }
-
-    static void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine::PlayerLoop::RunFrame(1.0 / 30.0);
-    }
-};
+using WorldTest = ::testsupport::HeadlessWorld;
 
 }  // namespace LocalApplication::testing_support

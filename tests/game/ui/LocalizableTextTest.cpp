@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/render/Font.h"
 #include "game/core/LanguageCodeExtension.h"
@@ -15,6 +14,7 @@
 #include "game/core/NonLocalizable.h"
 #include "game/core/RtlString.h"
 #include "game/core/Settings.h"
+#include "support/HeadlessWorld.h"
 
 namespace LocalApplication::localizable_text_test {
 
@@ -27,10 +27,10 @@ LocalizeOds Row(int id, const std::string& ja, const std::string& en) {
     return LocalizeOds(id, LocalizationHash(ja), std::move(texts), {});
 }
 
-class LocalizableTextTest : public ::testing::Test {
+class LocalizableTextTest : public testsupport::HeadlessWorld {
 protected:
     void SetUp() override {
-        engine::World::Reset();
+        HeadlessWorld::SetUp();
         engine::PlayerPrefs::SetStore(std::make_shared<engine::PreferenceFile>());
         Settings::Unload();
         Settings::SetLanguage(LanguageCode::ja);
@@ -38,7 +38,7 @@ protected:
                                Row(3, "いち\\nに", "one\\ntwo"), Row(4, "ながい", "a\\nb\\nc\\nd")});
     }
     void TearDown() override {
-        engine::World::Reset();
+        HeadlessWorld::TearDown();
         LocalizeOds::ResetAssetSource();
         Settings::Unload();
         engine::PlayerPrefs::SetStore(nullptr);

@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/SafeAreaResize.h"
 #include "game/ui/UtilSafeArea.h"
+#include "support/HeadlessWorld.h"
 
 namespace LocalApplication {
 namespace {
@@ -18,15 +18,15 @@ using engine::RectTransform;
 using engine::RenderDevice;
 using engine::Vector2;
 
-class SafeAreaResizeTest : public ::testing::Test {
+class SafeAreaResizeTest : public testsupport::HeadlessWorld {
 protected:
     void SetUp() override {
-        engine::World::Reset();
+        HeadlessWorld::SetUp();
         RenderDevice::SetScreenSize(1080, 1920);
     }
     void TearDown() override {
+        HeadlessWorld::TearDown();
         RenderDevice::SetSafeArea(std::nullopt);
-        engine::World::Reset();
     }
 
     static SafeAreaResize* MakeRoot(GameObject** object) {

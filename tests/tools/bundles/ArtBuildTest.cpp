@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "engine/assets/SpriteAtlasCodec.h"
-#include "engine/device/TempFolder.h"
+#include "support/TempFolder.h"
 #include "tools/bundles/BundleBuilder.h"
 
 namespace LocalApplication {
@@ -67,7 +67,7 @@ protected:
         return std::find(report.placeholders.begin(), report.placeholders.end(), where) != report.placeholders.end();
     }
 
-    engine::testing::TempFolder folder_;
+    testsupport::TempFolder folder_;
     fs::path content_;
 };
 

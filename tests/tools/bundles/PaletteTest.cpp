@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "engine/device/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace LocalApplication {
 namespace {
@@ -56,7 +56,7 @@ TEST(PaletteTest, UnknownNamesAndFreeColoursAreErrorsNamingTheFile) {
 }
 
 TEST(PaletteTest, LoadRefusesNonColoursAndHalfVariantSets) {
-    engine::testing::TempFolder folder;
+    testsupport::TempFolder folder;
     const auto file = folder.Path() / "palette.json";
     const std::vector<std::string> bad = {
         R"({"leaf": "green"})",

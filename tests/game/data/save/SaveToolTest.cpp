@@ -8,6 +8,7 @@
 
 #include "FileBytes.h"
 #include "SaveTestSupport.h"
+#include "support/TempFolder.h"
 
 using namespace SaveTest;
 
@@ -37,14 +38,7 @@ ToolRun SaveTool(const std::string& arguments) {
 
 class SaveToolTest : public ::testing::Test {
 protected:
-    SaveToolTest() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::temp_directory_path() / ("pomelin-savetool-" + std::string(info->name()) + "-" +
-                                              std::to_string(::getpid()));
-        fs::create_directories(folder);
-    }
-    ~SaveToolTest() override { fs::remove_all(folder); }
-    fs::path folder;
+    testsupport::TempFolder folder;
 };
 
 TEST_F(SaveToolTest, InputIsCappedAsTheGameCapsIt) {

@@ -3,14 +3,12 @@
 // when told, and a small set of master tables, for the game-state store and
 // its facade.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/core/PlayerLoop.h"
 #include "engine/core/World.h"
 #include "engine/device/DeviceClock.h"
 #include "engine/device/ManualClock.h"
@@ -23,6 +21,8 @@
 #include "game/data/save/HolesData.h"
 #include "game/data/save/SaveDataManager.h"
 #include "game/data/save/Support.h"
+#include "support/HeadlessWorld.h"
+#include "support/TempFolder.h"
 #include "tools/gamedata/GameDataCompiler.h"
 
 namespace LocalApplication::testing_support {
@@ -98,17 +98,11 @@ inline void ServeTestTables(bool withSupportSetting = true) {
     HolesData::Reload();
 }
 
-class StoreTest : public ::testing::Test {
+class StoreTest : public testsupport::HeadlessWorld {
 protected:
     void SetUp() override {
-        engine::World::Reset();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::temp_directory_path() /
-                 (std::string("pomelin-store-") + info->test_suite_name() + "-" + info->name() + "-" +
-                  std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        engine::Paths::SetPersistentDataPath(folder);
+        HeadlessWorld::SetUp();
+        engine::Paths::SetPersistentDataPath(folder.Path());
         clock = std::make_shared<engine::ManualClock>(Utc(2024, 3, 10, 3));
         engine::DeviceClock::SetSource(clock);
         engine::DeviceClock::SetTimeZone("Asia/Tokyo");
@@ -118,7 +112,7 @@ protected:
     }
 
     void TearDown() override {
-        engine::World::Reset();
+        HeadlessWorld::TearDown();
         SaveDataManager::freeChara = nullptr;
         MasterAssetSource::ResetAssetSource();
         MasterEnvironment::Reset();
@@ -126,11 +120,6 @@ protected:
         engine::DeviceClock::SetSource(nullptr);
         engine::Paths::SetPersistentDataPath({});
         engine::StorageAlerts::Reset();
-        std::filesystem::remove_all(folder);
-    }
-
-    static void Frames(int count = 1) {
-        for (int i = 0; i < count; ++i) engine::PlayerLoop::RunFrame(1.0 / 30.0);
     }
 
     // The next scene: the store of this one is gone, a fresh one reads the file.
@@ -142,7 +131,7 @@ protected:
     std::string MainPath() const { return (folder / "savedata.dat").string(); }
     std::string BackupPath() const { return (folder / "savedata.back").string(); }
 
-    std::filesystem::path folder;
+    testsupport::TempFolder folder;
     std::shared_ptr<engine::ManualClock> clock;
 };
 

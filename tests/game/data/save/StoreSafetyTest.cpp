@@ -42,12 +42,12 @@ protected:
     }
 
     void PutFiles(const Bytes& main, const Bytes& back) {
-        for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry.path());
         WriteFileBytes(MainPath(), main);
         WriteFileBytes(BackupPath(), back);
     }
 
-    std::vector<fs::path> Aside() const { return testing_support::DamagedCopies(folder); }
+    std::vector<fs::path> Aside() const { return testing_support::DamagedCopies(folder.Path()); }
 
     Bytes mainBytes, backBytes;
 };

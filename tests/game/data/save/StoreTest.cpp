@@ -52,7 +52,7 @@ TEST_F(StoreTest, ADamagedMainFileIsRestoredFromTheBackup) {
         EXPECT_EQ(store->GetSilver(), 1234);
         EXPECT_EQ(ReadFileBytes(MainPath()), good);
         // The damaged bytes were kept aside before the backup took their place.
-        const auto aside = DamagedCopies(folder);
+        const auto aside = DamagedCopies(folder.Path());
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(ReadFileBytes(aside[0]), bytes);
         fs::remove(aside[0]);
@@ -64,7 +64,7 @@ TEST_F(StoreTest, BothFilesDamagedAreMovedAsideBeforeANewGame) {
     WriteFileBytes(BackupPath(), {0xbe, 0xef});
     auto* store = SaveDataManager::Instance();
     EXPECT_EQ(store->GetSilver(), 40);
-    const auto aside = DamagedCopies(folder);
+    const auto aside = DamagedCopies(folder.Path());
     ASSERT_EQ(aside.size(), 2u);
     for (const auto& path : aside) {
         const auto bytes = ReadFileBytes(path);
