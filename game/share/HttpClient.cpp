@@ -87,6 +87,8 @@ Task<HttpClient::Body> HttpClient::DownloadBodyAsync(std::string url, std::size_
                                                      CancellationToken cancelToken) {
     std::vector<std::uint8_t> bytes;
     auto request = WebRequest::Get(std::move(url));
+    // The worker stops at the same cap, so a stalled main loop queues no more.
+    request->SetMaxBodyBytes(maxBytes);
     // Runs on the main loop while Send waits, never after.
     request->SetReceiveHandler([&bytes, maxBytes](std::span<const std::uint8_t> piece) {
         if (piece.size() > maxBytes - bytes.size()) return false;
@@ -238,7 +240,11 @@ Task<std::pair<bool, engine::DateTime>> HttpClient::DownloadTimeAsync(Cancellati
     const auto parsed = ParseServerTime(text);
     const engine::DateTime now = engine::DeviceClock::UtcNow();
     if (!parsed) co_return std::pair{false, now};
-    co_return std::pair{true, *parsed + Util::Multiple(now - sent, 0.5)};
+    // Half the round trip is added; an answer at the calendar's end stays there.
+    const engine::TimeSpan halfTrip = Util::Multiple(now - sent, 0.5);
+    if (halfTrip.Ticks() > engine::DateTime::MaxTicks - parsed->Ticks())
+        co_return std::pair{true, engine::DateTime(engine::DateTime::MaxTicks, parsed->Kind())};
+    co_return std::pair{true, *parsed + halfTrip};
 }
 
 void HttpClient::OpenAppDownloadUrl() {

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/render/PngEncoder.h"
+
 namespace LocalApplication {
 namespace {
 
@@ -18,12 +20,6 @@ void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
     cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
     cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
     cairo_close_path(cr);
-}
-
-cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
-    auto* out = static_cast<std::vector<std::uint8_t>*>(closure);
-    out->insert(out->end(), data, data + length);
-    return CAIRO_STATUS_SUCCESS;
 }
 
 }  // namespace
@@ -136,9 +132,14 @@ void ArtImage::Blit(const ArtImage& source, int x, int y) {
 }
 
 std::vector<std::uint8_t> ArtImage::EncodePng() const {
-    std::vector<std::uint8_t> out;
-    if (cairo_surface_write_to_png_stream(surface_, AppendBytes, &out) != CAIRO_STATUS_SUCCESS) out.clear();
-    return out;
+    // The engine's one PNG writer takes rows top first.
+    const std::vector<std::uint8_t> bottomUp = RgbaRowsBottomUp();
+    const std::size_t stride = static_cast<std::size_t>(width_) * 4;
+    std::vector<std::uint8_t> topDown(bottomUp.size());
+    for (int y = 0; y < height_; ++y)
+        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<std::size_t>(height_ - 1 - y)),
+                    stride, topDown.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<std::size_t>(y)));
+    return engine::PngEncoder::Encode(width_, height_, 4, topDown, static_cast<int>(stride));
 }
 
 int ArtImage::DrawnHeight() const {

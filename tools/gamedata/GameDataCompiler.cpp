@@ -201,7 +201,8 @@ std::optional<GameDataCompiler::Assets> GameDataCompiler::Compile(const json& so
         }
         data[table] = rows;
     });
-    for (const auto& [name, value] : sources.items()) {
+    for (const auto& item : sources.items()) {
+        const std::string& name = item.key();
         const bool known = std::find_if(std::begin(OdsTables::fieldNames), std::end(OdsTables::fieldNames),
                                         [&](const char* t) { return name == t; }) != std::end(OdsTables::fieldNames) ||
                            std::find_if(std::begin(standaloneNames), std::end(standaloneNames),

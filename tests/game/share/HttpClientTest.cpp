@@ -82,6 +82,19 @@ TEST_F(HttpClientTest, ServerTimePlusHalfTheRoundTrip) {
     EXPECT_EQ(time.Kind(), engine::DateTimeKind::Utc);
 }
 
+TEST_F(HttpClientTest, AnAnswerAtTheCalendarsEndStaysThere) {
+    tools::TimeServer server("/app/", [this] {
+        clock->Advance(TimeSpan::FromMilliseconds(3));
+        return tools::TimeServer::Answer{200, "9999-12-31T23:59:59.999"};
+    });
+    ASSERT_GT(server.Start(), 0);
+    UseServer(server);
+    const auto task = HttpClient::DownloadTimeAsync();
+    RunUntilDone(task);
+    EXPECT_TRUE(task.Result().first);
+    EXPECT_EQ(task.Result().second, DateTime::MaxValue());
+}
+
 TEST(ServerTimeText, OnlyTheExactPatternParses) {
     EXPECT_EQ(HttpClient::ParseServerTime("2024-03-01T12:34:56.789"), DateTime(2024, 3, 1, 12, 34, 56, 789));
     for (const char* text : {"2024-03-01T12:34:56.789\n", "2024-03-01T12:34:56.78", "2024-03-01T12:34:56.7890",
