@@ -6,29 +6,23 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/PlayerLoop.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
+#include "support/HeadlessWorld.h"
 
 namespace LocalApplication::scenetest {
 
-class SceneWorld : public ::testing::Test {
+class SceneWorld : public testsupport::HeadlessWorld {
 protected:
     void SetUp() override {
-        engine::World::Reset();
+        HeadlessWorld::SetUp();
         for (const char* name : {"Garden", "Shop", "Room", "Loading", "Title"}) engine::SceneManager::Register(name, {});
         engine::SceneManager::sceneLoaded().Add([this](const engine::Scene& s) { switches.push_back(s.name); });
     }
-    void TearDown() override { engine::World::Reset(); }
-
     // Starts in a scene, with no switch counted.
     void StartIn(const std::string& scene) {
         engine::SceneManager::LoadScene(scene);
         Frames(1);
         switches.clear();
-    }
-    static void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine::PlayerLoop::RunFrame(1.0 / 30.0);
     }
     static std::string Active() { return engine::SceneManager::GetActiveScene().name; }
 
