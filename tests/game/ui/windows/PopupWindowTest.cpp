@@ -172,7 +172,9 @@ TEST_F(PopupWindowTest, EmptyObjectsAndTheSizeHelpers) {
 }
 
 TEST_F(PopupWindowTest, WorldPointsAndSpriteMarkersMeetTheCanvas) {
-    const engine::Sprite* check = ResourceManager::GetSprite("check").get();
+    // The atlas hands out copies: this one is held for the test.
+    const std::shared_ptr<engine::Sprite> held = ResourceManager::GetSprite("check");
+    const engine::Sprite* check = held.get();
     EXPECT_VEC2_EQ(UIUtil::WorldPos2ScreenPos({1, 2, 0}), Vector2(0, 0));
     EXPECT_EQ(UIUtil::SpriteScaleToUguiScale(check), engine::Vector3(1, 1, 1));
 
