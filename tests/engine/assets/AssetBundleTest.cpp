@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "BundleFiles.h"
-#include "engine/device/TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetDecoders.h"
 #include "engine/assets/AssetDelivery.h"
@@ -89,7 +89,7 @@ TEST(AssetBundleTest, AnEntryThatDoesNotDecodeFailsTheBundle) {
 }
 
 TEST(AssetDeliveryTest, LoadsOnAWorkerAndReportsMissingOrDamagedFilesAsNoBundle) {
-    testing::TempFolder folder;
+    testsupport::TempFolder folder;
     AssetDelivery::SetFolder(folder.Path());
     auto write = [&](const std::string& name, const std::vector<std::uint8_t>& bytes) {
         std::ofstream(folder.Path() / (name + AssetDelivery::kExtension), std::ios::binary)

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/device/TempFolder.h"
+#include "support/TempFolder.h"
 #include "tools/timeserver/TimeServer.h"
 
 namespace engine {
@@ -67,7 +67,7 @@ TEST(WebRequestTest, BodiesBeyondTheCapFailTheRequest) {
     const std::string body(100000, 'x');  // several pieces of the transport
     tools::TimeServer server("/app/", [&body] { return tools::TimeServer::Answer{200, body}; });
     ASSERT_GT(server.Start(), 0);
-    testing::TempFolder folder;
+    testsupport::TempFolder folder;
     enum class Sink { Memory, Handler, File };
     const char* const sinkNames[] = {"memory", "handler", "file"};
     struct Case {

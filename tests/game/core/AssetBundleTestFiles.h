@@ -19,7 +19,8 @@
 #include "game/core/AssetBundleList.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/Settings.h"
-#include "game/core/TempFolder.h"
+#include "support/HeadlessWorld.h"
+#include "support/TempFolder.h"
 
 namespace LocalApplication::testing_support {
 
@@ -27,11 +28,11 @@ inline const std::vector<std::string> kBundleNames = {"charatexture", "gamedata"
                                                       "navmesh",      "prefab",   "sound",        "spriteatlas",
                                                       "titleseason",  "wrappingtexture"};
 
-class BundleFolderTest : public ::testing::Test {
+class BundleFolderTest : public ::testsupport::HeadlessWorld {
 protected:
     void SetUp() override {
-        folder_ = MakeTempFolder();
-        engine::World::Reset();
+        HeadlessWorld::SetUp();
+        folder_ = tempFolder_.Path();
         engine::PlayerPrefs::SetStore(std::make_shared<engine::PreferenceFile>(folder_ / "prefs.json"));
         Settings::Unload();
         AssetBundleList::Unload();
@@ -42,14 +43,12 @@ protected:
         for (const auto& name : kBundleNames) contents_[name] = {{"marker", "text", {'o', 'k'}}};
     }
     void TearDown() override {
-        engine::World::Reset();
+        HeadlessWorld::TearDown();
         AssetBundleList::Unload();
         ResourceManager::Unload();
         Settings::Unload();
         engine::PlayerPrefs::SetStore(nullptr);
         engine::AssetDelivery::SetFolder({});
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
     }
 
     void WriteBundles() {
@@ -81,6 +80,7 @@ protected:
     // in seconds.
     static constexpr double kWorkerSeconds = 300.0;
 
+    ::testsupport::TempFolder tempFolder_;
     std::filesystem::path folder_;
     std::map<std::string, std::vector<engine::BundleEntry>> contents_;
 };

@@ -10,12 +10,12 @@
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "WorldFixture.h"
+#include "support/HeadlessWorld.h"
 
 namespace LocalApplication {
 namespace {
 
-class RxUtilTest : public testing_support::WorldTest {
+class RxUtilTest : public testsupport::HeadlessWorld {
 protected:
     engine::GameObject* MakeMain() {
         auto* main = engine::GameObject::Create("Scene");
