@@ -6,15 +6,16 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GeometryUtility.h"
 #include "engine/render/RenderDevice.h"
+#include "support/HeadlessWorld.h"
 
 using namespace engine;
 
 namespace {
 
-class CameraTest : public ::testing::Test {
+class CameraTest : public ::testsupport::HeadlessWorld {
 protected:
     void SetUp() override {
-        World::Reset();
+        HeadlessWorld::SetUp();
         RenderDevice::Detach();
         RenderDevice::SetScreenSize(400, 800);
         GameObject* go = GameObject::Create("Main Camera");
@@ -23,7 +24,6 @@ protected:
         camera = go->AddComponent<Camera>();
         camera->SetOrthographicSize(4.0f);  // 8 world units over 800 px: 100 px per unit
     }
-    void TearDown() override { World::Reset(); }
     Camera* camera = nullptr;
 };
 

@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/WorldRenderer.h"
+#include "support/HeadlessWorld.h"
 
 using namespace engine;
 
@@ -26,10 +27,10 @@ const Color32 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255
 
 // 100 x 100 screen, camera of size 5 at the origin: 10 px per unit, world
 // (0, 0) at pixel (50, 50).
-class WorldDrawingTest : public ::testing::Test {
+class WorldDrawingTest : public ::testsupport::HeadlessWorld {
 protected:
     void SetUp() override {
-        World::Reset();
+        HeadlessWorld::SetUp();
         screen = std::make_unique<test::SoftwareScreen>(100, 100);
         GameObject* go = GameObject::Create("Main Camera");
         go->SetTag("MainCamera");
@@ -39,7 +40,7 @@ protected:
         square = Sprite::Create(Texture2D::whiteTexture(), Rect(0, 0, 4, 4), Vector2(0.5f, 0.5f), 4.0f);
     }
     void TearDown() override {
-        World::Reset();
+        HeadlessWorld::TearDown();
         screen.reset();
     }
 
