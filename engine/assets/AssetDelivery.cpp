@@ -23,8 +23,8 @@ bool IsPlainName(const std::string& name) {
 }  // namespace
 
 std::filesystem::path AssetDelivery::DefaultFolder() {
-#ifdef POMELIN_BUNDLE_DIR
-    return POMELIN_BUNDLE_DIR;
+#ifdef DEFAULT_BUNDLE_DIR
+    return DEFAULT_BUNDLE_DIR;
 #else
     return "bundles";
 #endif
