@@ -15,12 +15,21 @@ public:
     int BgType() const { return id / TypeMultiple; }
     LocalizationHash Detail() const override { return nameHash; }
     int PartsKind() const { return partsKind; }
-    bool IsDefault() const { return id == 0 || SceneryOdsBase::IsDefault(); }
+    // Background 0 is the garden everyone starts with, whatever its prices:
+    // its gold price is what the expansion costs.
+    bool IsDefault() const override { return id == 0 || SceneryOdsBase::IsDefault(); }
+    // Until the garden is expanded every default row offers the expansion.
+    std::optional<SpriteName> ItemIcon() const override;
 
     template <class Self, class V>
     static void VisitColumns(Self& self, V& v) {
-        VisitSceneryColumns(self, v);
+        v("id", self.id);
+        v("nameHash", self.nameHash);
+        v("gold", self.gold);
+        v("silver", self.silver);
+        v("season", self.season);
         v("partsKind", self.partsKind);
+        v("eventId", self.eventId);
     }
 
 private:

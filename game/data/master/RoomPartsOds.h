@@ -11,12 +11,22 @@ public:
     int Order() const { return order; }
     int PartsType() const { return partsType; }
     int PartsKind() const { return id / 10000; }
+    // The part's slot in a room record: after the floor (0) and the wall (1).
+    int BackgroundType() const { return partsType + 2; }
+    std::optional<SpriteName> ItemIcon() const override {
+        return SpriteName{"", "room_parts_" + ZeroPadded(id, 5)};
+    }
 
     template <class Self, class V>
     static void VisitColumns(Self& self, V& v) {
-        VisitSceneryColumns(self, v);
+        v("id", self.id);
+        v("nameHash", self.nameHash);
+        v("gold", self.gold);
+        v("silver", self.silver);
         v("order", self.order);
+        v("season", self.season);
         v("partsType", self.partsType);
+        v("eventId", self.eventId);
     }
 
 private:

@@ -50,6 +50,18 @@ TEST_F(ContentTest, BuiltAssetsLoadFromTheBuildFolder) {
     for (const auto& seed : SeedOds::Table()) EXPECT_EQ(ItemOds::GetItemData(seed.ItemId()), &seed);
 }
 
+// The room and withered-flower tutorials show these pages, each with its text.
+TEST_F(ContentTest, TutorialPagesOfTheRoomsAndTheWitheredFlowersAreWritten) {
+    for (int first : {110, 630, 740}) {
+        for (int id = first; id < first + 3; ++id) {
+            const auto* page = TutorialOds::GetData(id);
+            ASSERT_NE(page, nullptr) << id;
+            EXPECT_NE(page->Text(), LocalizationHash::Empty()) << id;
+            EXPECT_GE(page->WindowSize().x, 400) << id;
+        }
+    }
+}
+
 TEST_F(ContentTest, BrokenCopiesAreRefusedNamingTheRow) {
     struct Case {
         const char* what;
