@@ -1,36 +1,35 @@
 #include "app/GameStartup.h"
 
-#include "app/GameServices.h"
 #include <filesystem>
+#include <memory>
+#include <string>
 #include <system_error>
+#include <utility>
 
+#include "app/GameServices.h"
 #include "engine/assets/AssetDelivery.h"
 #include "engine/async/Task.h"
-#include "engine/async/WaitUntil.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "game/core/AssetBundleList.h"
+#include "engine/device/DeviceClock.h"
+#include "game/core/GameSettings.h"
 #include "game/core/LanguageCode.h"
 #include "game/core/NotificationType.h"
 #include "game/core/Settings.h"
-#include "game/core/SoundManager.h"
 #include "game/core/TimeUtil.h"
-#include "game/core/UtilScene.h"
+#include "game/core/UtilNumber.h"
+#include "game/core/scenes/FirstScenes.h"
+#include "game/core/scenes/StagioScene.h"
+#include "game/core/startup/GameInit.h"
 #include "game/data/master/MasterEnvironment.h"
 #include "game/data/save/SaveDataManager.h"
-#include "game/prefabs/AssetBundleSetup.h"
+#include "game/share/HttpClient.h"
 
 namespace GameStartup {
 namespace {
 
-// The clock reads the save, whose new game needs the game-data tables, so it
-// starts once the bundles are in.
-engine::Task<void> StartWhenLoaded() {
-    using namespace LocalApplication;
-    co_await engine::WaitUntil([] { return !AssetBundleList::IsLoading(); });
-    TimeUtil::Load();
-    Util::GetMainCanvas(true);
-}
+using namespace LocalApplication;
 
 // An installed copy keeps its bundles beside the program's folder
 // (<root>/app/pomelin, <root>/bundles), wherever it was copied to.
@@ -42,21 +41,53 @@ void FindInstalledBundles() {
     if (std::filesystem::is_directory(folder, error)) engine::AssetDelivery::SetFolder(folder);
 }
 
+// The server time from another address than the game's setting, measured
+// as the game's own request measures it.
+engine::Task<std::pair<bool, engine::DateTime>> DownloadTimeFrom(std::string url, engine::CancellationToken token) {
+    const engine::DateTime sent = engine::DeviceClock::UtcNow();
+    const std::string text = co_await HttpClient::DownloadTextAsync(std::move(url), {}, token);
+    const engine::DateTime received = engine::DeviceClock::UtcNow();
+    const auto parsed = HttpClient::ParseServerTime(text);
+    if (!parsed) co_return std::pair{false, received};
+    co_return std::pair{true, *parsed + Util::Multiple(received - sent, 0.5)};
+}
+
+// A time service named on the command line (./run starts one on the
+// loopback) stands in for the built-in address, not for one the player's
+// settings file names.
+void UseAppServer(const std::string& appServer) {
+    if (appServer.empty() || !GameSettings::GetString("appServer", "").empty()) return;
+    const std::string url = appServer + (appServer.back() == '/' ? "" : "/") + "timestr";
+    TimeUtil::SetServerTimeRequest(
+        [url](engine::CancellationToken token) { return DownloadTimeFrom(url, std::move(token)); });
+}
+
+// The second half of start-up runs once the first scene's objects exist,
+// before any of them starts.
+void AfterFirstScene() {
+    auto handler = std::make_shared<engine::EventHandlerId>(0);
+    *handler = engine::SceneManager::sceneLoaded().Add([handler](const engine::Scene&) {
+        engine::SceneManager::sceneLoaded().Remove(*handler);
+        GameInit::AfterSceneLoad();
+    });
+}
+
 }  // namespace
 
 void Install(const engine::AppOptions& options) {
-    using namespace LocalApplication;
     FindInstalledBundles();
-    AssetBundleSetup::Install();
     GameServices::Install();
+    UseAppServer(options.appServer);
     NotificationType::isFinishedTutorial = [] { return SaveDataManager::Instance()->IsFinishedTutorial(); };
     MasterEnvironment::isJapanese = [] { return Settings::Language() == LanguageCode::ja; };
     // Headless runs stay silent: sources keep time on the frame clock.
     if (!options.headless) engine::AudioDevice::Open();
-    AssetBundleList::Init();
-    // Headless too: without a device the sources keep time silently.
-    SoundManager::Instance()->Init();
-    StartWhenLoaded().Forget();
+    GameInit::BeforeSceneLoad();
+    FirstScenes::Register();
+    AfterFirstScene();
+    // The app builds the first scene; nothing else loads it by name. It is
+    // there at the end of the first frame, before that frame is drawn.
+    engine::SceneManager::LoadScene(StagioScene::Logo);
 }
 
 // Destroying the world lets every enabled, dirty store write its file.

@@ -1,8 +1,9 @@
 #pragma once
-// Connects the game's services to the engine before the first frame: the
-// asset bundles and their users, the language hook of the master tables and
-// the audio device of the window build, the game state and the clock. The
-// first scene shows the main canvas as soon as the bundles have loaded.
+// Starts the game in the app: connects the services of the app's own
+// (installed bundles, the composition root, the audio device of the window
+// build, a time service named on the command line), runs the start-up of the
+// game around the first scene, "Logo", which it builds before the first
+// frame ends, and at quit resets the world so that dirty stores write.
 #include "engine/platform/AppOptions.h"
 
 namespace GameStartup {

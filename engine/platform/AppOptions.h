@@ -41,6 +41,9 @@ struct AppOptions {
     std::optional<DateTime> now;  // UTC
     std::string language;
     bool offline = false;
+    // The base address of the game's server (the time service) when the
+    // settings file names none; empty keeps the built-in one.
+    std::string appServer;
     bool log = false;
     bool help = false;
     std::vector<ScriptedPause> pauses;

@@ -39,6 +39,14 @@ bool Split(std::string_view text, char sep, std::string_view* left, std::string_
     return true;
 }
 
+// An http or https address with a host after the scheme.
+bool IsWebAddress(std::string_view text) {
+    for (std::string_view scheme : {"http://", "https://"}) {
+        if (text.starts_with(scheme) && text.size() > scheme.size() && text[scheme.size()] != '/') return true;
+    }
+    return false;
+}
+
 constexpr int MaxCoordinate = 100'000;
 constexpr int MaxFrame = 1'000'000'000;
 constexpr int HeadlessFramesPerSecond = 30;  // one headless frame is exactly 1/30 s
@@ -116,6 +124,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
         {"--data-dir", [&](std::string_view v) { options.dataDir = v; return !v.empty(); }},
         {"--now", [&](std::string_view v) { return (options.now = ToUtc(v)).has_value(); }},
         {"--language", [&](std::string_view v) { options.language = v; return !v.empty(); }},
+        {"--app-server", [&](std::string_view v) { options.appServer = v; return IsWebAddress(v); }},
         {"--pause-at", [&](std::string_view v) { return ToPause(v, &options.pauses.emplace_back()); }},
         {"--tap", [&](std::string_view v) { return ToTap(v, &options.taps.emplace_back()); }},
         {"--drag", [&](std::string_view v) { return ToDrag(v, &options.drags.emplace_back()); }},
@@ -155,6 +164,8 @@ std::string CommandLine::Usage(std::string_view program) {
            "  --now YYYY-MM-DDTHH:MM:SS[.fff]  the device clock's UTC time at start\n"
            "  --language CODE                  the device language (ja, ko-KR, zh_TW, ...)\n"
            "  --offline                        no network reachability\n"
+           "  --app-server URL                 the game server's base address (the time service at URL timestr),\n"
+           "                                   unless the settings file names one\n"
            "  --log                            print the diagnostic log\n"
            "  --pause-at FRAME:SECONDS         headless: go to the background before FRAME for SECONDS\n"
            "  --tap X,Y@FRAME                  scripted tap at window point X,Y\n"

@@ -10,7 +10,7 @@ CommandLine::Result Parse(std::vector<std::string> arguments) { return CommandLi
 TEST(CommandLine, ReadsEveryOption) {
     const auto result = Parse({"--headless", "--frames", "3", "--screenshot", "out.png", "--screenshot-at", "2",
                                "--data-dir", "/tmp/d", "--now", "2024-03-01T04:59:00.250", "--language", "ko-KR",
-                               "--offline", "--log", "--pause-at", "10:1800", "--pause-at", "20:0.5", "--tap",
+                               "--offline", "--app-server", "http://127.0.0.1:8088/app/", "--log", "--pause-at", "10:1800", "--pause-at", "20:0.5", "--tap",
                                "100,200@5", "--drag", "10,20:30,40@6+4"});
     ASSERT_TRUE(result.options) << result.error;
     const AppOptions& o = *result.options;
@@ -25,6 +25,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.now->Kind(), DateTimeKind::Utc);
     EXPECT_EQ(o.language, "ko-KR");
     EXPECT_TRUE(o.offline);
+    EXPECT_EQ(o.appServer, "http://127.0.0.1:8088/app/");
     EXPECT_TRUE(o.log);
     EXPECT_EQ(o.pauses, (std::vector<ScriptedPause>{{10, 1800}, {20, 0.5}}));
     EXPECT_EQ(o.taps, (std::vector<ScriptedTap>{{100, 200, 5}}));
@@ -72,6 +73,9 @@ TEST(CommandLine, RejectsBadCommandLines) {
         {"--now", "2024-03-01 04:59:00"},
         {"--now", "yesterday"},
         {"--language", ""},
+        {"--app-server", "127.0.0.1:8088"},  // not a web address
+        {"--app-server", "file:///tmp/time"},
+        {"--app-server", "http://"},
         {"--pause-at", "10:5"},  // needs --headless
         {"--headless", "--pause-at", "10"},
         {"--headless", "--pause-at", "0:5"},
