@@ -8,7 +8,7 @@
 #include "engine/ui/Unmask.h"
 #include "engine/ui/UnmaskRaycastFilter.h"
 #include "game/core/PrefabId.h"
-#include "game/ui/SafeAreaResize.h"
+#include "game/ui/UtilSafeArea.h"
 
 namespace LocalApplication {
 
@@ -48,32 +48,8 @@ engine::GameObject* UnmaskBuilder::Show() {
         engine::Ref<engine::Button> self = button;
         button->onClick().Add([coverAction = action, self] { coverAction(self.get()); });
     }
-    CoverSafeAreaMargins(dynamic_cast<engine::RectTransform*>(root));
+    Util::CoverSafeAreaMargins(dynamic_cast<engine::RectTransform*>(root));
     return made;
-}
-
-void UnmaskBuilder::CoverSafeAreaMargins(engine::RectTransform* rt) const {
-    if (!rt) return;
-    engine::Transform* above = rt->parent();
-    SafeAreaResize* safe = above ? above->gameObject()->GetComponentInParent<SafeAreaResize>() : nullptr;
-    if (!safe || !safe->ExistsSafeAreaSpace()) return;
-    engine::Transform* safeParent = safe->transform()->parent();
-    engine::Canvas* canvas = safeParent ? safeParent->gameObject()->GetComponentInParent<engine::Canvas>() : nullptr;
-    if (!canvas) return;
-    if (canvas->renderMode() != engine::RenderMode::ScreenSpaceOverlay) {
-        rt->SetSizeDelta(canvas->rectTransform()->sizeDelta());
-        rt->SetAnchorMin({0.5f, 0.5f});
-        rt->SetAnchorMax({0.5f, 0.5f});
-    } else {
-        const engine::Vector3 canvasScale = canvas->transform()->localScale();
-        const engine::Rect area = safe->safeArea;
-        const float screenW = static_cast<float>(engine::RenderDevice::screenWidth());
-        const float screenH = static_cast<float>(engine::RenderDevice::screenHeight());
-        rt->SetSizeDelta(rt->sizeDelta() + engine::Vector2((screenW - area.width) / canvasScale.x,
-                                                           (screenH - area.height) / canvasScale.y));
-    }
-    // The cover's centre goes to the screen's, wherever the safe area lies.
-    rt->SetLocalPosition(rt->localPosition() - safe->transform()->localPosition());
 }
 
 }  // namespace LocalApplication

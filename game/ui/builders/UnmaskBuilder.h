@@ -41,9 +41,6 @@ public:
 
     // Always on "Unmask"; null when it is missing.
     engine::GameObject* Show() override;
-
-private:
-    void CoverSafeAreaMargins(engine::RectTransform* rt) const;
 };
 
 }  // namespace LocalApplication

@@ -12,6 +12,7 @@
 #include "game/core/RxUtil.h"
 #include "game/core/SoundId.h"
 #include "game/ui/SafeAreaResize.h"
+#include "game/ui/UtilSafeArea.h"
 #include "game/ui/builders/UiSound.h"
 
 namespace LocalApplication {
@@ -50,27 +51,7 @@ engine::GameObject* PanelBuilder::Show() {
     return content->gameObject();
 }
 
-void PanelBuilder::CoverSafeAreaMargins(engine::RectTransform* rt) {
-    if (!rt) return;
-    SafeAreaResize* safe = rt->gameObject()->GetComponentInParent<SafeAreaResize>();
-    if (!safe || !safe->ExistsSafeAreaSpace()) return;
-    engine::Transform* safeParent = safe->transform()->parent();
-    engine::Canvas* canvas = safeParent ? safeParent->gameObject()->GetComponentInParent<engine::Canvas>() : nullptr;
-    if (!canvas) return;
-    if (canvas->renderMode() != engine::RenderMode::ScreenSpaceOverlay) {
-        rt->SetSizeDelta(canvas->rectTransform()->sizeDelta());
-        rt->SetAnchorMin({0.5f, 0.5f});
-        rt->SetAnchorMax({0.5f, 0.5f});
-    } else {
-        const engine::Vector3 canvasScale = canvas->transform()->localScale();
-        const engine::Rect area = safe->safeArea;
-        const float screenW = static_cast<float>(engine::RenderDevice::screenWidth());
-        const float screenH = static_cast<float>(engine::RenderDevice::screenHeight());
-        rt->SetSizeDelta(rt->sizeDelta() + engine::Vector2((screenW - area.width) / canvasScale.x,
-                                                           (screenH - area.height) / canvasScale.y));
-    }
-    rt->SetLocalPosition(rt->localPosition() - safe->transform()->localPosition());
-}
+void PanelBuilder::CoverSafeAreaMargins(engine::RectTransform* rt) { Util::CoverSafeAreaMargins(rt); }
 
 engine::GameObject* PanelBuilder::PanelRoot(engine::GameObject* content) {
     if (!content) return nullptr;
