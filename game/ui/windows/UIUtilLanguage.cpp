@@ -27,7 +27,9 @@ engine::RectTransform* OpenLanguageWindow() {
     list->SetConstraintCount(2);
     list->SetUiSpacing(50.0f, 10.0f);
     list->DisableBg(true);
-    list->SetSize(380.0f, 420.0f);
+    // The columns take 370; the vertical bar (35) stands beside them, not over
+    // them, as our scroll view cannot shrink its viewport for the bar.
+    list->SetSize(420.0f, 420.0f);
     list->SetParent(window);
     list->Show();
 
