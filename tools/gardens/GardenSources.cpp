@@ -74,7 +74,11 @@ GardenContentValidator::Content Parse(const nlohmann::json& sources, std::vector
 std::optional<OdsTables> ReadTables(const std::filesystem::path& gamedataFolder, std::vector<std::string>& errors) {
     const auto sources = GameDataCompiler::ReadSources(gamedataFolder, errors);
     if (!errors.empty()) return std::nullopt;
-    const auto assets = GameDataCompiler::Compile(sources, errors, false);
+    return CompileTables(sources, errors);
+}
+
+std::optional<OdsTables> CompileTables(const nlohmann::json& gamedataSources, std::vector<std::string>& errors) {
+    const auto assets = GameDataCompiler::Compile(gamedataSources, errors, false);
     if (!assets) return std::nullopt;
     OdsTables tables;
     if (!OdsReader::ReadData(assets->data, tables, errors)) return std::nullopt;

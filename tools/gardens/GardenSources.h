@@ -23,6 +23,8 @@ GardenContentValidator::Content Parse(const nlohmann::json& sources, std::vector
 // The tables compiled from content/gamedata, unvalidated (the table
 // compiler checks them in its own step).
 std::optional<OdsTables> ReadTables(const std::filesystem::path& gamedataFolder, std::vector<std::string>& errors);
+// The same from table sources already read (GameDataCompiler::ReadSources).
+std::optional<OdsTables> CompileTables(const nlohmann::json& gamedataSources, std::vector<std::string>& errors);
 // Which sprite names each named atlas of the catalogue lists.
 GardenContentValidator::SpriteCatalogue ReadCatalogue(const std::filesystem::path& spritesJson,
                                                       std::vector<std::string>& errors);
