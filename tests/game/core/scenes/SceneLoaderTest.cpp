@@ -153,6 +153,19 @@ TEST_F(SceneLoaderTest, TheSwitchHappensBehindTheFullyCoveredOverlay) {
     EXPECT_FALSE(overlay->isActive());
 }
 
+TEST_F(SceneLoaderTest, TheWorldEndingDuringAFadeEndsTheLoadWithoutASwitch) {
+    StartIn("Garden");
+    engine::Task<bool> load = SceneLoader::LoadSceneAsync("Shop");
+    Frames(2);
+    engine::World::Reset();
+    ASSERT_TRUE(load.IsCompleted());
+    EXPECT_FALSE(load.Result());
+    EXPECT_FALSE(SceneLoader::isLoading());
+    EXPECT_TRUE(SceneLoader::oldScenes().empty());
+    EXPECT_FALSE(engine::SceneManager::IsLoadPending());
+    EXPECT_FALSE(Transition::Instantiated());
+}
+
 TEST_F(SceneLoaderTest, HistoryTopNextSceneSlotAndNames) {
     StartIn("Garden");
     EXPECT_EQ(SceneLoader::beforeSceneName(), std::nullopt);
