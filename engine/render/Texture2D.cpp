@@ -33,9 +33,11 @@ struct LiveTextures {
     std::unordered_set<Texture2D*> all;
 };
 
+// Never destroyed: textures held by statics of other files go at exit,
+// after any static of this one.
 LiveTextures& Live() {
-    static LiveTextures live;
-    return live;
+    static LiveTextures* live = new LiveTextures;
+    return *live;
 }
 
 }  // namespace
