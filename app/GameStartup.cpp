@@ -1,7 +1,6 @@
 #include "app/GameStartup.h"
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -10,7 +9,6 @@
 #include "engine/assets/AssetDelivery.h"
 #include "engine/async/Task.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/device/DeviceClock.h"
 #include "game/core/GameSettings.h"
@@ -19,8 +17,6 @@
 #include "game/core/Settings.h"
 #include "game/core/TimeUtil.h"
 #include "game/core/UtilNumber.h"
-#include "game/core/scenes/FirstScenes.h"
-#include "game/core/scenes/StagioScene.h"
 #include "game/core/startup/GameInit.h"
 #include "game/data/master/MasterEnvironment.h"
 #include "game/data/save/SaveDataManager.h"
@@ -62,16 +58,6 @@ void UseAppServer(const std::string& appServer) {
         [url](engine::CancellationToken token) { return DownloadTimeFrom(url, std::move(token)); });
 }
 
-// The second half of start-up runs once the first scene's objects exist,
-// before any of them starts.
-void AfterFirstScene() {
-    auto handler = std::make_shared<engine::EventHandlerId>(0);
-    *handler = engine::SceneManager::sceneLoaded().Add([handler](const engine::Scene&) {
-        engine::SceneManager::sceneLoaded().Remove(*handler);
-        GameInit::AfterSceneLoad();
-    });
-}
-
 }  // namespace
 
 void Install(const engine::AppOptions& options) {
@@ -82,12 +68,8 @@ void Install(const engine::AppOptions& options) {
     MasterEnvironment::isJapanese = [] { return Settings::Language() == LanguageCode::ja; };
     // Headless runs stay silent: sources keep time on the frame clock.
     if (!options.headless) engine::AudioDevice::Open();
-    GameInit::BeforeSceneLoad();
-    FirstScenes::Register();
-    AfterFirstScene();
-    // The app builds the first scene; nothing else loads it by name. It is
-    // there at the end of the first frame, before that frame is drawn.
-    engine::SceneManager::LoadScene(StagioScene::Logo);
+    // "Logo" is there at the end of the first frame, before it is drawn.
+    GameInit::Run();
 }
 
 // Destroying the world lets every enabled, dirty store write its file.

@@ -15,8 +15,9 @@ namespace {
 
 // The dialog's three buttons share their look: the framed sprite with its
 // label fitted inside.
-std::shared_ptr<ButtonBuilder> FramedButton(const std::string& label, float width) {
+std::shared_ptr<ButtonBuilder> FramedButton(const char* name, const std::string& label, float width) {
     auto button = std::make_shared<ButtonBuilder>();
+    button->SetName(name);
     button->SetImage(TermsDialog::kButtonSprite);
     button->SetSize(width, 70.0f);
     button->SetLabel(label);
@@ -29,6 +30,7 @@ std::shared_ptr<ButtonBuilder> FramedButton(const std::string& label, float widt
 
 engine::GameObject* TermsDialog::Show(std::function<void()> onAgree) {
     auto dialog = std::make_shared<DialogBuilder>(DialogType::NoButton);
+    dialog->SetName(kName);
     dialog->SetSize(kWidth, kHeight);
     dialog->SetText("ぽめりんをプレイするには\n「利用規約」への同意が必要です", true);
     dialog->SetTextOffset(30.0f, -30.0f, -30.0f, 435.0f);
@@ -44,13 +46,13 @@ engine::GameObject* TermsDialog::Show(std::function<void()> onAgree) {
     if (!content || content->transform()->childCount() == 0) return content;
     engine::Transform* window = content->transform()->GetChild(0);
 
-    auto terms = FramedButton("利用規約", 300.0f);
+    auto terms = FramedButton(kTermsButton, "利用規約", 300.0f);
     terms->SetPosition(0.0f, -120.0f);
     terms->SetAction([] { TitleSceneServices::showWeb(GameConst::KiyakuUrl()); });
     terms->SetParent(window);
     terms->Show();
 
-    auto decline = FramedButton("同意しない", 200.0f);
+    auto decline = FramedButton(kDeclineButton, "同意しない", 200.0f);
     decline->SetAnchor(0.5f, 0.0f);
     decline->SetPivot(1.0f, 0.0f);
     decline->SetPosition(-10.0f, 50.0f);
@@ -58,7 +60,7 @@ engine::GameObject* TermsDialog::Show(std::function<void()> onAgree) {
     decline->SetParent(window);
     decline->Show();
 
-    auto agree = FramedButton("同意する", 200.0f);
+    auto agree = FramedButton(kAgreeButton, "同意する", 200.0f);
     agree->SetAnchor(0.5f, 0.0f);
     agree->SetPivot(0.0f, 0.0f);
     agree->SetPosition(10.0f, 50.0f);

@@ -14,6 +14,10 @@ public:
     static constexpr float kWidth = 550.0f;
     static constexpr float kHeight = 650.0f;
     static constexpr const char* kButtonSprite = "icon_off_waku";
+    static constexpr const char* kName = "TermsDialog";
+    static constexpr const char* kTermsButton = "TermsOfUse";
+    static constexpr const char* kDeclineButton = "Disagree";
+    static constexpr const char* kAgreeButton = "Agree";
 
     // The dialog's panel content; null when a template is missing.
     static engine::GameObject* Show(std::function<void()> onAgree);

@@ -60,6 +60,10 @@ public:
     // The season's art with every missing picture taken from the spring
     // art; null when neither exists.
     static std::shared_ptr<TitleSeason> SeasonArt(Season season);
+    // The petal flow: the screen filled with petals from 0.6 of the main
+    // canvas's height above the centre down to as far below it, then one
+    // more at the top every second while the token holds.
+    engine::Task<void> FallFlowers(engine::CancellationToken token);
     // One petal at that height over the centre line: a finished one again
     // when there is one, else a new one.
     void CreateFlower(float height);
@@ -72,7 +76,6 @@ private:
     void ShowArt(const TitleSeason& art, engine::Vector2 canvasSize);
     engine::Task<void> UpdateLogo(std::shared_ptr<TitleSeason> art, engine::Vector2 canvasSize,
                                   engine::CancellationToken token);
-    engine::Task<void> FallFlowers(engine::CancellationToken token);
 
     std::array<float, 12> offsets_ = kFallOffsets;
     std::size_t offsetIndex_ = 0;

@@ -1,5 +1,6 @@
 #include "game/core/startup/GameInit.h"
 
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/device/CultureInfo.h"
 #include "engine/device/LowMemory.h"
@@ -12,6 +13,8 @@
 #include "game/core/SoundManager.h"
 #include "game/core/TimeUtil.h"
 #include "game/core/scenes/AdRemoteConfigHook.h"
+#include "game/core/scenes/FirstScenes.h"
+#include "game/core/scenes/StagioScene.h"
 #include "game/core/startup/NativeCallback.h"
 #include "game/prefabs/AssetBundleSetup.h"
 
@@ -36,6 +39,17 @@ bool& LowMemoryRegistered() {
 void GameInit::ResetServices() {
     adManagerInit = [] {};
     releasePhotoCaches = [] {};
+}
+
+void GameInit::Run() {
+    BeforeSceneLoad();
+    FirstScenes::Register();
+    auto handler = std::make_shared<engine::EventHandlerId>(0);
+    *handler = engine::SceneManager::sceneLoaded().Add([handler](const engine::Scene&) {
+        engine::SceneManager::sceneLoaded().Remove(*handler);
+        AfterSceneLoad();
+    });
+    engine::SceneManager::LoadScene(StagioScene::Logo);
 }
 
 void GameInit::BeforeSceneLoad() {

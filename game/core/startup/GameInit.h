@@ -18,6 +18,11 @@ namespace LocalApplication {
 
 class GameInit {
 public:
+    // The game's start as the app runs it: BeforeSceneLoad, the first scenes
+    // registered, and "Logo", the first scene, built at the end of the coming
+    // frame with AfterSceneLoad right after its builder. Nothing else loads
+    // "Logo" by name.
+    static void Run();
     // The bundles start loading (their users connected first), late-bound
     // sprite atlases are answered from the atlas bundle, the frame rate is
     // 30 and a low-memory warning frees what can be made again.
