@@ -15,7 +15,7 @@
 #include "engine/ui/UiScene.h"
 #include "game/core/ImageId.h"
 #include "game/core/UtilScene.h"
-#include "game/prefabs/BuiltBundlesFixture.h"
+#include "game/ui/CanvasScreenshotFixture.h"
 #include "game/ui/UiColors.h"
 #include "game/ui/builders/ButtonBuilder.h"
 #include "game/ui/builders/ImageBuilder.h"
@@ -32,40 +32,14 @@ namespace {
 using engine::Color32;
 using engine::Vector2;
 
-// 375 x 667 pixels; the main canvas is 750 x 1334 units, two units a pixel.
-constexpr int kWidth = 375;
-constexpr int kHeight = 667;
-
 int Brightness(Color32 c) { return (c.r + c.g + c.b) / 3; }
 
-class ToolkitScreenshotTest : public testing_support::BuiltBundlesTest {
+class ToolkitScreenshotTest : public testing_support::CanvasScreenshotTest {
 protected:
     void SetUp() override {
-        BuiltBundlesTest::SetUp();
-        screen.emplace(kWidth, kHeight);
+        CanvasScreenshotTest::SetUp();
         ASSERT_NE(Util::GetMainCanvasObject(true), nullptr);
-        // A light page to draw on, as the game's windows are.
-        ImageBuilder page;
-        page.SetSizeByParent();
-        page.SetColor32(250, 244, 226, 255);
-        page.Show();
-    }
-    void TearDown() override {
-        screen.reset();
-        BuiltBundlesTest::TearDown();
-    }
-
-    // Draws one frame and writes it to name.
-    void Snap(const std::string& name) {
-        screen->Clear({0, 0, 0, 255});
-        engine::PlayerLoop::RunFrame(1.0 / 30.0);
-        EXPECT_TRUE(screen->SavePng(name));
-        std::printf("picture: %s/%s\n", std::getenv("PWD") ? std::getenv("PWD") : ".", name.c_str());
-    }
-    // The pixel under canvas point (x, y), measured from the screen's centre,
-    // y up.
-    Color32 At(float x, float y) const {
-        return screen->Pixel(static_cast<int>(kWidth / 2.0f + x * 0.5f), static_cast<int>(kHeight / 2.0f + y * 0.5f));
+        ShowPage();
     }
     static void Caption(const std::string& text, Vector2 at) {
         TextBuilder caption(text, false);
@@ -74,7 +48,6 @@ protected:
         caption.Show();
     }
 
-    std::optional<uitest::UiScene> screen;
 };
 
 TEST_F(ToolkitScreenshotTest, TabRow) {

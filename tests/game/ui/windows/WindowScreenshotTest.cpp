@@ -12,7 +12,7 @@
 #include "engine/ui/UiScene.h"
 #include "game/core/Settings.h"
 #include "game/core/UtilScene.h"
-#include "game/prefabs/BuiltBundlesFixture.h"
+#include "game/ui/CanvasScreenshotFixture.h"
 #include "game/ui/builders/ImageBuilder.h"
 #include "game/ui/builders/PressButton.h"
 #include "game/ui/builders/TextBuilder.h"
@@ -27,46 +27,21 @@ namespace {
 using engine::Color32;
 using engine::Vector2;
 
-// 375 x 667 pixels; the main canvas is 750 x 1334 units, two units a pixel.
-constexpr int kWidth = 375;
-constexpr int kHeight = 667;
-// The light page behind every window.
-constexpr Color32 kPage{250, 244, 226, 255};
-
-class WindowScreenshotTest : public testing_support::BuiltBundlesTest {
+class WindowScreenshotTest : public testing_support::CanvasScreenshotTest {
 protected:
     void SetUp() override {
-        BuiltBundlesTest::SetUp();
-        screen.emplace(kWidth, kHeight);
+        CanvasScreenshotTest::SetUp();
         engine::GameObject::Create("Main")->SetTag("Main");
         Settings::SetLanguage(LanguageCode::ja);
         ASSERT_NE(Util::GetMainCanvasObject(true), nullptr);
-        ImageBuilder page;
-        page.SetSizeByParent();
-        page.SetColor32(kPage.r, kPage.g, kPage.b, kPage.a);
-        page.Show();
+        ShowPage();
         TextBuilder behind("The page behind the panel", false);
         behind.SetSize(700, 60);
         behind.SetPosition(0, 560);
         behind.Show();
     }
-    void TearDown() override {
-        screen.reset();
-        BuiltBundlesTest::TearDown();
-    }
-
-    void Snap(const std::string& name) {
-        screen->Clear({0, 0, 0, 255});
-        engine::PlayerLoop::RunFrame(1.0 / 30.0);
-        EXPECT_TRUE(screen->SavePng(name));
-        std::printf("picture: %s/%s\n", std::getenv("PWD") ? std::getenv("PWD") : ".", name.c_str());
-    }
     static void Frames(int count) {
         for (int i = 0; i < count; ++i) engine::PlayerLoop::RunFrame(1.0 / 30.0);
-    }
-    // The pixel under canvas point (x, y) from the screen's centre, y up.
-    Color32 At(float x, float y) const {
-        return screen->Pixel(static_cast<int>(kWidth / 2.0f + x * 0.5f), static_cast<int>(kHeight / 2.0f + y * 0.5f));
     }
     Color32 AtObject(const engine::GameObject* go) const {
         engine::Vector3 c[4];
@@ -89,7 +64,6 @@ protected:
     }
     static bool Same(Color32 a, Color32 b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
-    std::optional<uitest::UiScene> screen;
 };
 
 TEST_F(WindowScreenshotTest, DialogsOfEachButtonSet) {
