@@ -1,9 +1,7 @@
 // Runs the pomelin program itself, headless, as a player's command line would.
 #include <gtest/gtest.h>
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/file.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -12,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "../support/TempFolder.h"  // test_app has no tests/ include path
+#include "e2e/ChildProcess.h"
 
-extern char** environ;
+#include "../support/TempFolder.h"  // test_app has no tests/ include path
 
 namespace {
 
@@ -23,20 +21,7 @@ protected:
     // The program's exit status, with stdout and stderr discarded.
     int Run(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), POMELIN_EXECUTABLE);
-        std::vector<char*> argv;
-        for (std::string& a : arguments) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        pid_t child = 0;
-        const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0) return -1;
-        int status = 0;
-        waitpid(child, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return e2e::RunChild(std::move(arguments), "/dev/null");
     }
 
     // Width and height from a PNG's header, or zeros.

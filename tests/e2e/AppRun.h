@@ -3,10 +3,7 @@
 // output (the --log lines), its data folder read back through savetool, and
 // its pictures. Each test gets a fresh folder; the pictures are also kept
 // under pictures/ beside the test program, to be looked at after a run.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -20,10 +17,9 @@
 
 #include "engine/assets/PngDecoder.h"
 #include "engine/core/Color32.h"
+#include "e2e/ChildProcess.h"
 #include "engine/render/Texture2D.h"
 #include "support/TempFolder.h"
-
-extern char** environ;
 
 namespace e2e {
 
@@ -138,20 +134,7 @@ protected:
 
 private:
     static int Spawn(std::vector<std::string> arguments, const fs::path& output) {
-        std::vector<char*> argv;
-        for (std::string& a : arguments) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        pid_t child = 0;
-        const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0) return -1;
-        int status = 0;
-        waitpid(child, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return RunChild(std::move(arguments), output);
     }
 };
 
