@@ -2,7 +2,7 @@
 // terms of use, the loading scene and the request for the garden (which a
 // later part of the game builds), with damaged saves, an expired clock, a
 // return from the background and a time service on the loopback.
-#include <regex>
+#include <cctype>
 
 #include "e2e/AppRun.h"
 #include "tools/timeserver/TimeServer.h"
@@ -29,6 +29,17 @@ protected:
     }
     fs::path Main() const { return data / "savedata.dat"; }
     fs::path Backup() const { return data / "savedata.back"; }
+
+    // file + ".damaged-" + yyyyMMdd + "-" + HHmmss.
+    static bool IsKeptAside(const std::string& name, const std::string& file) {
+        const std::string prefix = file + ".damaged-";
+        if (name.size() != prefix.size() + 15 || !name.starts_with(prefix)) return false;
+        for (std::size_t i = 0; i < 15; ++i) {
+            const char c = name[prefix.size() + i];
+            if (i == 8 ? c != '-' : !std::isdigit(static_cast<unsigned char>(c))) return false;
+        }
+        return true;
+    }
 
     static constexpr engine::Color32 kPaper{255, 250, 240, 255};
     static bool Near(engine::Color32 a, engine::Color32 b, int tolerance = 6) {
@@ -139,10 +150,9 @@ TEST_F(EndToEnd, TitleWithBothFilesDamagedKeepsThemAsideAndAsksTheTermsAgain) {
     Damage(Backup());
     const Result run = Run(FirstRun(180));
     ASSERT_EQ(run.status, 0) << run.log;
-    const std::regex aside(R"(savedata\.(dat|back)\.damaged-\d{8}-\d{6})");
     const auto kept = DataFiles("savedata.");
     int asideCount = 0;
-    for (const auto& name : kept) asideCount += std::regex_match(name, aside);
+    for (const auto& name : kept) asideCount += IsKeptAside(name, "savedata.dat") || IsKeptAside(name, "savedata.back");
     EXPECT_EQ(asideCount, 2) << ::testing::PrintToString(kept);
     const auto save = DecodeSave(Main());
     ASSERT_TRUE(save.is_object()) << "a new game";
