@@ -3,24 +3,18 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
-#include <utility>
 
 #include "app/GameServices.h"
 #include "engine/assets/AssetDelivery.h"
-#include "engine/async/Task.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/World.h"
-#include "engine/device/DeviceClock.h"
-#include "game/core/GameSettings.h"
+#include "game/core/GameConst.h"
 #include "game/core/LanguageCode.h"
 #include "game/core/NotificationType.h"
 #include "game/core/Settings.h"
-#include "game/core/TimeUtil.h"
-#include "game/core/UtilNumber.h"
 #include "game/core/startup/GameInit.h"
 #include "game/data/master/MasterEnvironment.h"
 #include "game/data/save/SaveDataManager.h"
-#include "game/share/HttpClient.h"
 
 namespace GameStartup {
 namespace {
@@ -37,33 +31,15 @@ void FindInstalledBundles() {
     if (std::filesystem::is_directory(folder, error)) engine::AssetDelivery::SetFolder(folder);
 }
 
-// The server time from another address than the game's setting, measured
-// as the game's own request measures it.
-engine::Task<std::pair<bool, engine::DateTime>> DownloadTimeFrom(std::string url, engine::CancellationToken token) {
-    const engine::DateTime sent = engine::DeviceClock::UtcNow();
-    const std::string text = co_await HttpClient::DownloadTextAsync(std::move(url), {}, token);
-    const engine::DateTime received = engine::DeviceClock::UtcNow();
-    const auto parsed = HttpClient::ParseServerTime(text);
-    if (!parsed) co_return std::pair{false, received};
-    co_return std::pair{true, *parsed + Util::Multiple(received - sent, 0.5)};
-}
-
-// A time service named on the command line (./run starts one on the
-// loopback) stands in for the built-in address, not for one the player's
-// settings file names.
-void UseAppServer(const std::string& appServer) {
-    if (appServer.empty() || !GameSettings::GetString("appServer", "").empty()) return;
-    const std::string url = appServer + (appServer.back() == '/' ? "" : "/") + "timestr";
-    TimeUtil::SetServerTimeRequest(
-        [url](engine::CancellationToken token) { return DownloadTimeFrom(url, std::move(token)); });
-}
-
 }  // namespace
 
 void Install(const engine::AppOptions& options) {
     FindInstalledBundles();
     GameServices::Install();
-    UseAppServer(options.appServer);
+    // A time service named on the command line (./run starts one on the
+    // loopback) stands in for the built-in address, not for one the
+    // player's settings file names.
+    GameConst::SetAppServerFallback(options.appServer);
     NotificationType::isFinishedTutorial = [] { return SaveDataManager::Instance()->IsFinishedTutorial(); };
     MasterEnvironment::isJapanese = [] { return Settings::Language() == LanguageCode::ja; };
     // Headless runs stay silent: sources keep time on the frame clock.

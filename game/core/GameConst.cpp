@@ -1,5 +1,7 @@
 #include "game/core/GameConst.h"
 
+#include <utility>
+
 #include "game/core/GameSettings.h"
 
 namespace LocalApplication {
@@ -14,11 +16,20 @@ std::string BaseAddress(std::string_view key, std::string_view fallback) {
     return address;
 }
 
+std::string& AppServerFallback() {
+    static std::string address = "https://pomelin.example/app/";
+    return address;
+}
+
 }  // namespace
+
+void GameConst::SetAppServerFallback(std::string address) {
+    AppServerFallback() = address.empty() ? "https://pomelin.example/app/" : std::move(address);
+}
 
 std::string GameConst::HomepageUrl() { return BaseAddress("homepageUrl", "https://pomelin.example/"); }
 
-std::string GameConst::appServer() { return BaseAddress("appServer", "https://pomelin.example/app/"); }
+std::string GameConst::appServer() { return BaseAddress("appServer", AppServerFallback()); }
 
 std::string GameConst::OfficialShopUrl() { return BaseAddress("officialShopUrl", "https://shop.pomelin.example/"); }
 

@@ -52,6 +52,9 @@ public:
     // "officialShopUrl" in the settings file); each ends in a slash.
     static std::string HomepageUrl();
     static std::string appServer();
+    // The address used when the settings file names no "appServer" (the
+    // command line's --app-server); empty goes back to the built-in one.
+    static void SetAppServerFallback(std::string address);
     static std::string OfficialShopUrl();
 
     // The language used when the device's language is not supported.
