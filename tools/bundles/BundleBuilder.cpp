@@ -65,10 +65,10 @@ std::vector<AtlasPlan> BundleBuilder::PlanAtlases(const json& catalogue, const P
     for (const auto& atlas : SpriteCatalogue::Plan(catalogue, ImageId::all(), report.errors)) {
         const bool language = atlas.name == "ja" || atlas.name == "en";
         AtlasPlan plan{atlas.name, {}};
-        for (const auto& spec : atlas.sprites) {
+        for (const auto& spriteSpec : atlas.sprites) {
             PlannedSprite s;
-            s.spec = spec;
-            s.source = art / atlas.name / (spec.name + ".svg");
+            s.spriteSpec = spriteSpec;
+            s.source = art / atlas.name / (spriteSpec.name + ".svg");
             if (language) s.mark = atlas.name;
             plan.sprites.push_back(std::move(s));
         }
@@ -116,7 +116,7 @@ std::vector<BundleBuilder::PaintedAtlas> BundleBuilder::PaintAtlases(const std::
         for (std::size_t i = next++; i < jobs.size(); i = next++) {
             Job& job = jobs[i];
             const PlannedSprite& planned = plans[job.atlas].sprites[job.sprite];
-            job.result = painter.Paint(planned, plans[job.atlas].name + "/" + planned.spec.name, job.report);
+            job.result = painter.Paint(planned, plans[job.atlas].name + "/" + planned.spriteSpec.name, job.report);
         }
     };
     {
@@ -152,21 +152,21 @@ std::vector<engine::BundleEntry> BundleBuilder::EncodeAtlases(const std::vector<
         std::vector<engine::AtlasSprite> sprites;
         for (std::size_t i = 0; i < atlas.sprites.size(); ++i) {
             const auto& picture = atlas.sprites[i].image;
-            const auto& spec = atlas.sprites[i].spec;
+            const auto& spriteSpec = atlas.sprites[i].spriteSpec;
             const auto& at = packed->placements[i];
             ArtImage& page = pages[static_cast<std::size_t>(at.page)];
             page.Blit(picture, at.x, at.y);
             engine::AtlasSprite s;
-            s.name = spec.name;
+            s.name = spriteSpec.name;
             s.page = at.page;
             const float w = static_cast<float>(picture.width());
             const float h = static_cast<float>(picture.height());
             // Sprite rectangles count from the page's bottom row.
             s.rect = engine::Rect(static_cast<float>(at.x), static_cast<float>(page.height() - at.y) - h, w, h);
-            s.pivot = spec.pivot;
-            s.border = {spec.border.x * spec.scale, spec.border.y * spec.scale, spec.border.z * spec.scale,
-                        spec.border.w * spec.scale};
-            s.pixelsPerUnit = 100.0f * spec.scale;
+            s.pivot = spriteSpec.pivot;
+            s.border = {spriteSpec.border.x * spriteSpec.scale, spriteSpec.border.y * spriteSpec.scale, spriteSpec.border.z * spriteSpec.scale,
+                        spriteSpec.border.w * spriteSpec.scale};
+            s.pixelsPerUnit = 100.0f * spriteSpec.scale;
             sprites.push_back(std::move(s));
         }
         std::vector<engine::SpriteAtlasCodec::Page> stored;
@@ -180,7 +180,7 @@ ArtImage BundleBuilder::ContactSheetOf(const std::vector<PaintedAtlas>& atlases)
     std::vector<ContactSheet::Group> groups;
     for (const auto& atlas : atlases) {
         ContactSheet::Group group{atlas.name, {}};
-        for (const auto& painted : atlas.sprites) group.entries.push_back({painted.spec.name, &painted.image});
+        for (const auto& painted : atlas.sprites) group.entries.push_back({painted.spriteSpec.name, &painted.image});
         groups.push_back(std::move(group));
     }
     return ContactSheet::Draw(groups);
@@ -196,15 +196,15 @@ std::vector<engine::BundleEntry> BundleBuilder::BuildTextures(const std::string&
     const SpritePainter painter(*palette);
     for (const auto& item : list->value("textures", json::array())) {
         PlannedSprite planned;
-        planned.spec.name = item.is_object() ? item.value("name", std::string()) : std::string();
-        if (planned.spec.name.empty()) {
+        planned.spriteSpec.name = item.is_object() ? item.value("name", std::string()) : std::string();
+        if (planned.spriteSpec.name.empty()) {
             report.errors.push_back(bundleName + ".json: every texture needs a name");
             continue;
         }
-        SpriteCatalogue::ApplyFields(item, planned.spec, report.errors);
-        planned.source = contentDir_ / "textures" / bundleName / (planned.spec.name + ".svg");
-        const auto painted = painter.Paint(planned, bundleName + "/" + planned.spec.name, report);
-        entries.push_back({planned.spec.name, "texture", painted.image.EncodePng()});
+        SpriteCatalogue::ApplyFields(item, planned.spriteSpec, report.errors);
+        planned.source = contentDir_ / "textures" / bundleName / (planned.spriteSpec.name + ".svg");
+        const auto painted = painter.Paint(planned, bundleName + "/" + planned.spriteSpec.name, report);
+        entries.push_back({planned.spriteSpec.name, "texture", painted.image.EncodePng()});
     }
     return entries;
 }

@@ -63,8 +63,8 @@ AtlasPlan CreatureFamily::Plan(const Tables& tables, const std::filesystem::path
         }
         for (const auto& pose : poses) {
             PlannedSprite s;
-            s.spec = look;
-            s.spec.name = KindName(kind) + "_" + pose;
+            s.spriteSpec = look;
+            s.spriteSpec.name = KindName(kind) + "_" + pose;
             s.slots = slots;
             std::error_code ec;
             const auto own = sourceFolder / id / (pose + ".svg");

@@ -21,14 +21,14 @@ std::vector<std::string> OtherStems(const std::string& shown) {
 void AddColour(AtlasPlan& atlas, const PlannedSprite& base, const std::string& colour, const std::string& prefix) {
     // prefix is "<colour>_" for a variation and "" for the colourless set.
     PlannedSprite icon = base;
-    icon.spec.name = prefix.empty() ? "icon" : "icon_" + colour;
+    icon.spriteSpec.name = prefix.empty() ? "icon" : "icon_" + colour;
     icon.slots = {{"petal", colour}};
     icon.hiddenGroups = OtherStems("short");
     icon.fit = PlannedSprite::Fit::SquareIcon;
     atlas.sprites.push_back(icon);
     for (const char* stem : FlowerFamily::kStems) {
         PlannedSprite s = base;
-        s.spec.name = prefix + stem;
+        s.spriteSpec.name = prefix + stem;
         s.slots = {{"petal", colour}};
         s.hiddenGroups = OtherStems(stem);
         s.fit = PlannedSprite::Fit::CropToArt;
@@ -69,7 +69,7 @@ std::vector<AtlasPlan> FlowerFamily::Plan(const json& kinds, const json& variati
     for (const int kind : kindIds) {
         AtlasPlan atlas{"Flower" + std::to_string(kind), {}};
         PlannedSprite base;
-        base.spec = look;
+        base.spriteSpec = look;
         base.source = sourceFolder / (std::to_string(kind) + ".svg");
         const auto& list = colours[kind];
         AddColour(atlas, base, list.empty() ? std::string("white") : list.front(), "");

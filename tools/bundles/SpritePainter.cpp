@@ -53,8 +53,8 @@ std::string SpritePainter::HideGroups(const std::string& svg, const std::vector<
     return out;
 }
 
-ArtImage SpritePainter::Tile(const SpriteSpec& spec, const std::string& mark) {
-    return ArtImage::Tile(spec.name, mark, spec.pixelWidth(), spec.pixelHeight(), TintOf(spec.name));
+ArtImage SpritePainter::Tile(const SpriteSpec& spriteSpec, const std::string& mark) {
+    return ArtImage::Tile(spriteSpec.name, mark, spriteSpec.pixelWidth(), spriteSpec.pixelHeight(), TintOf(spriteSpec.name));
 }
 
 SpritePainter::Painted SpritePainter::Paint(const PlannedSprite& sprite, const std::string& where,
@@ -62,7 +62,7 @@ SpritePainter::Painted SpritePainter::Paint(const PlannedSprite& sprite, const s
     std::ifstream in(sprite.source, std::ios::binary);
     if (!in) {
         report.placeholders.push_back(where);
-        return {Tile(sprite.spec, sprite.mark), sprite.spec};
+        return {Tile(sprite.spriteSpec, sprite.mark), sprite.spriteSpec};
     }
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string file = sprite.source.string();
@@ -71,25 +71,25 @@ SpritePainter::Painted SpritePainter::Paint(const PlannedSprite& sprite, const s
     svg = HideGroups(svg, sprite.hiddenGroups, file, report.errors);
     std::string error;
     auto art = report.errors.size() == errorsBefore
-                   ? ArtImage::FromSvgText(svg, file, sprite.spec.pixelWidth(), sprite.spec.pixelHeight(), &error)
+                   ? ArtImage::FromSvgText(svg, file, sprite.spriteSpec.pixelWidth(), sprite.spriteSpec.pixelHeight(), &error)
                    : std::nullopt;
     if (!art) {
         if (!error.empty()) report.errors.push_back(error);
-        return {Tile(sprite.spec, sprite.mark), sprite.spec};
+        return {Tile(sprite.spriteSpec, sprite.mark), sprite.spriteSpec};
     }
-    SpriteSpec spec = sprite.spec;
-    if (sprite.fit == PlannedSprite::Fit::Canvas) return {std::move(*art), spec};
+    SpriteSpec spriteSpec = sprite.spriteSpec;
+    if (sprite.fit == PlannedSprite::Fit::Canvas) return {std::move(*art), spriteSpec};
 
     const int drawn = art->DrawnHeight();
     ArtImage cut = art->Cropped(0, 0, art->width(), drawn);
     if (sprite.fit == PlannedSprite::Fit::CropToArt) {
-        spec.height = std::max(1, static_cast<int>(drawn / spec.scale + 0.5f));
-        return {std::move(cut), spec};
+        spriteSpec.height = std::max(1, static_cast<int>(drawn / spriteSpec.scale + 0.5f));
+        return {std::move(cut), spriteSpec};
     }
     const int side = art->width();
-    spec.width = spec.height = std::max(1, static_cast<int>(side / spec.scale + 0.5f));
-    spec.pivot = {0.5f, 0.5f};
-    return {cut.FittedInto(side, side), spec};
+    spriteSpec.width = spriteSpec.height = std::max(1, static_cast<int>(side / spriteSpec.scale + 0.5f));
+    spriteSpec.pivot = {0.5f, 0.5f};
+    return {cut.FittedInto(side, side), spriteSpec};
 }
 
 }  // namespace LocalApplication

@@ -17,10 +17,10 @@ class SpritePainter {
 public:
     explicit SpritePainter(const Palette& palette) : palette_(palette) {}
 
-    // The picture and the spec that fits it (its size after cropping).
+    // The picture and the spriteSpec that fits it (its size after cropping).
     struct Painted {
         ArtImage image;
-        SpriteSpec spec;
+        SpriteSpec spriteSpec;
     };
     Painted Paint(const PlannedSprite& sprite, const std::string& where, BuildReport& report) const;
 
@@ -28,7 +28,7 @@ public:
     // an id the source lacks is an error naming the file.
     static std::string HideGroups(const std::string& svg, const std::vector<std::string>& ids, const std::string& where,
                                   std::vector<std::string>& errors);
-    static ArtImage Tile(const SpriteSpec& spec, const std::string& mark);
+    static ArtImage Tile(const SpriteSpec& spriteSpec, const std::string& mark);
 
 private:
     const Palette& palette_;

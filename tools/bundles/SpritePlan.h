@@ -19,7 +19,7 @@ struct PlannedSprite {
         SquareIcon,   // cut like CropToArt, then fitted into a square of the canvas width
     };
 
-    SpriteSpec spec;  // size = the canvas the source is drawn on
+    SpriteSpec spriteSpec;  // size = the canvas the source is drawn on
     std::filesystem::path source;
     Palette::Slots slots;
     std::vector<std::string> hiddenGroups;  // ids of <g> elements not drawn

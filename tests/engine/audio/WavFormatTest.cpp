@@ -51,14 +51,14 @@ TEST(WavFormatTest, BothReadersTakeWhatIsWritten) {
         EXPECT_EQ(clip->frequency(), static_cast<int>(c.format.sampleRate));
         EXPECT_EQ(clip->samples(), c.samples);
 
-        SDL_AudioSpec spec;
+        SDL_AudioSpec loaded;
         Uint8* data = nullptr;
         Uint32 length = 0;
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        ASSERT_NE(SDL_LoadWAV_RW(rw, 1, &spec, &data, &length), nullptr) << SDL_GetError();
+        ASSERT_NE(SDL_LoadWAV_RW(rw, 1, &loaded, &data, &length), nullptr) << SDL_GetError();
         EXPECT_EQ(length, c.dataBytes);
-        EXPECT_EQ(spec.channels, c.format.channels);
-        EXPECT_EQ(spec.freq, static_cast<int>(c.format.sampleRate));
+        EXPECT_EQ(loaded.channels, c.format.channels);
+        EXPECT_EQ(loaded.freq, static_cast<int>(c.format.sampleRate));
         SDL_FreeWAV(data);
     }
 }
