@@ -49,3 +49,17 @@ function(pomelin_make_aggregates)
   add_library(pomelin_game INTERFACE)
   target_link_libraries(pomelin_game INTERFACE ${game_areas} pomelin_engine)
 endfunction()
+
+# pomelin_tool_tests(NAME LIBRARY): the GoogleTest executable test_tools_NAME
+# of tests/tools/NAME/*.cpp, linked to the tool's LIBRARY; nothing when the
+# folder holds no tests. Returns nothing; callers test with if(TARGET ...).
+function(pomelin_tool_tests NAME LIBRARY)
+  file(GLOB tsrcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/tools/${NAME}/*.cpp)
+  if(NOT tsrcs)
+    return()
+  endif()
+  add_executable(test_tools_${NAME} ${tsrcs})
+  target_link_libraries(test_tools_${NAME} PRIVATE ${LIBRARY} GTest::gtest GTest::gtest_main)
+  target_include_directories(test_tools_${NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  gtest_discover_tests(test_tools_${NAME} DISCOVERY_TIMEOUT 120)
+endfunction()
