@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "engine/core/Vector3.h"
-#include "game/garden/layout/BackgroundItem.h"
-#include "game/garden/layout/RoomSettings.h"
+#include "game/data/layouts/BackgroundItem.h"
+#include "game/data/layouts/RoomSettings.h"
 
 namespace LocalApplication {
 

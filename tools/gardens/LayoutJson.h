@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/codec/MsgPackWriter.h"
-#include "game/garden/layout/LayoutColumnFormat.h"
+#include "game/data/layouts/LayoutColumnFormat.h"
 
 namespace LocalApplication::LayoutJson {
 

@@ -13,10 +13,10 @@
 
 #include "engine/core/Bounds.h"
 #include "engine/core/Vector3.h"
-#include "game/garden/layout/GoodsPlaceData.h"
-#include "game/garden/layout/GuestPosition.h"
-#include "game/garden/layout/NavMeshData.h"
-#include "game/garden/layout/ParallaxData.h"
+#include "game/data/layouts/GoodsPlaceData.h"
+#include "game/data/layouts/GuestPosition.h"
+#include "game/data/layouts/NavMeshData.h"
+#include "game/data/layouts/ParallaxData.h"
 
 namespace LocalApplication {
 

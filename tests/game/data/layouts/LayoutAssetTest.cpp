@@ -7,8 +7,8 @@
 #include <iterator>
 
 #include "game/data/master/MasterAssetSource.h"
-#include "game/garden/layout/BackgroundItem.h"
-#include "game/garden/layout/RoomSettings.h"
+#include "game/data/layouts/BackgroundItem.h"
+#include "game/data/layouts/RoomSettings.h"
 #include "tools/gardens/GardenSources.h"
 #include "tools/gardens/LayoutJson.h"
 

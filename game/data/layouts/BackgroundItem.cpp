@@ -1,8 +1,8 @@
-#include "game/garden/layout/BackgroundItem.h"
+#include "game/data/layouts/BackgroundItem.h"
 
 #include <cstdio>
 
-#include "game/garden/layout/LayoutAssetReader.h"
+#include "game/data/layouts/LayoutAssetReader.h"
 
 namespace LocalApplication {
 

@@ -11,7 +11,7 @@
 #include "engine/codec/CodecError.h"
 #include "engine/codec/MsgPackReader.h"
 #include "game/data/master/Columns.h"
-#include "game/garden/layout/LayoutColumnFormat.h"
+#include "game/data/layouts/LayoutColumnFormat.h"
 
 namespace LocalApplication {
 

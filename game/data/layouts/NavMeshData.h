@@ -3,7 +3,7 @@
 // polygons and the area they are marked with.
 #include <vector>
 
-#include "game/garden/layout/NavMeshPolygon.h"
+#include "game/data/layouts/NavMeshPolygon.h"
 
 namespace LocalApplication {
 

@@ -1,8 +1,8 @@
-#include "game/garden/layout/RoomSettings.h"
+#include "game/data/layouts/RoomSettings.h"
 
 #include "game/core/UtilLog.h"
 #include "game/data/master/MasterAssetSource.h"
-#include "game/garden/layout/LayoutAssetReader.h"
+#include "game/data/layouts/LayoutAssetReader.h"
 
 namespace LocalApplication {
 

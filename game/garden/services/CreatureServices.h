@@ -1,0 +1,113 @@
+#pragma once
+// What the garden and the rooms ask of the creatures, the fields and the
+// feeding: interfaces that the creatures' components implement (found with
+// GetComponent<I...>()), and hooks for their static state. Until the
+// creatures are built, no creature, field or operation exists, nothing runs
+// and no navigation mesh is added.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Bounds.h"
+#include "engine/core/Vector3.h"
+#include "engine/render/Texture2D.h"
+#include "game/data/layouts/NavMeshData.h"
+#include "game/data/save/CharaHash.h"
+
+namespace LocalApplication {
+
+class IField;
+
+// Any creature on the stage (own, event or received).
+class ICharacter {
+public:
+    virtual ~ICharacter() = default;
+    virtual std::shared_ptr<Save::CharaHash> charaHash() const = 0;
+    // The world bounds of the creature's first renderer (on it or below it).
+    virtual engine::Bounds rendererBounds() const = 0;
+};
+
+// The player's own creature on the garden or in a room.
+class INormalChara : public ICharacter {
+public:
+    // Sets a new creature up from its key without a field, at the position
+    // (a random point of the navigation mesh when it is zero).
+    virtual void InitWandering(std::shared_ptr<Save::CharaHash> key, engine::Vector3 position) = 0;
+    // Re-seats the creature after the garden has been laid out again.
+    virtual void OrganizePosition(bool isExpanding) = 0;
+    // Opens the creature's survey window.
+    virtual void CreateDetail() = 0;
+    // The field it stands on; null while it wanders.
+    virtual IField* field() const = 0;
+    virtual int fieldId() const = 0;
+    // The creature carries no flower objects.
+    virtual bool NoPlant() const = 0;
+};
+
+// The walking component of a creature.
+class ICharaMover {
+public:
+    virtual ~ICharaMover() = default;
+    virtual void SetMoverEnabled(bool enabled) = 0;
+};
+
+// A garden field (tag "Field") or a planter's field.
+class IField {
+public:
+    virtual ~IField() = default;
+    virtual int fieldId() const = 0;
+    // Shows the empty mark when asked, the sowing guide is on and the plot is
+    // empty; else hides it.
+    virtual void CheckEmptyMark(bool show) = 0;
+    // Lets its creature go.
+    virtual void RemoveChara() = 0;
+};
+
+// The favourite space of the garden; its feed box follows it.
+class IFavoriteSpace {
+public:
+    virtual ~IFavoriteSpace() = default;
+    virtual void SetSpacePosition(engine::Vector3 position) = 0;
+};
+
+// The sprite-animation player of a creature or a guest.
+class IAnimeController {
+public:
+    virtual ~IAnimeController() = default;
+    // Plays the animation endlessly from its first frame (or a random one).
+    virtual void ChangeAnim(const std::string& name, bool randomStart = false) = 0;
+    // Plays it once, then calls back.
+    virtual void ChangeAnim(const std::string& name, std::function<void()> onEnd) = 0;
+    // Plays that index endlessly.
+    virtual void ChangeAnim(int index, bool randomStart) = 0;
+    // Gives the cell map at that index the texture and restarts the animation.
+    virtual void ChangeTex(int cellMapIndex, std::shared_ptr<engine::Texture2D> texture) = 0;
+    virtual std::vector<std::string> AnimeNames() const = 0;
+    // Empty and -1 while nothing plays.
+    virtual std::string currentAnimName() const = 0;
+    virtual int currentAnim() const = 0;
+};
+
+class CreatureServices {
+public:
+    // A handle of mesh data added to the navigation facility; 0 is invalid.
+    using NavMeshHandle = int;
+
+    // The running creature operation (cutting, stroking, watering, holding).
+    static std::function<bool()> isOperating;
+    static std::function<bool()> isHolding;
+    static std::function<void()> finishOperate;
+    // The seed chosen for sowing; -1 for none.
+    static std::function<void(int seedId)> setFieldSeedId;
+
+    // Adds the walkable polygons; returns the handle, 0 when nothing was added.
+    static std::function<NavMeshHandle(const NavMeshData& data)> addNavMesh;
+    static std::function<void(NavMeshHandle handle)> removeNavMesh;
+    static std::function<bool(NavMeshHandle handle)> isValidNavMesh;
+
+    // Back to the defaults.
+    static void Reset();
+};
+
+}  // namespace LocalApplication

@@ -1,0 +1,31 @@
+#include "game/garden/services/MenuServices.h"
+
+namespace LocalApplication {
+
+std::function<engine::Task<void>()> MenuServices::showMainBonusAsync;
+std::function<engine::Task<void>()> MenuServices::showEventBonusesAsync;
+std::function<bool()> MenuServices::isAdTicketLoading;
+std::function<void()> MenuServices::createAdTicket;
+std::function<void()> MenuServices::organizeAdTicketPosition;
+std::function<void()> MenuServices::openMenu;
+std::function<engine::GameObject*(engine::GameObject*)> MenuServices::createMoneyFrames;
+
+namespace {
+engine::Task<void> NothingToShow() { co_return; }
+}  // namespace
+
+void MenuServices::Reset() {
+    showMainBonusAsync = NothingToShow;
+    showEventBonusesAsync = NothingToShow;
+    isAdTicketLoading = [] { return false; };
+    createAdTicket = [] {};
+    organizeAdTicketPosition = [] {};
+    openMenu = [] {};
+    createMoneyFrames = [](engine::GameObject*) { return static_cast<engine::GameObject*>(nullptr); };
+}
+
+namespace {
+const bool menuDefaults = (MenuServices::Reset(), true);
+}
+
+}  // namespace LocalApplication

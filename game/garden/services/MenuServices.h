@@ -1,0 +1,35 @@
+#pragma once
+// What the garden and the rooms ask of the main menu, the login bonus and the
+// adverts. Until the menu is built: no login card to show (the flows end at
+// once), no advert ticket, and the menu button opens nothing.
+#include <functional>
+
+#include "engine/async/Task.h"
+#include "engine/core/GameObject.h"
+
+namespace LocalApplication {
+
+class MenuServices {
+public:
+    // Shows the daily login card; completes when it is closed.
+    static std::function<engine::Task<void>()> showMainBonusAsync;
+    // The same for the login bonuses of open events, one after another.
+    static std::function<engine::Task<void>()> showEventBonusesAsync;
+
+    // An advert ticket is loading its advert (the stage rests meanwhile).
+    static std::function<bool()> isAdTicketLoading;
+    // Places the golden-flower advert ticket at a random spot of the layout.
+    static std::function<void()> createAdTicket;
+    // The ticket in the scene re-seats itself or goes when the layout has no spot.
+    static std::function<void()> organizeAdTicketPosition;
+
+    // The menu button's action.
+    static std::function<void()> openMenu;
+    // Builds the two money frames under the parent; null when there are none.
+    static std::function<engine::GameObject*(engine::GameObject* parent)> createMoneyFrames;
+
+    // Back to the defaults.
+    static void Reset();
+};
+
+}  // namespace LocalApplication
