@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Destruction.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
@@ -33,6 +34,7 @@ void World::Reset() {
     state.phase = FramePhase::Input;
     SceneManager::Reset();
     Time::Reset();
+    Application::ClearQuitRequest();
 }
 
 void World::SetPaused(bool paused) {

@@ -5,8 +5,8 @@
 // World::Reset() returns the engine to its start state: every object is
 // destroyed (OnDisable / OnDestroy run, destroyed events are raised, Refs
 // turn null), the scene registry, scene-loaded handlers, frame-phase
-// listeners and pause handlers are cleared, time starts again at zero and
-// the pause state is off. Tests and benchmarks call it first so each starts
+// listeners and pause handlers are cleared, time starts again at zero, the
+// pause state is off and no quit is requested. Tests and benchmarks call it first so each starts
 // clean. Never call it from inside a frame.
 #include <cstddef>
 #include <functional>

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/core/Application.h"
 #include "engine/core/PendingWork.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
@@ -133,9 +134,12 @@ bool AppRunner::Run() {
         display_->Clear(0, 0, 0, 255);  // the clear colour, under whatever the scene draws
         PlayerLoop::RunFrame(delta);
         frame_ = next;
+        // A quit asked for during the frame ends the run after it, so the
+        // frame's writes and its picture are complete.
+        const bool quitting = Application::isQuitRequested();
 
         if (!options_.screenshot.empty()) {
-            if (shotFrame == frame_) {
+            if (shotFrame == frame_ || (quitting && !options_.screenshotAt)) {
                 const Screenshot::Surface picture = Screenshot::Capture(display_->Renderer());
                 screenshotWritten_ = Screenshot::WritePng(picture.get(), options_.screenshot, &screenshotError_);
             } else if (!shotFrame) {
@@ -150,6 +154,11 @@ bool AppRunner::Run() {
             AdvanceHeadlessClock();
         } else {
             WaitForNextFrame();
+        }
+        if (quitting) {
+            Log::Info("app quit at frame ", frame_);
+            Application::ClearQuitRequest();
+            break;
         }
     }
 

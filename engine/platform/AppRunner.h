@@ -37,8 +37,9 @@ public:
 
     // Starts SDL and opens the display; false with error set on failure.
     bool Open(std::string* error);
-    // Runs until the window closes or --frames is reached. False when the
-    // screenshot could not be written (see Error).
+    // Runs until the window closes, game code asks to quit
+    // (Application::Quit, after that frame) or --frames is reached. False
+    // when the screenshot could not be written (see Error).
     bool Run();
     const std::string& Error() const { return screenshotError_; }
 

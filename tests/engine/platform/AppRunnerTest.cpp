@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -86,6 +87,42 @@ TEST_F(AppRunnerTest, ScriptedPauseMovesTheClocksAndReachesTheWorld) {
     EXPECT_EQ(seen[0].pointerEvents, 0u);
     EXPECT_EQ(seen[1].pointerEvents, 1u);
     EXPECT_EQ(seen[2].pointerEvents, 1u);
+}
+
+TEST_F(AppRunnerTest, QuitEndsTheRunAfterTheFrameThatAskedWithItsWritesAndPicture) {
+    // Without --frames only the quit ends a headless run.
+    AppOptions options;
+    options.headless = true;
+    options.dataDir = folder.Path().string();
+    options.screenshot = (folder.Path() / "last.png").string();
+    std::vector<std::pair<int, FramePhase>> phases;
+    int frame = 0;
+    PlayerLoop::Add(FramePhase::Update, [&] {
+        phases.emplace_back(++frame, FramePhase::Update);
+        if (frame == 3) Application::Quit();
+    });
+    PlayerLoop::Add(FramePhase::EndOfFrame, [&] { phases.emplace_back(frame, FramePhase::EndOfFrame); });
+    AppRunner runner(options, DeviceSetup::Apply(options));
+    std::string error;
+    ASSERT_TRUE(runner.Open(&error)) << error;
+    EXPECT_TRUE(runner.Run()) << runner.Error();
+    EXPECT_EQ(runner.FrameCount(), 3);
+    ASSERT_EQ(phases.size(), 6u);
+    EXPECT_EQ(phases.back(), std::make_pair(3, FramePhase::EndOfFrame));
+    EXPECT_TRUE(std::filesystem::exists(options.screenshot));
+    EXPECT_FALSE(Application::isQuitRequested());  // taken by the loop
+
+    // A quit before the frame the picture was asked for leaves no picture,
+    // and says so.
+    options.screenshot = (folder.Path() / "late.png").string();
+    options.frames = 10;
+    options.screenshotAt = 5;
+    frame = 0;
+    AppRunner early(options, DeviceSetup::Apply(options));
+    ASSERT_TRUE(early.Open(&error)) << error;
+    EXPECT_FALSE(early.Run());
+    EXPECT_EQ(early.FrameCount(), 3);
+    EXPECT_FALSE(std::filesystem::exists(options.screenshot));
 }
 
 }  // namespace
