@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/device/DateTime.h"
+#include "engine/platform/RawInput.h"
 
 namespace engine {
 
@@ -32,11 +33,18 @@ struct ScriptedPause {
     bool operator==(const ScriptedPause&) const = default;
 };
 
+// --key NAME@FRAME: the key goes down on frame and up on the next.
+struct ScriptedKey {
+    RawInput::Key key = RawInput::Key::Escape;
+    int frame = 1;
+    bool operator==(const ScriptedKey&) const = default;
+};
+
 struct AppOptions {
     bool headless = false;
     std::optional<int> frames;  // quit after this many frames
     std::string screenshot;     // PNG to write, or empty
-    std::optional<int> screenshotAt;
+    std::vector<int> screenshotAt;  // the frames --screenshot-at lists, as given
     std::string dataDir;
     std::optional<DateTime> now;  // UTC
     std::string language;
@@ -49,10 +57,15 @@ struct AppOptions {
     std::vector<ScriptedPause> pauses;
     std::vector<ScriptedTap> taps;
     std::vector<ScriptedDrag> drags;
+    std::vector<ScriptedKey> keys;
 
-    // Frames count from 1; the frame whose picture --screenshot writes, if
-    // known before the run ends.
-    std::optional<int> ScreenshotFrame() const { return screenshotAt ? screenshotAt : frames; }
+    // Frames count from 1. The frames whose pictures --screenshot writes,
+    // in order without repeats: those --screenshot-at lists, else the last
+    // one when --frames gives it; empty when only the run's end tells.
+    std::vector<int> ScreenshotFrames() const;
+    // The file for a frame's picture: --screenshot itself for a single
+    // picture, else the frame number before the extension (shot-40.png).
+    std::string ScreenshotFile(int frame) const;
 };
 
 }  // namespace engine

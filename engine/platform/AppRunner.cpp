@@ -54,7 +54,7 @@ public:
 AppRunner::AppRunner(AppOptions options, std::shared_ptr<ManualClock> headlessClock)
     : options_(std::move(options)),
       headlessClock_(std::move(headlessClock)),
-      script_(std::make_unique<ScriptedInput>(options_.taps, options_.drags)) {}
+      script_(std::make_unique<ScriptedInput>(options_.taps, options_.drags, options_.keys)) {}
 
 AppRunner::~AppRunner() {
     if (display_ != nullptr) RenderDevice::Detach();
@@ -103,7 +103,8 @@ void AppRunner::SetPaused(bool paused) {
 }
 
 bool AppRunner::Run() {
-    const std::optional<int> shotFrame = options_.ScreenshotFrame();
+    const std::vector<int> shotFrames = options_.ScreenshotFrames();
+    std::size_t nextShot = 0;  // the first of shotFrames not reached yet
     lastFrameTicks_ = SteadyTicks() - TicksPerSecond / FramesPerSecond;
     while (!options_.frames || frame_ < *options_.frames) {
         const int next = frame_ + 1;
@@ -139,10 +140,12 @@ bool AppRunner::Run() {
         const bool quitting = Application::isQuitRequested();
 
         if (!options_.screenshot.empty()) {
-            if (shotFrame == frame_ || (quitting && !options_.screenshotAt)) {
-                const Screenshot::Surface picture = Screenshot::Capture(display_->Renderer());
-                screenshotWritten_ = Screenshot::WritePng(picture.get(), options_.screenshot, &screenshotError_);
-            } else if (!shotFrame) {
+            const bool listed = nextShot < shotFrames.size() && shotFrames[nextShot] == frame_;
+            // A quit is the last frame of a run that wants only its last picture.
+            if (listed || (quitting && options_.screenshotAt.empty())) {
+                if (listed) ++nextShot;
+                WriteScreenshot(Screenshot::Capture(display_->Renderer()).get(), options_.ScreenshotFile(frame_));
+            } else if (shotFrames.empty()) {
                 lastPicture_ = Screenshot::Capture(display_->Renderer());
             }
         }
@@ -162,14 +165,32 @@ bool AppRunner::Run() {
         }
     }
 
-    if (!options_.screenshot.empty() && !screenshotWritten_ && screenshotError_.empty()) {
-        if (lastPicture_ != nullptr)
-            screenshotWritten_ = Screenshot::WritePng(lastPicture_.get(), options_.screenshot, &screenshotError_);
-        else
-            screenshotError_ = "no frame was drawn before the end";
+    if (!options_.screenshot.empty()) {
+        if (shotFrames.empty() && screenshotsWritten_ == 0) {
+            if (lastPicture_ != nullptr)
+                WriteScreenshot(lastPicture_.get(), options_.screenshot);
+            else
+                SetScreenshotError("no frame was drawn before the end");
+        } else if (nextShot < shotFrames.size() && !(options_.screenshotAt.empty() && screenshotsWritten_ > 0)) {
+            SetScreenshotError("the run ended at frame " + std::to_string(frame_) + ", before the picture of frame " +
+                               std::to_string(shotFrames[nextShot]));
+        }
     }
     PlayerPrefs::Save();
-    return options_.screenshot.empty() || screenshotWritten_;
+    return screenshotError_.empty();
+}
+
+void AppRunner::WriteScreenshot(SDL_Surface* picture, const std::string& file) {
+    std::string error;
+    if (Screenshot::WritePng(picture, file, &error))
+        ++screenshotsWritten_;
+    else
+        SetScreenshotError(error);
+}
+
+// The first failure is the one worth telling.
+void AppRunner::SetScreenshotError(std::string error) {
+    if (screenshotError_.empty()) screenshotError_ = std::move(error);
 }
 
 void AppRunner::AdvanceHeadlessClock() {

@@ -39,7 +39,8 @@ public:
     bool Open(std::string* error);
     // Runs until the window closes, game code asks to quit
     // (Application::Quit, after that frame) or --frames is reached. False
-    // when the screenshot could not be written (see Error).
+    // when a screenshot could not be written or its frame was never reached
+    // (see Error).
     bool Run();
     const std::string& Error() const { return screenshotError_; }
 
@@ -49,6 +50,8 @@ private:
     void SetPaused(bool paused);
     void AdvanceHeadlessClock();
     void WaitForNextFrame();
+    void WriteScreenshot(SDL_Surface* picture, const std::string& file);
+    void SetScreenshotError(std::string error);
 
     AppOptions options_;
     std::shared_ptr<ManualClock> headlessClock_;
@@ -62,7 +65,7 @@ private:
     std::int64_t lastFrameTicks_ = 0;
     Screenshot::Surface lastPicture_;  // kept when the screenshot frame is only known at the end
     std::string screenshotError_;
-    bool screenshotWritten_ = false;
+    int screenshotsWritten_ = 0;
 };
 
 }  // namespace engine

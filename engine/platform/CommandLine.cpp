@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/device/TimeSpan.h"
+#include "engine/platform/KeyNames.h"
 
 namespace engine {
 namespace {
@@ -76,6 +77,14 @@ bool ToPause(std::string_view text, ScriptedPause* pause) {
            ToSeconds(seconds, &pause->seconds);
 }
 
+bool ToKey(std::string_view text, ScriptedKey* key) {
+    std::string_view name, frame;
+    if (!Split(text, '@', &name, &frame) || !ToInt(frame, 1, MaxFrame, &key->frame)) return false;
+    const std::optional<RawInput::Key> named = KeyOfName(name);
+    if (named) key->key = *named;
+    return named.has_value();
+}
+
 // "yyyy-MM-ddTHH:mm:ss.fff", the milliseconds and a final Z optional.
 std::optional<DateTime> ToUtc(std::string_view text) {
     if (!text.empty() && text.back() == 'Z') text.remove_suffix(1);
@@ -120,7 +129,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
         {"--frames", [&](std::string_view v) { return ToInt(v, 1, MaxFrame, &options.frames.emplace()); }},
         {"--screenshot", [&](std::string_view v) { options.screenshot = v; return !v.empty(); }},
         {"--screenshot-at",
-         [&](std::string_view v) { return ToInt(v, 1, MaxFrame, &options.screenshotAt.emplace()); }},
+         [&](std::string_view v) { return ToInt(v, 1, MaxFrame, &options.screenshotAt.emplace_back()); }},
         {"--data-dir", [&](std::string_view v) { options.dataDir = v; return !v.empty(); }},
         {"--now", [&](std::string_view v) { return (options.now = ToUtc(v)).has_value(); }},
         {"--language", [&](std::string_view v) { options.language = v; return !v.empty(); }},
@@ -128,6 +137,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
         {"--pause-at", [&](std::string_view v) { return ToPause(v, &options.pauses.emplace_back()); }},
         {"--tap", [&](std::string_view v) { return ToTap(v, &options.taps.emplace_back()); }},
         {"--drag", [&](std::string_view v) { return ToDrag(v, &options.drags.emplace_back()); }},
+        {"--key", [&](std::string_view v) { return ToKey(v, &options.keys.emplace_back()); }},
     };
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -144,9 +154,10 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
     }
 
     if (options.help) return {options, {}};
-    if (options.screenshotAt && options.screenshot.empty())
+    if (!options.screenshotAt.empty() && options.screenshot.empty())
         return {std::nullopt, "--screenshot-at needs --screenshot"};
-    if (options.screenshotAt && options.frames && *options.screenshotAt > *options.frames)
+    if (options.frames && std::any_of(options.screenshotAt.begin(), options.screenshotAt.end(),
+                                      [&](int frame) { return frame > *options.frames; }))
         return {std::nullopt, "--screenshot-at is after the last frame"};
     if (!options.pauses.empty() && !options.headless) return {std::nullopt, "--pause-at needs --headless"};
     if (!RunStaysInCalendar(options)) return {std::nullopt, "the run would pass the end of the calendar (9999-12-31)"};
@@ -159,7 +170,8 @@ std::string CommandLine::Usage(std::string_view program) {
            "  --headless                       no window: dummy video driver, software renderer, 1/30 s per frame\n"
            "  --frames N                       quit after N frames\n"
            "  --screenshot FILE                write a PNG of the last frame (or of --screenshot-at)\n"
-           "  --screenshot-at FRAME            the frame to capture (frames count from 1)\n"
+           "  --screenshot-at FRAME            a frame to capture (frames count from 1); repeatable: with\n"
+           "                                   several, each goes to FILE with its number (shot-40.png)\n"
            "  --data-dir DIR                   the persistent data folder\n"
            "  --now YYYY-MM-DDTHH:MM:SS[.fff]  the device clock's UTC time at start\n"
            "  --language CODE                  the device language (ja, ko-KR, zh_TW, ...)\n"
@@ -170,6 +182,9 @@ std::string CommandLine::Usage(std::string_view program) {
            "  --pause-at FRAME:SECONDS         headless: go to the background before FRAME for SECONDS\n"
            "  --tap X,Y@FRAME                  scripted tap at window point X,Y\n"
            "  --drag X1,Y1:X2,Y2@FRAME+FRAMES  scripted drag lasting FRAMES frames\n"
+           "  --key NAME@FRAME                 scripted key, down on FRAME and up on the next; Escape is\n"
+           "                                   the back key (also Return, Backspace, Tab, Delete, Left,\n"
+           "                                   Right, Up, Down, Home, End)\n"
            "  --help                           this text\n";
 }
 

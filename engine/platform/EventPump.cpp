@@ -4,29 +4,12 @@
 
 #include "engine/device/LowMemory.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/KeyNames.h"
 
 namespace engine {
 namespace {
 
 constexpr int MouseFinger = 0;
-
-std::optional<RawInput::Key> KeyOf(SDL_Keycode code) {
-    switch (code) {
-        case SDLK_BACKSPACE: return RawInput::Key::Backspace;
-        case SDLK_TAB: return RawInput::Key::Tab;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: return RawInput::Key::Return;
-        case SDLK_ESCAPE: return RawInput::Key::Escape;
-        case SDLK_DELETE: return RawInput::Key::Delete;
-        case SDLK_LEFT: return RawInput::Key::Left;
-        case SDLK_RIGHT: return RawInput::Key::Right;
-        case SDLK_UP: return RawInput::Key::Up;
-        case SDLK_DOWN: return RawInput::Key::Down;
-        case SDLK_HOME: return RawInput::Key::Home;
-        case SDLK_END: return RawInput::Key::End;
-        default: return std::nullopt;
-    }
-}
 
 }  // namespace
 
@@ -93,7 +76,7 @@ void EventPump::HandleKey(const SDL_KeyboardEvent& event) {
     const bool down = event.type == SDL_KEYDOWN;
     const bool repeat = down && event.repeat != 0;
     if (down && !repeat && event.keysym.sym == SDLK_ESCAPE) frame_.backPressed = true;
-    const std::optional<RawInput::Key> key = KeyOf(event.keysym.sym);
+    const std::optional<RawInput::Key> key = KeyOfCode(event.keysym.sym);
     if (!key) return;
     frame_.keys.push_back({down ? RawInput::KeyEventType::Down : RawInput::KeyEventType::Up, *key, repeat});
 }

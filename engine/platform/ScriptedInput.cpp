@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "engine/platform/KeyNames.h"
+
 namespace engine {
 namespace {
 
@@ -33,14 +35,29 @@ void PushMotion(std::uint32_t windowId, int x, int y, int dx, int dy) {
     SDL_PushEvent(&event);
 }
 
+void PushKey(std::uint32_t type, std::uint32_t windowId, RawInput::Key key) {
+    SDL_Event event{};
+    event.key.type = type;
+    event.key.windowID = windowId;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = CodeOfKey(key);
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(event.key.keysym.sym);
+    SDL_PushEvent(&event);
+}
+
 }  // namespace
 
-ScriptedInput::ScriptedInput(std::vector<ScriptedTap> taps, std::vector<ScriptedDrag> drags)
-    : strokes_(std::move(drags)) {
+ScriptedInput::ScriptedInput(std::vector<ScriptedTap> taps, std::vector<ScriptedDrag> drags,
+                             std::vector<ScriptedKey> keys)
+    : strokes_(std::move(drags)), keys_(std::move(keys)) {
     for (const ScriptedTap& tap : taps) strokes_.push_back({tap.x, tap.y, tap.x, tap.y, tap.frame, 1});
 }
 
 void ScriptedInput::Inject(int frame, std::uint32_t windowId) const {
+    for (const ScriptedKey& k : keys_) {
+        if (frame == k.frame) PushKey(SDL_KEYDOWN, windowId, k.key);
+        if (frame == k.frame + 1) PushKey(SDL_KEYUP, windowId, k.key);
+    }
     for (const ScriptedDrag& s : strokes_) {
         const int step = frame - s.frame;
         if (step == 0) PushButton(SDL_MOUSEBUTTONDOWN, windowId, s.x1, s.y1);

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/device/DeviceClock.h"
+#include "engine/input/Input.h"
 #include "engine/platform/DeviceSetup.h"
 #include "engine/platform/RawInput.h"
 #include "engine/render/RenderDevice.h"
@@ -89,6 +90,30 @@ TEST_F(AppRunnerTest, ScriptedPauseMovesTheClocksAndReachesTheWorld) {
     EXPECT_EQ(seen[2].pointerEvents, 1u);
 }
 
+TEST_F(AppRunnerTest, ScriptedEscapeIsTheBackKeyForOneFrame) {
+    std::vector<std::pair<bool, bool>> cancel;  // down, up
+    PlayerLoop::Add(FramePhase::Update,
+                    [&] { cancel.emplace_back(Input::GetButtonDown("Cancel"), Input::GetButtonUp("Cancel")); });
+    AppOptions options;
+    options.frames = 6;
+    options.keys = {{RawInput::Key::Escape, 2}, {RawInput::Key::Escape, 4}, {RawInput::Key::Return, 5}};
+    RunHeadless(options);
+    EXPECT_EQ(cancel, (std::vector<std::pair<bool, bool>>{
+                          {false, false}, {true, false}, {false, true}, {true, false}, {false, true}, {false, false}}));
+}
+
+TEST_F(AppRunnerTest, EachListedFrameWritesItsOwnNumberedPicture) {
+    AppOptions options;
+    options.frames = 4;
+    options.screenshot = (folder.Path() / "shot.png").string();
+    options.screenshotAt = {3, 1, 3};
+    RunHeadless(options);
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "shot-1.png"));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "shot-3.png"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "shot.png"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "shot-4.png"));
+}
+
 TEST_F(AppRunnerTest, QuitEndsTheRunAfterTheFrameThatAskedWithItsWritesAndPicture) {
     // Without --frames only the quit ends a headless run.
     AppOptions options;
@@ -116,7 +141,7 @@ TEST_F(AppRunnerTest, QuitEndsTheRunAfterTheFrameThatAskedWithItsWritesAndPictur
     // and says so.
     options.screenshot = (folder.Path() / "late.png").string();
     options.frames = 10;
-    options.screenshotAt = 5;
+    options.screenshotAt = {5};
     frame = 0;
     AppRunner early(options, DeviceSetup::Apply(options));
     ASSERT_TRUE(early.Open(&error)) << error;

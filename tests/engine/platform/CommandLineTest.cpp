@@ -11,14 +11,15 @@ TEST(CommandLine, ReadsEveryOption) {
     const auto result = Parse({"--headless", "--frames", "3", "--screenshot", "out.png", "--screenshot-at", "2",
                                "--data-dir", "/tmp/d", "--now", "2024-03-01T04:59:00.250", "--language", "ko-KR",
                                "--offline", "--app-server", "http://127.0.0.1:8088/app/", "--log", "--pause-at", "10:1800", "--pause-at", "20:0.5", "--tap",
-                               "100,200@5", "--drag", "10,20:30,40@6+4"});
+                               "100,200@5", "--drag", "10,20:30,40@6+4", "--key", "Escape@7", "--key", "Return@2",
+                               "--screenshot-at", "1"});
     ASSERT_TRUE(result.options) << result.error;
     const AppOptions& o = *result.options;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 3);
     EXPECT_EQ(o.screenshot, "out.png");
-    EXPECT_EQ(o.screenshotAt, 2);
-    EXPECT_EQ(o.ScreenshotFrame(), 2);
+    EXPECT_EQ(o.screenshotAt, (std::vector<int>{2, 1}));
+    EXPECT_EQ(o.ScreenshotFrames(), (std::vector<int>{1, 2}));
     EXPECT_EQ(o.dataDir, "/tmp/d");
     ASSERT_TRUE(o.now);
     EXPECT_EQ(*o.now, DateTime(2024, 3, 1, 4, 59, 0, 250));
@@ -30,6 +31,29 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.pauses, (std::vector<ScriptedPause>{{10, 1800}, {20, 0.5}}));
     EXPECT_EQ(o.taps, (std::vector<ScriptedTap>{{100, 200, 5}}));
     EXPECT_EQ(o.drags, (std::vector<ScriptedDrag>{{10, 20, 30, 40, 6, 4}}));
+    EXPECT_EQ(o.keys, (std::vector<ScriptedKey>{{RawInput::Key::Escape, 7}, {RawInput::Key::Return, 2}}));
+}
+
+TEST(CommandLine, ScreenshotFilesTakeTheFrameNumberOnlyWhenThereAreSeveral) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::vector<std::string> files;  // in frame order
+    };
+    const std::vector<Case> cases = {
+        {{"--frames", "9", "--screenshot", "out/shot.png"}, {"out/shot.png"}},
+        {{"--screenshot", "out/shot.png", "--screenshot-at", "40"}, {"out/shot.png"}},
+        {{"--screenshot", "out/shot.png", "--screenshot-at", "90", "--screenshot-at", "40"},
+         {"out/shot-40.png", "out/shot-90.png"}},
+        {{"--screenshot", "shot", "--screenshot-at", "2", "--screenshot-at", "2", "--screenshot-at", "3"},
+         {"shot-2", "shot-3"}},
+    };
+    for (const Case& c : cases) {
+        const auto result = Parse(c.arguments);
+        ASSERT_TRUE(result.options) << result.error;
+        std::vector<std::string> files;
+        for (int frame : result.options->ScreenshotFrames()) files.push_back(result.options->ScreenshotFile(frame));
+        EXPECT_EQ(files, c.files) << c.arguments.back();
+    }
 }
 
 TEST(CommandLine, DefaultsAndShortForms) {
@@ -37,11 +61,11 @@ TEST(CommandLine, DefaultsAndShortForms) {
     ASSERT_TRUE(empty.options);
     EXPECT_FALSE(empty.options->headless);
     EXPECT_FALSE(empty.options->frames);
-    EXPECT_FALSE(empty.options->ScreenshotFrame());
+    EXPECT_TRUE(empty.options->ScreenshotFrames().empty());
 
     const auto shot = Parse({"--frames", "7", "--screenshot", "a.png"});
     ASSERT_TRUE(shot.options);
-    EXPECT_EQ(shot.options->ScreenshotFrame(), 7);  // the last frame
+    EXPECT_EQ(shot.options->ScreenshotFrames(), std::vector<int>{7});  // the last frame
 
     const auto now = Parse({"--now", "2024-03-01T04:59:00Z"});
     ASSERT_TRUE(now.options);
@@ -69,6 +93,11 @@ TEST(CommandLine, RejectsBadCommandLines) {
         {"--screenshot", ""},
         {"--screenshot-at", "2"},                                      // without --screenshot
         {"--frames", "2", "--screenshot", "a.png", "--screenshot-at", "3"},  // after the last frame
+        {"--frames", "5", "--screenshot", "a.png", "--screenshot-at", "3", "--screenshot-at", "6"},
+        {"--key", "Escape"},
+        {"--key", "Escape@0"},
+        {"--key", "Esc@3"},  // not a key's name
+        {"--key", "@3"},
         {"--now", "2024-02-30T00:00:00.000"},
         {"--now", "2024-03-01 04:59:00"},
         {"--now", "yesterday"},
