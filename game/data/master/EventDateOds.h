@@ -2,6 +2,9 @@
 // An event: its own window and the message and welcome gift of its start.
 // Whether it is running comes from the remote configuration, through
 // MasterEnvironment::enableEvent.
+#include <string>
+#include <vector>
+
 #include "game/core/LocalizationHash.h"
 #include "game/data/master/OdsBase.h"
 
@@ -18,6 +21,13 @@ public:
     int LineCount() const { return lineCount; }
 
     bool EnableEvent() const;
+    // The short texts of the event's first and last day, as the player's
+    // event list shows them.
+    std::string StartDateString() const;
+    std::string EndDateString() const;
+
+    // The running events, in table order.
+    static std::vector<const EventDateOds*> GetEnableEvents();
 
     // Whether the row with that event id exists and its event is running; a
     // negative id is never an event.
