@@ -23,6 +23,7 @@
 #include "game/prefabs/MainCanvasPrefab.h"
 #include "game/prefabs/OffscreenCameraPrefab.h"
 #include "game/prefabs/OffscreenCanvasPrefab.h"
+#include "game/prefabs/RoomSelectPrefab.h"
 #include "game/prefabs/UnmaskPrefab.h"
 
 namespace LocalApplication {
@@ -47,6 +48,7 @@ void AssetBundleSetup::RegisterTemplates() {
     engine::TemplateRegistry::Register(PrefabId::Unmask, &UnmaskPrefab::Create);
     engine::TemplateRegistry::Register(PrefabId::DefaultScrollView, &DefaultScrollViewPrefab::Create);
     engine::TemplateRegistry::Register(PrefabId::BlackPanel, &BlackPanelPrefab::Create);
+    engine::TemplateRegistry::Register(PrefabId::RoomSelect, &RoomSelectPrefab::Create);
 }
 
 void AssetBundleSetup::Install() {
