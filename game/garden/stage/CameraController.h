@@ -88,10 +88,17 @@ protected:
 
 private:
     engine::Vector2 ClampCameraPos(engine::Vector2 pos) const;
-    void CreateFrame(float offset, float needW, float needH);
+    // The black bars beside a stage narrower than the screen, above the
+    // window.
+    void CreateFrame(float offset);
+
+    // A black image under the main canvas, first among its children.
+    static engine::GameObject* CreateBlackImage(const char* name, engine::Transform* parent);
 
     CameraMove moveState_;
     float startSize_ = 5.0f;
+    // The stage width as assigned, applied again at every zoom.
+    float stageWidth_ = 0.0f;
     engine::Rect fieldRect_;
     engine::Vector3 distance_;
     engine::Vector2 viewSize_;

@@ -22,6 +22,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/device/DateTime.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/ObjectDestruction.h"
@@ -117,6 +118,10 @@ public:
     engine::Ref<engine::GameObject> moneyFrames;
     engine::Ref<engine::GameObject> cameraButton;
 
+    // The quit question and the clock warning.
+    static constexpr const char* kQuitText = "ゲームを終了しますか?";
+    static constexpr const char* kClockText = "前回から時計が戻っています\nつぎに更新されるのは\n[{0}]以降です";
+
     // The remembered camera state of this kind of scene.
     virtual CameraMove BeforeCameraMove() const = 0;
     virtual void SetBeforeCameraMove(const CameraMove& move) = 0;
@@ -146,8 +151,12 @@ public:
     void OnBackKey();
     // The quit question; YES writes the stores and quits.
     engine::GameObject* OpenQuitDialog();
-    // The clock warning when the game clock is not later than the last save.
-    void CheckClock();
+    // The clock warning when the game clock is not later than the last
+    // save; the dialog, or null when none was due.
+    engine::GameObject* CheckClock();
+    // The last save time as the warning shows it: local short date, a
+    // no-break space, local short time, in the current culture.
+    static std::string ClockText(const engine::DateTime& lastSaveUtc);
     // YES of the quit question: every store with unwritten changes writes
     // now, then the app is asked to quit.
     static void Quit();

@@ -4,8 +4,10 @@
 // turns that into five events: start, every frame of the touch, end, a short
 // tap and a long press. Handlers go on the events in the object templates;
 // they are never removed, they go with the object.
+#include <cstdint>
 #include <functional>
 
+#include "engine/async/Task.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/device/TimeSpan.h"
@@ -49,13 +51,15 @@ protected:
     void OnDestroy() override;
 
 private:
-    // One pass a frame while the touch lasts, the first at once.
-    void TouchStep();
+    // One pass a frame while that touch lasts, the first at once. A touch
+    // started again before the old loop woke ends the old loop by its
+    // number, so each touch has one loop.
+    engine::Task<void> TouchLoop(std::uint64_t touch);
 
     float touchTimer_ = 0.0f;
     bool isTouching_ = false;
     bool isLongTouch_ = false;
-    bool loopRunning_ = false;
+    std::uint64_t touchNumber_ = 0;
 };
 
 }  // namespace LocalApplication
