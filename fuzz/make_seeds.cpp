@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "engine/assets/BundleArchive.h"
 #include "engine/assets/SpriteAtlasCodec.h"
 #include "engine/render/PngEncoder.h"
+#include "game/data/layouts/RoomSettings.h"
 #include "game/data/master/FlowerRarity.h"
 #include "game/data/master/MasterAssetSource.h"
 #include "game/data/master/MatchingTable.h"
@@ -131,6 +133,22 @@ void MasterTables() {
     Write("support", "alphabet", nlohmann::json::to_msgpack(alphabet));
 }
 
+// The compiled garden layouts and room settings, behind the layout target's
+// choice of record.
+void Layouts() {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(POMELIN_NAVMESH_DIR, error)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const Bytes bytes((std::istreambuf_iterator<char>(in)), {});
+        Write("layout", entry.path().filename().string(), Prefixed(0, bytes));
+    }
+    if (error) std::fprintf(stderr, "fuzz_seeds: no built layouts in %s\n", POMELIN_NAVMESH_DIR);
+    if (const auto settings = LocalApplication::MasterAssetSource::GetAsset(LocalApplication::RoomSettings::assetName))
+        Write("layout", "RoomSettings", Prefixed(1, *settings));
+    else
+        std::fprintf(stderr, "fuzz_seeds: no built asset RoomSettings\n");
+}
+
 // The first rows of the authored text table.
 void TextTable() {
     std::ifstream in(fs::path(POMELIN_SOURCE_DIR) / "content/localize/localize.json");
@@ -156,5 +174,6 @@ int main(int argc, char** argv) {
     Bundles();
     MasterTables();
     TextTable();
+    Layouts();
     return 0;
 }
