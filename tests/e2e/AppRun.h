@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -77,6 +78,29 @@ protected:
     static void AddTap(std::vector<std::string>& arguments, Point p, int frame) {
         arguments.insert(arguments.end(),
                          {"--tap", std::to_string(p.x) + "," + std::to_string(p.y) + "@" + std::to_string(frame)});
+    }
+    static void AddKey(std::vector<std::string>& arguments, const std::string& key, int frame) {
+        arguments.insert(arguments.end(), {"--key", key + "@" + std::to_string(frame)});
+    }
+    static void AddDrag(std::vector<std::string>& arguments, Point from, Point to, int frame, int frames) {
+        arguments.insert(arguments.end(), {"--drag", std::to_string(from.x) + "," + std::to_string(from.y) + ":" +
+                                                         std::to_string(to.x) + "," + std::to_string(to.y) + "@" +
+                                                         std::to_string(frame) + "+" + std::to_string(frames)});
+    }
+    // Pictures of two or more frames, pictures/<name>-<frame>.png each, as
+    // the program numbers them; by frame.
+    static std::map<int, fs::path> AddScreenshots(std::vector<std::string>& arguments, const std::string& name,
+                                                  const std::vector<int>& frames) {
+        const fs::path file = fs::current_path() / "pictures" / (name + ".png");
+        fs::create_directories(file.parent_path());
+        arguments.insert(arguments.end(), {"--screenshot", file.string()});
+        std::map<int, fs::path> files;
+        for (int frame : frames) {
+            arguments.insert(arguments.end(), {"--screenshot-at", std::to_string(frame)});
+            files[frame] = file.parent_path() / (name + "-" + std::to_string(frame) + ".png");
+            fs::remove(files[frame]);
+        }
+        return files;
     }
     // A picture of that frame under pictures/<name>.png.
     static fs::path AddScreenshot(std::vector<std::string>& arguments, const std::string& name, int frame) {
