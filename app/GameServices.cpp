@@ -10,6 +10,7 @@
 #include "game/data/master/MasterEnvironment.h"
 #include "game/data/save/GameClockState.h"
 #include "game/data/save/SaveDataManager.h"
+#include "game/garden/garden/GardenInstall.h"
 #include "game/share/HttpClient.h"
 
 namespace LocalApplication {
@@ -30,6 +31,7 @@ void GameServices::Install() {
     MasterEnvironment::hasSprite = [](std::string_view atlas, std::string_view sprite) {
         return ResourceManager::GetSprite(std::string(atlas), std::string(sprite)) != nullptr;
     };
+    GardenInstall::Install();
 }
 
 }  // namespace LocalApplication

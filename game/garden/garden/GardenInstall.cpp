@@ -1,0 +1,26 @@
+#include "game/garden/garden/GardenInstall.h"
+
+#include "engine/core/SceneManager.h"
+#include "game/core/scenes/LoadingSceneServices.h"
+#include "game/core/scenes/StagioScene.h"
+#include "game/core/scenes/TitleScene.h"
+#include "game/data/save/SaveDataManager.h"
+#include "game/garden/garden/GardenScene.h"
+#include "game/garden/garden/GardenSceneBuilder.h"
+#include "game/garden/garden/GarunoData.h"
+#include "game/garden/garden/GuestPrefab.h"
+#include "game/garden/garden/MiviData.h"
+
+namespace LocalApplication {
+
+void GardenInstall::Install() {
+    engine::SceneManager::Register(StagioScene::Garden, &GardenSceneBuilder::Build);
+    GuestPrefab::Register();
+    SaveDataManager::freeChara = [] { return GardenScene::freeChara(); };
+    LoadingSceneServices::choiceFreeChara = [] { GardenScene::ChoiceFreeChara(); };
+    LoadingSceneServices::mivi = {[] { return MiviData::Mivi.Generate(); }, [] { MiviData::Mivi.Remove(); }};
+    LoadingSceneServices::garuno = {[] { return GarunoData::Garuno.Generate(); }, [] { GarunoData::Garuno.Remove(); }};
+    TitleScene::AddCacheReset(&GardenScene::ResetCameraMove);
+}
+
+}  // namespace LocalApplication
