@@ -19,6 +19,7 @@
 #include "game/prefabs/DefaultTextPrefab.h"
 #include "game/prefabs/DefaultTogglePrefab.h"
 #include "game/prefabs/EmptyUiPrefab.h"
+#include "game/prefabs/GoodsPlacePrefab.h"
 #include "game/prefabs/LanguageContentPrefab.h"
 #include "game/prefabs/MainCanvasPrefab.h"
 #include "game/prefabs/OffscreenCameraPrefab.h"
@@ -49,6 +50,7 @@ void AssetBundleSetup::RegisterTemplates() {
     engine::TemplateRegistry::Register(PrefabId::DefaultScrollView, &DefaultScrollViewPrefab::Create);
     engine::TemplateRegistry::Register(PrefabId::BlackPanel, &BlackPanelPrefab::Create);
     engine::TemplateRegistry::Register(PrefabId::RoomSelect, &RoomSelectPrefab::Create);
+    engine::TemplateRegistry::Register(PrefabId::GoodsPlace, &GoodsPlacePrefab::Create);
 }
 
 void AssetBundleSetup::Install() {
