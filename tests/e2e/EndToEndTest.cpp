@@ -1,7 +1,7 @@
 // The game from its start as a player meets it: the logos, the title, the
-// terms of use, the loading scene and the request for the garden (which a
-// later part of the game builds), with damaged saves, an expired clock, a
-// return from the background and a time service on the loopback.
+// terms of use, the loading scene and the way into the garden, with damaged
+// saves, an expired clock, a return from the background and a time service
+// on the loopback.
 #include "e2e/EndToEnd.h"
 #include "tools/timeserver/TimeServer.h"
 
@@ -68,7 +68,7 @@ TEST_F(EndToEnd, LoadingAfterTheTermsPreparesTheGameAndAsksForTheGarden) {
                                         "request \"Loading\" from \"Title\" (history, fade 0.2 s / 0.2 s)",
                                         "switched to \"Loading\"",
                                         "request \"Garden\" from \"Loading\" (history, fade 0.2 s / 0.2 s)",
-                                        "the build has no scene \"Garden\"; fading back in"}));
+                                        "switched to \"Garden\""}));
     const auto save = DecodeSave(Main());
     ASSERT_TRUE(save.is_object());
     EXPECT_TRUE(Agreed(save));
@@ -143,8 +143,8 @@ TEST_F(EndToEnd, LoadingWithAnExpiredClockShowsTheFailureAndGoesBackToTheTitle) 
     EXPECT_NE(Picture(shot), nullptr);
 }
 
-// Run 5: back from the background after the garden was asked for, the game
-// goes through "Loading" again.
+// Run 5: back from the background in the garden, the game goes through
+// "Loading" again.
 TEST_F(EndToEnd, LoadingAgainOnAReturnFromTheBackground) {
     auto arguments = FirstRun(300);
     arguments.insert(arguments.end(), {"--pause-at", "220:60"});
@@ -152,10 +152,10 @@ TEST_F(EndToEnd, LoadingAgainOnAReturnFromTheBackground) {
     ASSERT_EQ(run.status, 0) << run.log;
     const auto lines = run.SceneLines();
     const std::vector<std::string> tail(lines.begin() + std::min<std::size_t>(lines.size(), 6), lines.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"request \"Loading\" from \"Loading\" (history, fade 0 s / 0 s)",
+    EXPECT_EQ(tail, (std::vector<std::string>{"request \"Loading\" from \"Garden\" (history, fade 0 s / 0 s)",
                                               "switched to \"Loading\"",
                                               "request \"Garden\" from \"Loading\" (history, fade 0.2 s / 0.2 s)",
-                                              "the build has no scene \"Garden\"; fading back in"}))
+                                              "switched to \"Garden\""}))
         << run.log;
 }
 
