@@ -89,6 +89,9 @@ void HedgehogScene::CheckSeasonPercent() {
 void HedgehogScene::Awake() { LayoutStateBase::SetScene(this); }
 
 void HedgehogScene::Start() {
+    // The touch reader of this scene, made before the first touch so that
+    // it sees that touch go down (taps are timed from there).
+    GameInput::Instance();
     if (auto* cc = CameraUtil::GetCameraComponent<CameraController>()) {
         cc->SetMoveState(BeforeCameraMove());
         CheckCameraAsync(cc).Forget();
