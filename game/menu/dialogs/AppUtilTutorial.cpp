@@ -38,10 +38,11 @@ engine::Task<void> ShowRowsAsync(engine::Transform* parent, std::vector<const Tu
     ShowingMark mark;
     if (rows.empty()) co_return;
     TutorialWindow window(parent, *rows.front(), layout);
-    co_await window.WaitClickAsync();
-    for (std::size_t i = 1; i < rows.size(); ++i) {
-        window.ShowRow(*rows[i]);
-        co_await window.WaitClickAsync();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0) window.ShowRow(*rows[i]);
+        // A named task: it must outlive its await.
+        engine::Task<void> read = window.WaitClickAsync();
+        co_await read;
     }
     window.Close();
     if (flagId >= 0) SaveDataManager::Instance()->SetProgressFlag(flagId, true, true);

@@ -1,5 +1,6 @@
 #include "game/menu/dialogs/RoomChooserSpotlight.h"
 
+#include <functional>
 #include <memory>
 
 #include "engine/async/FrameWaits.h"
@@ -49,7 +50,11 @@ engine::Task<void> RoomChooserSpotlight::RunAsync(engine::Unmask* lesson, engine
     SetShown(lessonRoot.get(), false);
     SetShown(lessonArrow.get(), false);
 
-    co_await engine::WaitWhile([chooser] { return chooser && engine::Tweens::IsTweening(chooser.get()); });
+    // Named, not temporaries of the await: the compiler destroys those
+    // twice across a suspension.
+    std::function<bool()> growing = [chooser] { return chooser && engine::Tweens::IsTweening(chooser.get()); };
+    engine::Task<void> grown = engine::WaitWhile(std::move(growing));
+    co_await grown;
 
     engine::Transform* first = tiles && tiles->childCount() > 0 ? tiles->GetChild(0) : nullptr;
     if (!lessonRoot || !first) co_return;
@@ -69,8 +74,10 @@ engine::Task<void> RoomChooserSpotlight::RunAsync(engine::Unmask* lesson, engine
         spotlight.Show();
         AppUtil::CreateTutorialArrow(at + engine::Vector2(0.0f, kArrowLift), 0.0f, {0.0f, 0.0f}, chooser->parent());
 
-        co_await engine::WaitUntilDestroy(panel.get());
-        co_await engine::NextFrame();
+        engine::Task<void> closed = engine::WaitUntilDestroy(panel.get());
+        co_await closed;
+        engine::Task<void> settled = engine::NextFrame();
+        co_await settled;
     }
     if (!lessonRoot) co_return;
     SetShown(lessonRoot.get(), true);

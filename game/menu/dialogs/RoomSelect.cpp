@@ -12,6 +12,7 @@
 #include "game/data/master/BackgroundOds.h"
 #include "game/data/save/SaveDataManager.h"
 #include "game/garden/services/CareServices.h"
+#include "game/menu/dialogs/MasterSprite.h"
 #include "game/ui/builders/BuilderSprite.h"
 #include "game/ui/builders/ImageBuilder.h"
 #include "game/ui/builders/UiSound.h"
@@ -34,11 +35,6 @@ const BackgroundOds* WallOf(int roomNumber) {
     const BackgroundOds* wall = BackgroundOds::GetData(id);
     if (wall && wall->BgType() == BackgroundOds::BgRoomWall) return wall;
     return BackgroundOds::GetData(kDefaultWall);
-}
-
-std::shared_ptr<engine::Sprite> SpriteOf(const SpriteName& name) {
-    return name.atlas.empty() ? ResourceManager::GetSprite(name.name)
-                              : ResourceManager::GetSprite(name.atlas, name.name);
 }
 
 std::string KindIconName(int kindId) {
@@ -73,7 +69,7 @@ void RoomSelect::ChangeThumbnail(int roomNumber) {
     if (!thumbnail || !HasRoom(roomNumber)) return;
     const BackgroundOds* wall = WallOf(roomNumber);
     const std::optional<SpriteName> icon = wall ? wall->ItemIcon() : std::nullopt;
-    std::shared_ptr<engine::Sprite> sprite = icon ? SpriteOf(*icon) : nullptr;
+    std::shared_ptr<engine::Sprite> sprite = icon ? MasterSprite(*icon) : nullptr;
     if (!sprite) return;
     thumbnail->SetSprite(sprite);
     thumbnail->SetEnabled(true);

@@ -4,8 +4,8 @@
 
 #include "engine/async/OperationCanceledException.h"
 #include "engine/ui/Image.h"
-#include "game/core/ResourceManager.h"
 #include "game/core/RxUtil.h"
+#include "game/menu/dialogs/MasterSprite.h"
 #include "game/core/SoundId.h"
 #include "game/ui/LocalizationText.h"
 #include "game/ui/builders/BuilderSprite.h"
@@ -25,9 +25,7 @@ engine::RectTransform* AsRect(engine::GameObject* go) {
 // The row's help picture from its atlas; null without one.
 std::shared_ptr<engine::Sprite> HelpPicture(const TutorialOds& row) {
     const std::optional<SpriteName> name = row.HelpSprite();
-    if (!name) return nullptr;
-    return name->atlas.empty() ? ResourceManager::GetSprite(name->name)
-                               : ResourceManager::GetSprite(name->atlas, name->name);
+    return name ? MasterSprite(*name) : nullptr;
 }
 
 }  // namespace
