@@ -10,6 +10,7 @@
 #include "game/garden/garden/GarunoData.h"
 #include "game/garden/garden/GuestPrefab.h"
 #include "game/garden/garden/MiviData.h"
+#include "game/garden/scenery/GardenBackground.h"
 
 namespace LocalApplication {
 
@@ -20,6 +21,9 @@ void GardenInstall::Install() {
     LoadingSceneServices::choiceFreeChara = [] { GardenScene::ChoiceFreeChara(); };
     LoadingSceneServices::mivi = {[] { return MiviData::Mivi.Generate(); }, [] { MiviData::Mivi.Remove(); }};
     LoadingSceneServices::garuno = {[] { return GarunoData::Garuno.Generate(); }, [] { GarunoData::Garuno.Remove(); }};
+    // The guests sit where the garden's current layout offers spots.
+    GuestData::currentLayout = [] { return GardenBackground::backgroundItem().get(); };
+    TitleScene::AddCacheReset(&GardenBackground::RemoveBackgroundItem);
     TitleScene::AddCacheReset(&GardenScene::ResetCameraMove);
 }
 

@@ -11,6 +11,8 @@
 #include "game/core/UtilScene.h"
 #include "game/core/scenes/SceneObjects.h"
 #include "game/garden/garden/GardenScene.h"
+#include "game/garden/layout/ExpandChecker.h"
+#include "game/garden/scenery/GardenBackgroundBuilder.h"
 #include "game/garden/stage/StageSceneParts.h"
 #include "game/ui/builders/ButtonBuilder.h"
 #include "game/ui/builders/ImageBuilder.h"
@@ -71,6 +73,16 @@ void GardenSceneBuilder::Build() {
     CameraController* camera = StageSceneParts::BuildCamera();
     StageSceneParts::BuildSceneUi(scene, camera);
     BuildGardenUi(scene);
+    const GardenBackgroundObjects stage = GardenBackgroundBuilder::Build();
+    // The third and fourth plots come with the expansion.
+    for (std::size_t i = kFirstExpandedField; i < stage.fields.size(); ++i) {
+        engine::GameObject* field = stage.fields[i];
+        if (!field) continue;
+        const engine::Ref<engine::GameObject> plot(field);
+        ExpandChecker::Attach(field, ExpandChecker::ActionType::onAwakeIfNotExpanded, [plot](bool expanded) {
+            if (plot) plot->SetActive(expanded);
+        });
+    }
 }
 
 }  // namespace LocalApplication

@@ -3,6 +3,8 @@
 // stage camera and scene UI, the present and door buttons, and the stage
 // itself (the background with its fields, the two after the expansion
 // shown only once the garden is expanded).
+#include <cstddef>
+
 namespace LocalApplication {
 
 class GardenSceneBuilder {
@@ -12,6 +14,8 @@ public:
     static constexpr const char* kPresentPictureSprite = "home_present_box";
     static constexpr float kButtonSize = 112.0f;
     static constexpr float kMargin = 24.0f;
+    // The plots from this index on belong to the expanded garden.
+    static constexpr std::size_t kFirstExpandedField = 2;
 
     static void Build();
 };

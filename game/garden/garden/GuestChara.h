@@ -10,13 +10,13 @@
 #include "engine/render/SortingGroup.h"
 #include "game/core/Sound.h"
 #include "game/garden/garden/GuestData.h"
+#include "game/garden/scenery/IGuestSeat.h"
 #include "game/garden/services/CreatureServices.h"
 
 namespace LocalApplication {
 
-class GuestChara : public engine::Behaviour {
+class GuestChara : public engine::Behaviour, public IGuestSeat {
 public:
-    static constexpr const char* kTag = "GuestChara";
     // The collider's depth: the guest is a flat picture.
     static constexpr float kColliderDepth = 0.1f;
 
@@ -26,7 +26,7 @@ public:
 
     void Init(GuestData& data);
     // After a change of background: to the spot of the same index, or away.
-    void OrganizePosition();
+    void OrganizePosition() override;
     // The short tap of the touch trigger: the cry, unless it still sounds.
     void OnShortTouch();
     // Sizes the collider to the drawn picture; the picture is laid out by

@@ -17,7 +17,7 @@ namespace LocalApplication {
 
 engine::GameObject* GuestPrefab::Create(const char* name, const char* picture, engine::Transform* parent) {
     engine::GameObject* root = engine::GameObject::Create(name, parent);
-    root->SetTag(GuestChara::kTag);
+    root->SetTag(IGuestSeat::kTag);
     auto* sorting = root->AddComponent<engine::SortingGroup>();
     root->AddComponent<engine::BoxCollider>();
     auto* trigger = root->AddComponent<TouchTrigger>();
