@@ -1,8 +1,7 @@
 #include "game/garden/stage/HedgehogScene.h"
 
-#include "engine/async/CancellationTokenSource.h"
 #include "engine/async/DestroyCancellation.h"
-#include "engine/async/WaitUntil.h"
+#include "engine/async/FrameWaits.h"
 #include "engine/core/Application.h"
 #include "engine/core/Transform.h"
 #include "engine/device/CultureInfo.h"
@@ -120,13 +119,16 @@ void HedgehogScene::OnDestroy() {
 }
 
 engine::Task<void> HedgehogScene::CheckCameraAsync(engine::Ref<CameraController> cc) {
-    // Ends with the controller or with this scene, whichever goes first.
-    const engine::CancellationTokenSource linked = engine::CancellationTokenSource::CreateLinkedTokenSource(
-        engine::GetCancellationTokenOnDestroy(cc.get()), engine::GetCancellationTokenOnDestroy(this));
+    // Once a frame, before late update, while both the controller and this
+    // scene live.
+    const engine::CancellationToken token = engine::GetCancellationTokenOnDestroy(this);
+    CameraMove seen = cc ? cc->MoveState() : CameraMove{};
     while (cc) {
-        const CameraMove seen = co_await engine::WaitUntilValueChanged(
-            [cc] { return cc ? cc->MoveState() : CameraMove{}; }, engine::FramePhase::PreLateUpdate, linked.Token());
-        if (cc) SetBeforeCameraMove(seen);
+        co_await engine::NextFrame(engine::FramePhase::PreLateUpdate, token);
+        if (!cc) break;
+        if (cc->MoveState() == seen) continue;
+        seen = cc->MoveState();
+        SetBeforeCameraMove(seen);
     }
 }
 

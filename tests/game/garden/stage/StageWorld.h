@@ -17,6 +17,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/core/Settings.h"
 #include "game/core/TimeUtil.h"
+#include "game/core/input/GameInput.h"
+#include "game/data/master/ItemOds.h"
 #include "game/data/save/GameClockState.h"
 #include "game/data/save/SaveDataManager.h"
 #include "game/garden/services/CreatureServices.h"
@@ -84,9 +86,24 @@ protected:
     }
 
     static SaveDataManager* Save() { return SaveDataManager::Instance(); }
+    // The opening tutorial counts as finished once the re-colouring ticket
+    // was ever obtained.
+    static void FinishTutorial() {
+        const ItemOds* ticket =
+            ItemOds::GetData([](const ItemOds& row) { return row.ItemType() == ItemOds::TypeMixTicket; });
+        ASSERT_NE(ticket, nullptr);
+        Save()->AddItem(ticket->ItemId(), 1, false);
+    }
+    // A drag of the first finger from a point, in equal steps, one a frame.
+    void Drag(Vector2 from, Vector2 by, int steps = 10) {
+        pointers->Down(from);
+        for (int i = 1; i <= steps; ++i) pointers->Move(from + by * (static_cast<float>(i) / steps));
+        pointers->Up(from + by);
+    }
 
-    // The camera of the scene builders, started.
+    // The camera of the scene builders, started, and the touch reader.
     CameraController* BuildCamera() {
+        GameInput::Instance();
         CameraController* cc = StageSceneParts::BuildCamera();
         Frame();
         return cc;
