@@ -1,21 +1,14 @@
 #pragma once
 // A scene for the shared game windows: the window scene (bundles, main
-// canvas, scripted pointers, silent clips) with a fresh save in a temporary
-// data folder, the sprite check of the running game, and an empty "Room"
-// scene for the chooser to open.
-#include <filesystem>
+// canvas, scripted pointers, silent clips) over a fresh save, with an empty
+// "Room" scene for the chooser to open.
 #include <string>
 #include <vector>
 
 #include "engine/core/SceneManager.h"
-#include "engine/device/Paths.h"
-#include "game/core/GameConst.h"
-#include "game/core/ResourceManager.h"
-#include "game/data/master/MasterEnvironment.h"
-#include "game/data/save/SaveDataManager.h"
 #include "game/garden/stage/HedgehogScene.h"
 #include "game/ui/windows/WindowScene.h"
-#include "support/TempFolder.h"
+#include "DialogSave.h"
 
 namespace LocalApplication::dialog_test {
 
@@ -24,12 +17,6 @@ using engine::Vector2;
 class DialogScene : public window_test::WindowScene {
 protected:
     void SetUp() override {
-        engine::Paths::SetPersistentDataPath(data.Path());
-        MasterEnvironment::hasSprite = [](std::string_view atlas, std::string_view sprite) {
-            return ResourceManager::GetSprite(std::string(atlas), std::string(sprite)) != nullptr;
-        };
-        // Item icons read the expansion flag as the running game does.
-        MasterEnvironment::isProgressFlag = [](int flag) { return SaveDataManager::Instance()->IsProgressFlag(flag); };
         WindowScene::SetUp();
         engine::SceneManager::Register("Room", {});
         engine::SceneManager::sceneLoaded().Add([this](const engine::Scene& s) { switches.push_back(s.name); });
@@ -37,15 +24,12 @@ protected:
     void TearDown() override {
         WindowScene::TearDown();
         HedgehogScene::roomNumber = -1;
-        MasterEnvironment::Reset();
-        engine::Paths::SetPersistentDataPath({});
     }
 
-    static SaveDataManager* Save() { return SaveDataManager::Instance(); }
-    // A new game holds one room; the loading scene gives it all five.
-    static void AllRooms() { Save()->RestoreRooms(GameConst::MaxRoomLength(), false); }
+    static SaveDataManager* Save() { return DialogSave::Save(); }
+    static void AllRooms() { DialogSave::AllRooms(); }
 
-    testsupport::TempFolder data;
+    DialogSave save;
     std::vector<std::string> switches;
 };
 

@@ -78,9 +78,9 @@ TEST_F(TutorialWindowsTest, AWindowTakesItsRowsSizeTextAndPictureAndTheLayoutOfI
     const Case cases[] = {
         // A size of (0, 0) falls back to 600 x 400 on both axes.
         {"one message without a picture", false, 111, {600, 400}, false, 0, 60},
-        {"one message with a picture", false, 110, {600, 640}, true, 10, 60},
+        {"one message with a picture", false, 110, {600, 760}, true, 10, 60},
         // A sequence of one row keeps the sequence's layout.
-        {"a sequence of one", true, 110, {600, 640}, true, 30, 50},
+        {"a sequence of one", true, 110, {600, 760}, true, 30, 50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,79 @@
+// Pictures of the room chooser and a tutorial window as the game draws them,
+// each written to its own PNG in the test's build folder for a look by eye;
+// the checks are on pixels where a fault would show.
+#include <gtest/gtest.h>
+
+#include "engine/core/PlayerLoop.h"
+#include "engine/ui/Image.h"
+#include "game/core/Settings.h"
+#include "game/core/UtilScene.h"
+#include "game/menu/dialogs/AppUtilDoor.h"
+#include "game/menu/dialogs/AppUtilTutorial.h"
+#include "game/menu/dialogs/RoomSelect.h"
+#include "game/ui/CanvasScreenshotFixture.h"
+#include "DialogSave.h"
+
+namespace LocalApplication::dialog_test {
+namespace {
+
+using engine::Color32;
+
+class DialogScreenshotTest : public testing_support::CanvasScreenshotTest {
+protected:
+    void SetUp() override {
+        CanvasScreenshotTest::SetUp();
+        engine::GameObject::Create("Main")->SetTag("Main");
+        Settings::SetLanguage(LanguageCode::ja);
+        ASSERT_NE(Util::GetMainCanvasObject(true), nullptr);
+        ShowPage();
+    }
+    static void Frames(int count) {
+        for (int i = 0; i < count; ++i) engine::PlayerLoop::RunFrame(1.0 / 30.0);
+    }
+    Color32 AtObject(const engine::GameObject* go) const {
+        engine::Vector3 c[4];
+        static_cast<const engine::RectTransform*>(go->transform())->GetWorldCorners(c);
+        return screen->Pixel(static_cast<int>((c[0].x + c[2].x) / 2), static_cast<int>((c[0].y + c[2].y) / 2));
+    }
+    // Inside the window's edge, where nothing stands on it.
+    Color32 AtPlainWindow(const engine::RectTransform* window) const {
+        engine::Vector3 c[4];
+        window->GetWorldCorners(c);
+        return screen->Pixel(static_cast<int>(c[0].x + 20), static_cast<int>((c[0].y + c[2].y) / 2));
+    }
+
+    DialogSave save;
+};
+
+TEST_F(DialogScreenshotTest, TheRoomChooserShowsEveryTileOnItsWindow) {
+    DialogSave::AllRooms();
+    engine::RectTransform* window = AppUtil::OpenDoor();
+    ASSERT_NE(window, nullptr);
+    Frames(10);
+    Snap("room_chooser.png");
+    const Color32 plain = AtPlainWindow(window);
+    engine::Transform* buttons = window->Find("RoomButtons");
+    ASSERT_NE(buttons, nullptr);
+    ASSERT_EQ(buttons->childCount(), 5);
+    for (int i = 0; i < buttons->childCount(); ++i) {
+        SCOPED_TRACE(i);
+        auto* tile = buttons->GetChild(i)->gameObject()->GetComponent<RoomSelect>();
+        EXPECT_NE(AtObject(tile->numberImage->gameObject()), plain);
+    }
+}
+
+TEST_F(DialogScreenshotTest, ATutorialWindowShowsItsHelpPictureAboveTheText) {
+    engine::Task<void> task = AppUtil::ShowTutorialDialogAsync(110, -1);
+    Frames(2);
+    Snap("tutorial_window.png");
+    engine::Image* picture = nullptr;
+    for (engine::Image* image : engine::Object::FindObjectsOfType<engine::Image>()) {
+        if (image->sprite() && image->sprite()->name() == "help_11_0") picture = image;
+    }
+    ASSERT_NE(picture, nullptr);
+    auto* window = static_cast<engine::RectTransform*>(picture->transform()->parent());
+    EXPECT_NE(AtObject(picture->gameObject()), AtPlainWindow(window));
+}
+
+}  // namespace
+}  // namespace LocalApplication::dialog_test
