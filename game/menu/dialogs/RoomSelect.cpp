@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
@@ -92,7 +93,11 @@ void RoomSelect::SetCharaIcon(int roomNumber) {
     SaveDataManager* save = SaveDataManager::Instance();
     const std::optional<HedgehogId> kind = save->GetCharaId(save->GetRoomChara(roomNumber));
     if (!kind) return;
-    if (!kind->IsMix()) {
+    // Without part icons (no re-colouring service yet) the kind's own icon
+    // stands in for the re-coloured creature too.
+    std::vector<std::shared_ptr<engine::Sprite>> partIcons;
+    if (kind->IsMix() && CareServices::mixPatternIcons) partIcons = CareServices::mixPatternIcons();
+    if (partIcons.empty()) {
         charaIcon = CreateIconSprite(ResourceManager::GetSprite(KindIconName(kind->CharaId())), transform());
         return;
     }
@@ -106,10 +111,7 @@ void RoomSelect::SetCharaIcon(int roomNumber) {
         rt->SetAnchoredPosition({0.0f, 0.0f});
     }
     charaIcon = parts;
-    if (!CareServices::mixPatternIcons) return;
-    for (const std::shared_ptr<engine::Sprite>& icon : CareServices::mixPatternIcons()) {
-        CreateIconSprite(icon, parts->transform());
-    }
+    for (const std::shared_ptr<engine::Sprite>& icon : partIcons) CreateIconSprite(icon, parts->transform());
 }
 
 engine::GameObject* RoomSelect::CreateIconSprite(std::shared_ptr<engine::Sprite> sprite, engine::Transform* parent) {

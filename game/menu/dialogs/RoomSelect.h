@@ -39,8 +39,9 @@ public:
     // of the last Set.
     void ChangeThumbnail();
     void ChangeThumbnail(int roomNumber);
-    // The icon of the creature in the room, none for an empty room; the
-    // re-coloured creature is its pattern's part icons, one over the other.
+    // The icon of the creature in the room ("icon" + kind, two digits), none
+    // for an empty room; the re-coloured creature is its pattern's part
+    // icons, one over the other, or its kind icon while there are none.
     void SetCharaIcon();
     void SetCharaIcon(int roomNumber);
 

@@ -14,6 +14,7 @@
 #include "game/menu/dialogs/RoomSelect.h"
 #include "game/ui/builders/ImageBuilder.h"
 #include "game/ui/builders/RichOutline.h"
+#include "game/ui/builders/TextBuilder.h"
 #include "game/ui/builders/UnmaskBuilder.h"
 #include "game/ui/windows/PanelBuilder.h"
 #include "DialogScene.h"
@@ -59,7 +60,7 @@ TEST_F(RoomChooserTest, FiveTilesInRowsOfThreeAndTwoUnderThePrompt) {
 
     auto* prompt = window->gameObject()->GetComponentInChildren<engine::Text>();
     ASSERT_NE(prompt, nullptr);
-    EXPECT_EQ(prompt->text(), "部屋を選択してください");
+    EXPECT_EQ(prompt->text(), TextBuilder::MakeText("部屋を選択してください", true)->text());
     EXPECT_EQ(prompt->fontSize(), 30);
     EXPECT_EQ(prompt->color(), engine::Color::white());
     EXPECT_VEC2_EQ(Rect(prompt)->anchorMin(), Vector2(0.5f, 1));
