@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/device/DeviceClock.h"
+#include "engine/device/ManualClock.h"
+#include "engine/device/Paths.h"
+#include "game/core/PrefabId.h"
+#include "game/core/TimeUtil.h"
+#include "game/core/UtilScene.h"
+#include "game/data/master/GoodsLists.h"
+#include "game/data/master/MasterAssetSource.h"
+#include "game/data/save/GameClockState.h"
+#include "game/data/save/SaveDataManager.h"
+#include "game/garden/goods/GoodsPlace.h"
+#include "game/garden/goods/IPlanter.h"
+#include "game/prefabs/BuiltBundlesFixture.h"
+#include "tools/gamedata/GameDataCompiler.h"
+
+namespace LocalApplication::goodstest {
+namespace {
+
+// Goods rows by what the places look at: size (bit 0 wide, bit 1 tall),
+// location (bit 0 wall, bit 1 floor, bit 2 table) and type (1, 2 planters).
+constexpr int kSmallFloor = 1, kWideFloor = 2, kTallWall = 3, kWideTallWall = 4, kTableGoods = 5, kPlanter = 6;
+
+nlohmann::json Tables() {
+    return nlohmann::json::parse(R"({
+  "goods": [
+    {"id": 1, "type": 0, "charaNum": 1, "size": 0, "location": 2, "gold": 10, "silver": -1},
+    {"id": 2, "type": 0, "charaNum": 1, "size": 1, "location": 2, "gold": 10, "silver": -1},
+    {"id": 3, "type": 0, "charaNum": 1, "size": 2, "location": 1, "gold": 10, "silver": -1},
+    {"id": 4, "type": 0, "charaNum": 1, "size": 3, "location": 1, "gold": 10, "silver": -1},
+    {"id": 5, "type": 0, "charaNum": 1, "size": 0, "location": 4, "gold": 10, "silver": -1},
+    {"id": 6, "type": 1, "charaNum": 2, "size": 0, "location": 2, "gold": 10, "silver": -1}
+  ],
+  "backgrounds": [{"id": 0, "gold": -1, "silver": -1}, {"id": 1000, "gold": -1, "silver": -1, "partsKind": 1}],
+  "HolesData": {"layouts": [{"index": 0, "holes": 6, "multiHoles": []}]},
+  "SupportSetting": {"chars": "ABCDEFGHJKLMNPQRSTUVWXYZ23456789", "supportIdLength": 10}
+})");
+}
+
+// A placed goods as far as the places see it; a planter also counts how
+// often it was emptied.
+class FakeGoods : public engine::Behaviour, public IGoods {
+public:
+    using Behaviour::GetComponent;
+
+    bool isActiveAndEnabled() const override { return Behaviour::isActiveAndEnabled(); }
+    int placeId() const override { return placeId_; }
+    bool canMove() const override { return true; }
+    const IGoodsOds* goodsData() const override { return data_; }
+    bool colliderEnabled() const override { return false; }
+    void SetColliderEnabled(bool) override {}
+    engine::Vector3 position() const override { return transform()->position(); }
+    void SetPosition(engine::Vector3 p) override { transform()->SetPosition(p); }
+    engine::Vector3 center() const override { return position(); }
+    void SetCenter(engine::Vector3 c) override { SetPosition(c); }
+    engine::GameObject* gameObject() const override { return Behaviour::gameObject(); }
+    engine::Transform* transform() const override { return Behaviour::transform(); }
+    void SetMoving(bool) override {}
+    void SetPlace(IGoodsPlace* place, const IGoodsOds* data, PlaceType) override {
+        placeId_ = place->placeId();
+        data_ = data;
+    }
+    void ChangePlace(IGoodsPlace* place, PlaceType) override {
+        placeId_ = place->placeId();
+        SetPosition(place->GetPosition(data_->Size()));
+    }
+    void ChangeAnime(bool) override {}
+    void Remove() override {}
+    LocalApplication::Season Season() const override { return LocalApplication::Season::AllYear; }
+
+private:
+    int placeId_ = -1;
+    const IGoodsOds* data_ = nullptr;
+};
+
+class FakePlanter : public FakeGoods, public IPlanter {
+public:
+    void RemovePlanter() override { ++emptied; }
+    static inline int emptied = 0;
+};
+
+class GoodsPlaceTest : public testing_support::BuiltBundlesTest {
+protected:
+    void SetUp() override {
+        std::vector<std::string> errors;
+        const auto assets = GameDataCompiler::Compile(Tables(), errors, false);
+        ASSERT_TRUE(assets.has_value()) << (errors.empty() ? "" : errors.front());
+        const std::map<std::string, std::vector<std::uint8_t>> files{
+            {"data", assets->data}, {"HolesData", assets->holesData}, {"SupportSetting", assets->supportSetting}};
+        MasterAssetSource::SetAssetSource([files](std::string_view name) -> std::optional<std::vector<std::uint8_t>> {
+            const auto it = files.find(std::string(name));
+            if (it == files.end()) return std::nullopt;
+            return it->second;
+        });
+        BuiltBundlesTest::SetUp();
+        engine::TemplateRegistry::Register(PrefabId::Goods, &MakeGoods<FakeGoods>);
+        engine::TemplateRegistry::Register(PrefabId::Planter, &MakeGoods<FakePlanter>);
+        FakePlanter::emptied = 0;
+        const auto data = tempFolder_.Path() / "data";
+        std::filesystem::create_directories(data);
+        engine::Paths::SetPersistentDataPath(data);
+        clock_ = std::make_shared<engine::ManualClock>(engine::DateTime(2024, 7, 1, 3, 0, 0, engine::DateTimeKind::Utc));
+        engine::DeviceClock::SetSource(clock_);
+        TimeUtil::SetGameState(std::make_shared<GameClockState>());
+        parent_ = engine::GameObject::Create("Places")->transform();
+    }
+    void TearDown() override {
+        BuiltBundlesTest::TearDown();
+        TimeUtil::SetGameState(nullptr);
+        engine::DeviceClock::SetSource(nullptr);
+        engine::Paths::SetPersistentDataPath({});
+        MasterAssetSource::ResetAssetSource();
+    }
+
+    template <typename T>
+    static engine::GameObject* MakeGoods(engine::Transform* parent) {
+        engine::GameObject* go = engine::GameObject::Create("Goods", parent);
+        go->AddComponent<T>();
+        return go;
+    }
+
+    // Places from the template, in row order, one world unit apart.
+    std::vector<GoodsPlace*> Lay(const std::vector<GoodsPlaceData>& rows) {
+        std::vector<GoodsPlace*> places;
+        for (const GoodsPlaceData& row : rows) {
+            engine::GameObject* go = Util::Instantiate(PrefabId::GoodsPlace, parent_);
+            places.push_back(go ? go->GetComponent<GoodsPlace>() : nullptr);
+            if (places.back()) places.back()->ChangePlaceData(row);
+        }
+        return places;
+    }
+    static GoodsPlaceData Row(float x, std::uint8_t type, int right = -1, int under = -1, bool planter = false) {
+        return GoodsPlaceData{{x, 0.0f, 0.0f}, PlaceType(type), right, under, planter, 100};
+    }
+    static const IGoodsOds* Goods(int id) { return GoodsLists::GetGoodsData(id); }
+    static SaveDataManager* save() { return SaveDataManager::Instance(); }
+
+private:
+    std::shared_ptr<engine::ManualClock> clock_;
+    engine::Transform* parent_ = nullptr;
+};
+
+TEST_F(GoodsPlaceTest, TheTemplateIsATaggedTouchablePlace) {
+    const auto places = Lay({Row(2.0f, PlaceType::Floor)});
+    ASSERT_TRUE(places[0]);
+    EXPECT_EQ(places[0]->gameObject()->tag(), GoodsPlace::kTag);
+    EXPECT_TRUE(places[0]->collider);
+    EXPECT_EQ(places[0]->position(), engine::Vector3(2.0f, 0.0f, 0.0f));
+    EXPECT_EQ(places[0]->SortingOrder(), 100);
+}
+
+TEST_F(GoodsPlaceTest, WhetherARowMayStandOnAnEmptyPlace) {
+    struct Case {
+        const char* what;
+        GoodsPlaceData place;
+        int goods;
+        bool can;
+    };
+    const Case cases[] = {
+        {"floor goods on a floor", Row(0, PlaceType::Floor), kSmallFloor, true},
+        {"floor goods on a wall", Row(0, PlaceType::Wall), kSmallFloor, false},
+        {"table goods on a table", Row(0, PlaceType::Table), kTableGoods, true},
+        {"a place of no kind", Row(0, 7), kTableGoods, false},
+        {"a planter where planters may not stand", Row(0, PlaceType::Floor), kPlanter, false},
+        {"a planter where they may", Row(0, PlaceType::Floor, -1, -1, true), kPlanter, true},
+        {"wide without a right partner", Row(0, PlaceType::Floor), kWideFloor, false},
+        {"wide with its partner", Row(0, PlaceType::Floor, 1), kWideFloor, true},
+        {"wide with a partner outside the places", Row(0, PlaceType::Floor, 9), kWideFloor, false},
+        {"tall with its under partner", Row(0, PlaceType::Wall, -1, 1), kTallWall, true},
+        {"tall with only a right partner", Row(0, PlaceType::Wall, 1), kTallWall, false},
+        {"wide and tall needs both", Row(0, PlaceType::Wall, -1, 1), kWideTallWall, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto places = Lay({c.place, Row(1, c.place.placeType.value)});
+        EXPECT_EQ(places[0]->CanLocation(Goods(c.goods)), c.can);
+        for (GoodsPlace* p : places) engine::Object::Destroy(p->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(GoodsPlaceTest, AWideGoodsCoversItsRightPartnerAndMovesOntoIt) {
+    const auto places = Lay({Row(0, PlaceType::Floor, 1), Row(2, PlaceType::Floor, 2), Row(4, PlaceType::Floor)});
+    ASSERT_TRUE(places[0]->Location(Goods(kWideFloor)));
+    IGoods* wide = places[0]->goods();
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->position(), engine::Vector3(1.0f, 0.0f, 0.0f));  // midway to the partner
+    EXPECT_EQ(save()->GetPlaceGoods(0), kWideFloor);
+
+    EXPECT_EQ(places[1]->goods(), nullptr);
+    EXPECT_EQ(places[1]->placingGoods(), wide);
+    EXPECT_FALSE(places[1]->isEmpty());
+    EXPECT_FALSE(places[1]->CanLocation(Goods(kSmallFloor)));
+    // The goods itself may move one place on: its new partner is free.
+    ASSERT_TRUE(places[1]->CanLocation(wide));
+    ASSERT_TRUE(places[1]->Location(wide));
+    EXPECT_EQ(save()->GetPlaceGoods(0), -1);
+    EXPECT_EQ(save()->GetPlaceGoods(1), kWideFloor);
+    EXPECT_EQ(wide->position(), engine::Vector3(3.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(places[0]->isEmpty());
+    EXPECT_EQ(places[2]->placingGoods(), wide);
+
+    // Dropped again where it stands: accepted, the record written again.
+    EXPECT_TRUE(places[1]->Location(wide));
+    EXPECT_EQ(save()->GetPlaceGoods(1), kWideFloor);
+}
+
+TEST_F(GoodsPlaceTest, AGoodsDestroyedElsewhereLeavesItsPlaceEmpty) {
+    const auto places = Lay({Row(0, PlaceType::Floor)});
+    ASSERT_TRUE(places[0]->Location(Goods(kSmallFloor)));
+    engine::Object::Destroy(places[0]->goods()->gameObject());
+    Frames(1);
+    EXPECT_EQ(places[0]->goods(), nullptr);
+    EXPECT_TRUE(places[0]->isEmpty());
+}
+
+TEST_F(GoodsPlaceTest, SetGoodsRemakesTheRecordedGoodsAndOnlyALayoutOutsideTheExpansionEmptiesPlanters) {
+    const auto places = Lay({Row(0, PlaceType::Floor, -1, -1, true), Row(1, PlaceType::Floor), Row(2, PlaceType::Floor)});
+    save()->SetPlaceGoods(0, Goods(kPlanter), false);
+    save()->SetPlaceGoods(2, Goods(kSmallFloor), false);
+    for (GoodsPlace* p : places) p->SetGoods(false);
+    ASSERT_TRUE(places[0]->goods());
+    EXPECT_TRUE(dynamic_cast<FakePlanter*>(places[0]->goods()));
+    EXPECT_EQ(places[1]->goods(), nullptr);  // no record
+    ASSERT_TRUE(places[2]->goods());
+    EXPECT_FALSE(dynamic_cast<FakePlanter*>(places[2]->goods()));
+    EXPECT_EQ(FakePlanter::emptied, 0);
+
+    places[0]->SetGoods(true);  // the expansion: the planter keeps its plots
+    EXPECT_EQ(FakePlanter::emptied, 0);
+    places[0]->SetGoods(false);
+    EXPECT_EQ(FakePlanter::emptied, 1);
+    places[0]->DestroyGoods(false);
+    EXPECT_EQ(FakePlanter::emptied, 2);
+    EXPECT_EQ(places[0]->goods(), nullptr);
+    // The save keeps every record.
+    EXPECT_EQ(save()->GetPlaceGoods(0), kPlanter);
+    EXPECT_EQ(save()->GetPlaceGoods(2), kSmallFloor);
+}
+
+}  // namespace
+}  // namespace LocalApplication::goodstest
