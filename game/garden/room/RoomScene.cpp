@@ -18,11 +18,11 @@
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/scenes/StagioScene.h"
 #include "game/data/layouts/RoomSettings.h"
-#include "game/data/master/BackgroundOds.h"
 #include "game/data/save/SaveDataManager.h"
 #include "game/garden/garden/GardenScene.h"
 #include "game/garden/room/RoomDoor.h"
 #include "game/garden/room/RoomMessage.h"
+#include "game/garden/scenery/SceneryChoices.h"
 #include "game/menu/dialogs/AppUtilDoor.h"
 #include "game/menu/dialogs/AppUtilTutorial.h"
 #include "game/menu/dialogs/TutorialIds.h"
@@ -190,13 +190,12 @@ void RoomScene::SetPlusButton() {
     mark->transform()->SetLocalScale(scale ? *scale : UIUtil::SpriteScaleToUguiScale(sprite.get(), button->lossyScale()));
 }
 
-void RoomScene::SetCharactorPosition() {
+void RoomScene::SetCharactorPosition(engine::Vector3 position) {
     if (!Store().GetRoomChara(roomNumber)) {
         SetPlusButton();
         return;
     }
-    if (auto* component = dynamic_cast<engine::Component*>(chara.get()))
-        component->transform()->SetPosition(CharaPosition());
+    if (auto* component = dynamic_cast<engine::Component*>(chara.get())) component->transform()->SetPosition(position);
 }
 
 void RoomScene::SetDishPosition(engine::Vector3 position) {
@@ -212,13 +211,8 @@ void RoomScene::SetLayoutMode(bool on) {
     if (!on) EndLayoutMode();
 }
 
-engine::Vector3 RoomScene::CharaPosition() { return RoomSettings::instance().GetCharaPosition(WallFamily(roomNumber)); }
-
-int RoomScene::WallFamily(int room) {
-    const int stored = Store().GetRoomBackground(room, 1);
-    const BackgroundOds* wall = BackgroundOds::GetData(stored > 0 ? stored : DefaultWallId);
-    if (!wall || wall->BgType() != BackgroundOds::BgRoomWall) wall = BackgroundOds::GetData(DefaultWallId);
-    return wall ? wall->PartsKind() : 0;
+engine::Vector3 RoomScene::CharaPosition() {
+    return RoomSettings::instance().GetCharaPosition(SceneryChoices::Family(SceneryChoices::RoomWall()));
 }
 
 }  // namespace LocalApplication

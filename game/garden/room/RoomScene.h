@@ -18,6 +18,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
+#include "game/garden/scenery/IRoomStage.h"
 #include "game/garden/services/CreatureServices.h"
 #include "game/garden/stage/CameraMove.h"
 #include "game/garden/stage/HedgehogScene.h"
@@ -25,11 +26,9 @@
 
 namespace LocalApplication {
 
-class RoomScene : public HedgehogScene {
+class RoomScene : public HedgehogScene, public IRoomStage {
 public:
     static constexpr const char* kFieldIcon = "menu_room";
-    // The wall of a room that has none stored.
-    static constexpr int DefaultWallId = 1000;
     // The help mark on the plus button, until the second room tutorial was
     // read: its place on the button and its drawing order above the stage.
     static constexpr engine::Vector3 kHelpMarkPosition{0.15f, 0.1f, 0.0f};
@@ -77,10 +76,10 @@ public:
     // Shows the plus button on the creature's spot with its help mark (the
     // mark of an earlier call gives way, keeping its scale).
     void SetPlusButton();
-    // After the room family changed: the creature goes to the new spot, or
-    // the plus button when the room is empty.
-    void SetCharactorPosition();
-    void SetDishPosition(engine::Vector3 position);
+    // After the room family changed: the creature goes to the family's
+    // spot, or the plus button when the room is empty.
+    void SetCharactorPosition(engine::Vector3 position) override;
+    void SetDishPosition(engine::Vector3 position) override;
     // The selector's wall icon again (after a wall change).
     void ChangeRoomThumbnail();
 
@@ -91,10 +90,9 @@ public:
     // The title's cache reset: the next room starts from the camera's home.
     static void ResetCameraMove() { beforeCameraMove.Reset(); }
 
-    // The creature's spot of the room on show: that of its wall's family.
+    // The creature's spot of the room on show: that of its wall's family
+    // (wall 1000's when unset or unknown).
     static engine::Vector3 CharaPosition();
-    // The family of the room's wall (wall 1000 when unset or unknown).
-    static int WallFamily(int room);
 
 private:
     // Feed box on and plus button off while the room keeps a creature.

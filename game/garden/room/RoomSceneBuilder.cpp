@@ -17,10 +17,13 @@
 #include "game/core/scenes/SceneObjects.h"
 #include "game/core/scenes/StagioScene.h"
 #include "game/core/scenes/TitleScene.h"
+#include "game/garden/garden/GardenSceneBuilder.h"
 #include "game/garden/room/RoomScene.h"
+#include "game/garden/scenery/RoomBackgroundBuilder.h"
 #include "game/garden/stage/StageSceneParts.h"
 #include "game/garden/stage/TouchTrigger.h"
 #include "game/ui/builders/ButtonBuilder.h"
+#include "game/ui/windows/UIUtilCoordinate.h"
 #include "game/ui/windows/UIUtilObject.h"
 
 namespace LocalApplication {
@@ -60,6 +63,8 @@ engine::GameObject* BuildPlusButton(RoomScene* scene) {
     auto sprite = ResourceManager::GetSprite(kPlusSprite);
     renderer->SetSprite(sprite);
     renderer->SetSortingOrder(kPlusSortingOrder);
+    // As large as the UI would show it; the help mark sizes itself from this.
+    plus->transform()->SetLocalScale(UIUtil::SpriteScaleToUguiScale(sprite.get()));
     auto* collider = plus->AddComponent<engine::BoxCollider>();
     if (sprite) {
         const engine::Bounds bounds = sprite->bounds();
@@ -105,9 +110,12 @@ void BuildRoomUi(RoomScene* scene) {
         if (self) self->ChangeRoom(1);
     });
 
-    SceneButton("GardenButton", kGardenSprite, ui, {0.0f, 0.0f}, {24.0f, 24.0f}, [self] {
-        if (self) self->GardenButton();
-    });
+    // Where the garden keeps its door, at the same size.
+    engine::GameObject* garden = SceneButton("GardenButton", kGardenSprite, ui, {0.0f, 0.0f},
+                                             {GardenSceneBuilder::kMargin, GardenSceneBuilder::kMargin}, [self] {
+                                                 if (self) self->GardenButton();
+                                             });
+    UIUtil::SetUiSize(garden, GardenSceneBuilder::kButtonSize, GardenSceneBuilder::kButtonSize);
 }
 
 }  // namespace
@@ -118,6 +126,7 @@ void RoomSceneBuilder::Build() {
     SceneObjects::CreateEventSystem();
     CameraController* camera = StageSceneParts::BuildCamera();
     StageSceneParts::BuildSceneUi(scene, camera);
+    RoomBackgroundBuilder::Build();
 
     // The creatures' feed box goes in this slot; the room moves and shows it.
     engine::GameObject* feedBox = engine::GameObject::Create("FeedBox");

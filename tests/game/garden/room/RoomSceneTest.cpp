@@ -9,6 +9,7 @@
 #include "game/core/scenes/TitleScene.h"
 #include "game/data/layouts/RoomSettings.h"
 #include "game/data/master/BackgroundOds.h"
+#include "game/ui/windows/UIUtilCoordinate.h"
 #include "game/garden/room/RoomSceneWorld.h"
 
 namespace LocalApplication::roomtest {
@@ -59,7 +60,11 @@ TEST_F(RoomSceneTest, ThePlusButtonsHelpMarkKeepsItsScaleUntilTheSecondLessonWas
     EXPECT_EQ(mark->GetComponent<engine::SortingGroup>()->sortingOrder(), RoomScene::kHelpMarkSortingOrder);
     ASSERT_NE(mark->GetComponent<engine::SpriteRenderer>()->sprite(), nullptr);
     EXPECT_EQ(mark->GetComponent<engine::SpriteRenderer>()->sprite()->name(), HedgehogScene::kHelpMarkSprite);
-    EXPECT_NE(mark->transform()->localScale(), engine::Vector3::one()) << "sized for the canvas, not left at 1";
+    // Drawn at the size the canvas would show the sprite.
+    const engine::Vector3 canvasSize =
+        UIUtil::SpriteScaleToUguiScale(mark->GetComponent<engine::SpriteRenderer>()->sprite().get());
+    EXPECT_NEAR(mark->transform()->lossyScale().x, canvasSize.x, 1e-4f);
+    EXPECT_NEAR(mark->transform()->lossyScale().y, canvasSize.y, 1e-4f);
 
     const engine::Vector3 scale{0.4f, 0.3f, 1.0f};
     mark->transform()->SetLocalScale(scale);
@@ -110,22 +115,29 @@ TEST_F(RoomSceneTest, TheRoomShowsTheCreatureItsRecordNames) {
     EXPECT_EQ(*Save().GetRoomChara(2), *own);
 }
 
+// The spot is the wall family's; a wall the tables lack, or a room without
+// a record, reads as wall 1000.
 TEST_F(RoomSceneTest, TheCreaturesSpotFollowsTheWallsFamily) {
     const RoomSettings& settings = RoomSettings::instance();
-    ASSERT_GE(settings.DataList().size(), 2u);
-    const int family = RoomScene::WallFamily(0);
-    EXPECT_EQ(family, BackgroundOds::GetData(RoomScene::DefaultWallId)->PartsKind());
-    // A wall id the tables lack reads as the default wall.
-    Save().SetRoomBackground(0, 1, 1999, true);
-    EXPECT_EQ(RoomScene::WallFamily(0), family);
+    const int family = BackgroundOds::GetData(1000)->PartsKind();
     const BackgroundOds* other = BackgroundOds::GetData([family](const BackgroundOds& row) {
         return row.BgType() == BackgroundOds::BgRoomWall && row.PartsKind() != family;
     });
     ASSERT_NE(other, nullptr);
-    Save().SetRoomBackground(0, 1, other->Id(), true);
-    EXPECT_EQ(RoomScene::WallFamily(0), other->PartsKind());
-    HedgehogScene::roomNumber = 0;
-    EXPECT_EQ(RoomScene::CharaPosition(), settings.GetCharaPosition(other->PartsKind()));
+    ASSERT_NE(settings.GetCharaPosition(other->PartsKind()), settings.GetCharaPosition(family))
+        << "the content gives the families different spots";
+
+    const struct {
+        int room;
+        int wall;
+        int family;
+    } cases[] = {{0, 0, family}, {0, 1999, family}, {0, other->Id(), other->PartsKind()}, {9, 0, family}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.room << " " << c.wall);
+        Save().SetRoomBackground(0, 1, c.wall, true);
+        HedgehogScene::roomNumber = c.room;
+        EXPECT_EQ(RoomScene::CharaPosition(), settings.GetCharaPosition(c.family));
+    }
 }
 
 TEST_F(RoomSceneTest, TheGardenButtonLeavesOnceAndLayoutModeStaysShut) {
