@@ -57,7 +57,13 @@ private:
     void OnCreated();
 
     bool created_ = false;
-    static inline std::unique_ptr<std::vector<engine::Ref<ExpandChecker>>> targets_;
+    // The raw pointer finds a watcher while it is being destroyed, the Ref
+    // tells whether it still lives.
+    struct Target {
+        ExpandChecker* watcher;
+        engine::Ref<ExpandChecker> alive;
+    };
+    static inline std::unique_ptr<std::vector<Target>> targets_;
     static inline std::unique_ptr<engine::CancellationTokenSource> cancelSource_;
 };
 
