@@ -65,18 +65,30 @@ void SpriteCatalogue::ApplyFields(const json& j, SpriteSpec& spriteSpec, std::ve
     }
 }
 
-std::vector<AtlasSpec> SpriteCatalogue::Plan(const json& catalogue, const std::vector<std::string>& imageNames,
+std::vector<AtlasSpec> SpriteCatalogue::Plan(const json& catalogue, const std::vector<std::string>& codeNames,
                                              std::vector<std::string>& errors) {
-    const std::set<std::string> known(imageNames.begin(), imageNames.end());
+    // The default atlas holds the names the code knows and the names the
+    // tables build at run time (item icons and the like), listed as extras.
+    std::vector<std::string> imageNames = codeNames;
+    std::set<std::string> known(imageNames.begin(), imageNames.end());
+    for (const auto& n : catalogue.value("extraSprites", json::array())) {
+        if (!n.is_string()) {
+            errors.push_back("extraSprites: names must be text");
+        } else if (!known.insert(n.get<std::string>()).second) {
+            errors.push_back("extraSprites: \"" + n.get<std::string>() + "\" is listed already");
+        } else {
+            imageNames.push_back(n.get<std::string>());
+        }
+    }
     std::set<std::string> language;
     for (const auto& n : catalogue.value("language", json::array())) {
         const std::string name = n.is_string() ? n.get<std::string>() : std::string();
-        if (!known.count(name)) errors.push_back("language sprite \"" + name + "\" is no ImageId name");
+        if (!known.count(name)) errors.push_back("language sprite \"" + name + "\" is neither an ImageId name nor an extra sprite");
         language.insert(name);
     }
     const json overrides = catalogue.value("sprites", json::object());
     for (const auto& [name, fields] : overrides.items()) {
-        if (!known.count(name)) errors.push_back("sprite \"" + name + "\" is no ImageId name");
+        if (!known.count(name)) errors.push_back("sprite \"" + name + "\" is neither an ImageId name nor an extra sprite");
     }
     const json rules = catalogue.value("rules", json::array());
     const json defaults = catalogue.value("default", json::object());

@@ -6,7 +6,7 @@ namespace LocalApplication {
 
 std::optional<SpriteName> BackgroundOds::ItemIcon() const {
     const bool expanded = MasterEnvironment::isProgressFlag && MasterEnvironment::isProgressFlag(0);
-    if (!expanded && IsDefault()) return SpriteName{"", "bg_expand"};
+    if (!expanded && BgType() == BgGarden && IsDefault()) return SpriteName{"", "bg_expand"};
     return SpriteName{"", "bg_" + ZeroPadded(id, 4)};
 }
 

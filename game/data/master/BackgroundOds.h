@@ -18,7 +18,9 @@ public:
     // Background 0 is the garden everyone starts with, whatever its prices:
     // its gold price is what the expansion costs.
     bool IsDefault() const override { return id == 0 || SceneryOdsBase::IsDefault(); }
-    // Until the garden is expanded every default row offers the expansion.
+    // Until the garden is expanded every default garden background offers the
+    // expansion; walls and floors keep their own icons (the room tiles show
+    // them).
     std::optional<SpriteName> ItemIcon() const override;
 
     template <class Self, class V>

@@ -62,10 +62,10 @@ TEST_F(SceneryTablesTest, DefaultRowsNeedBothPricesNegativeExceptTheFirstGarden)
     EXPECT_EQ(BackgroundOds::GetData(0)->Gold(), 30);
 }
 
-TEST_F(SceneryTablesTest, DefaultBackgroundsOfferTheExpansionUntilTheGardenIsExpanded) {
+TEST_F(SceneryTablesTest, DefaultGardenBackgroundsOfferTheExpansionUntilTheGardenIsExpanded) {
     bool expanded = false;
     MasterEnvironment::isProgressFlag = [&expanded](int flag) { return flag == 0 && expanded; };
-    const std::pair<int, const char*> before[] = {{0, "bg_expand"}, {7, "bg_expand"}, {1000, "bg_expand"},
+    const std::pair<int, const char*> before[] = {{0, "bg_expand"}, {7, "bg_expand"}, {1000, "bg_1000"},
                                                   {1, "bg_0001"},   {1001, "bg_1001"}};
     for (const auto& [id, icon] : before) EXPECT_EQ(BackgroundOds::GetData(id)->ItemIcon()->name, icon) << id;
     expanded = true;
