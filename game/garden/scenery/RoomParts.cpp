@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -43,11 +44,13 @@ void RoomParts::ChangeStyle(const std::shared_ptr<engine::SpriteAtlas>& atlas) {
         return;
     }
     gameObject()->SetActive(true);
-    // The art draws each part as one object, so each slot has its spot.
+    auto picture = atlas ? atlas->GetSprite(SpriteName(data_->Id())) : nullptr;
     constexpr int slots = static_cast<int>(std::size(kSlotX));
-    transform()->SetLocalPosition({kSlotX[std::clamp(partsType(), 0, slots - 1)], 0.0f, 0.0f});
+    const bool standing = !picture || picture->pivotFraction().y < 0.25f;
+    transform()->SetLocalPosition(
+        {kSlotX[std::clamp(partsType(), 0, slots - 1)], standing ? 0.0f : kHangingY, 0.0f});
     if (sprite) {
-        sprite->SetSprite(atlas ? atlas->GetSprite(SpriteName(data_->Id())) : nullptr);
+        sprite->SetSprite(std::move(picture));
         sprite->SetSortingOrder(data_->Order());
     }
     season_ = data_->Season();

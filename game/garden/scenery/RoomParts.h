@@ -21,9 +21,13 @@ class RoomBackground;
 
 class RoomParts : public engine::Behaviour, public IBackground, public ISeasonable {
 public:
-    // Where the parts of each slot stand in front of the wall, left to
-    // right, in the wall's units; slots past the table share the last.
-    static constexpr float kSlotX[] = {-3.0f, 0.0f, 3.0f};
+    // The art draws each part as one picture, not as an overlay of the
+    // whole wall, so each slot has its spot, left to right, in the wall's
+    // units (slots past the table share the last). A part standing on its
+    // foot (pivot at the bottom) stands on the floor line; any other hangs
+    // on the wall at kHangingY.
+    static constexpr float kSlotX[] = {-2.6f, 0.0f, 2.6f};
+    static constexpr float kHangingY = 4.2f;
 
     engine::Ref<engine::SpriteRenderer> sprite;
 
