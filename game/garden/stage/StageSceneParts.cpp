@@ -84,6 +84,9 @@ engine::GameObject* StageSceneParts::BuildSceneUi(HedgehogScene* scene, CameraCo
     Rect(zoom)->SetAnchoredPosition({-kMargin, -(2.0f * kMargin + kCornerButtonSize)});
     auto* zoomImage = zoom->AddComponent<engine::Image>();
     zoomImage->SetSprite(ResourceManager::GetSprite(CameraController::ZoomSprite(0)));
+    // The controller gives each step's picture its own size; without one
+    // the button keeps the layout's.
+    if (zoomImage->sprite()) zoomImage->SetNativeSize();
     auto* toggle = zoom->AddComponent<engine::Toggle>();
     toggle->SetTargetGraphic(zoomImage);
     if (controller) {

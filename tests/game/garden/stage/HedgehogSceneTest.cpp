@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/SoundId.h"
 #include "game/ui/builders/PressButton.h"
+#include "game/ui/builders/TextBuilder.h"
 #include "game/ui/windows/DialogBuilder.h"
 #include "game/ui/windows/PanelBuilder.h"
 #include "StageWorld.h"
@@ -109,7 +110,7 @@ TEST_F(HedgehogSceneTest, TheBackKeyTakesTheFirstStepOfItsLadder) {
         {"nothing else: the quit question", true, [] {},
          [] {
              ASSERT_EQ(Panels().size(), 1u);
-             EXPECT_EQ(PanelText(Panels()[0]), HedgehogScene::kQuitText);
+             EXPECT_EQ(PanelText(Panels()[0]), TextBuilder::MakeText(HedgehogScene::kQuitText, true)->text());
          },
          true},
         {"photo mode open: the scene rests", true, [] { PhotoServices::isPhotoModeOpen = [] { return true; }; },
