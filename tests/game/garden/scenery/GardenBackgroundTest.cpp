@@ -5,6 +5,7 @@
 
 #include "game/garden/goods/GoodsPlace.h"
 #include "game/garden/scenery/GardenBackgroundBuilder.h"
+#include "game/garden/scenery/Parallax.h"
 #include "game/garden/scenery/RoomBackground.h"
 #include "game/garden/scenery/RoomParts.h"
 #include "game/garden/scenery/RoomWall.h"
@@ -121,6 +122,26 @@ TEST_F(GardenBackgroundTest, PartsStandOnTheLayoutsSpotsAndFieldsAreTaggedPlots)
         EXPECT_EQ(SpriteName(built.fields[i]), GardenBackgroundBuilder::kFieldSprite);
         EXPECT_EQ(built.fields[i]->transform()->position(), item->FieldsPos() + item->FieldOffsets()[i]);
     }
+}
+
+TEST_F(GardenBackgroundTest, LayersFollowThePanByTheirSpeedOnceAFrame) {
+    save()->SetProgressFlag(GardenBackground::ExpandedFlag, true, false);
+    const GardenBackgroundObjects built = GardenBackgroundBuilder::Build();
+    Frames(1);
+    const auto layers = Layers(built.background);
+    const auto item = GardenBackground::backgroundItem();
+    ASSERT_EQ(layers.size(), item->ParallaxList().size());
+    camera->SetCameraPos({2.0f, 0.0f});
+    const engine::Vector2 pan = camera->move();
+    ASSERT_NE(pan.x, 0.0f);
+    Frames(1);
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const ParallaxData& data = item->ParallaxList()[i];
+        EXPECT_FLOAT_EQ(layers[i]->transform()->localPosition().x, pan.x * data.speed.x + data.defaultPos.x) << i;
+        EXPECT_FLOAT_EQ(layers[i]->transform()->localPosition().y, pan.y * data.speed.y + data.defaultPos.y) << i;
+    }
+    for (auto* layer : layers) layer->SetActive(false);
+    EXPECT_EQ(Parallax::parallaxes(), nullptr);
 }
 
 TEST_F(GardenBackgroundTest, AnUnsetOrUnknownPartSlotShowsItsFamilysDefault) {
