@@ -35,7 +35,8 @@ void GoodsPlace::ChangePlaceData(const GoodsPlaceData& data) {
 
 void GoodsPlace::SetGoods(bool isExpandGarden) {
     DestroyGoods(isExpandGarden);
-    const int goodsId = SaveDataManager::Instance()->GetPlaceGoods(placeId());
+    SaveDataManager* save = SaveDataManager::Instance();
+    const int goodsId = save ? save->GetPlaceGoods(placeId()) : -1;
     if (goodsId >= 0) Instantiate(GoodsLists::GetGoodsData(goodsId));
 }
 
@@ -158,8 +159,8 @@ bool GoodsPlace::CanLocation(IGoods* goods) const {
 bool GoodsPlace::CanLocation(const IGoodsOds* row) const { return CanLocation(row, nullptr); }
 
 bool GoodsPlace::Location(IGoods* goods) {
-    if (!CanLocation(goods)) return false;
     SaveDataManager* save = SaveDataManager::Instance();
+    if (!save || !CanLocation(goods)) return false;
     save->RemovePlaceGoods(goods->placeId(), true);
     save->SetPlaceGoods(placeId(), goods->goodsData(), true);
     child_ = goods;
@@ -168,8 +169,9 @@ bool GoodsPlace::Location(IGoods* goods) {
 }
 
 bool GoodsPlace::Location(const IGoodsOds* row) {
-    if (!CanLocation(row)) return false;
-    SaveDataManager::Instance()->SetPlaceGoods(placeId(), row, true);
+    SaveDataManager* save = SaveDataManager::Instance();
+    if (!save || !CanLocation(row)) return false;
+    save->SetPlaceGoods(placeId(), row, true);
     Instantiate(row);
     return true;
 }
