@@ -11,6 +11,7 @@
 #include "game/garden/scenery/RoomParts.h"
 #include "game/garden/stage/HedgehogScene.h"
 #include "support/HeadlessWorld.h"
+#include "FakeGoods.h"
 
 namespace LocalApplication {
 namespace {
@@ -121,6 +122,19 @@ TEST_F(SeasonWalkTest, TheGardenCountsItsLivePartsOnItsGround) {
     AddPart<GardenParts>(scenery, Au)->SetEnabled(false);
     AddPart<GardenParts>(scenery, Au)->gameObject()->SetActive(false);
     ExpectShares(HedgehogScene::GetSeasonPercents(), {43.333333f, 16.666666f, 23.333333f, 16.666666f});
+}
+
+TEST_F(SeasonWalkTest, TheGardenCountsTheLiveGoodsOnItsPlacesEvenWithoutScenery) {
+    using season_test::FakePlace;
+    FakePlace::Make(Su);
+    FakePlace::Make(Su);
+    FakePlace::Make(std::nullopt);
+    FakePlace::Make(Su)->SetEnabled(false);
+    FakePlace::Make(Su)->gameObject()->SetActive(false);
+    ExpectShares(HedgehogScene::GetSeasonPercents(), {25 - 3.333334f, 35, 25 - 3.333334f, 25 - 3.333334f});
+    HedgehogScene::roomNumber = 0;
+    // In a room the same places count for nothing.
+    ExpectShares(HedgehogScene::GetSeasonPercents(), {25, 25, 25, 25});
 }
 
 TEST_F(SeasonWalkTest, ARoomCountsItsPartsAndWithoutSceneryNothing) {
