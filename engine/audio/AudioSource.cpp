@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Time.h"
+#include "engine/device/Log.h"
 
 namespace engine {
 namespace {
@@ -66,6 +67,8 @@ void AudioSource::Play() {
     started_ = true;
     paused_ = false;
     startTime_ = Time::unscaledTime();
+    // Headless runs are silent; the log says what would be heard.
+    Log::Info("audio: play ", clip_->name(), loop_ ? " (loop)" : "");
     if (Mix_Chunk* chunk = clip_->NativeChunk()) {
         const int channel = Mix_PlayChannel(-1, chunk, loop_ ? -1 : 0);
         if (channel >= 0 && channel < AudioDevice::kChannels) {
