@@ -164,12 +164,14 @@ engine::Task<void> GardenCharaPicker::FollowCharaAsync(engine::GameObject* butto
     }
     try {
         const engine::CancellationToken token = engine::GetCancellationTokenOnDestroy(creature);
+        engine::Vector2 seen = CanvasPosition(chara);
         while (true) {
-            const engine::Vector2 moved = co_await engine::WaitUntilValueChanged(
-                [charaRef] { return charaRef ? CanvasPosition(charaRef.get()) : engine::Vector2{}; },
-                engine::FramePhase::PreLateUpdate, token);
-            if (!buttonRef) break;
-            buttonRef->transform()->SetLocalPosition({moved.x, moved.y, 0.0f});
+            co_await engine::NextFrame(engine::FramePhase::PreLateUpdate, token);
+            if (!buttonRef || !charaRef) break;
+            const engine::Vector2 now = CanvasPosition(charaRef.get());
+            if (now == seen) continue;
+            seen = now;
+            buttonRef->transform()->SetLocalPosition({now.x, now.y, 0.0f});
         }
     } catch (const engine::OperationCanceledException&) {
         // The creature went: its button goes with it.

@@ -7,7 +7,6 @@
 #include "engine/async/DestroyCancellation.h"
 #include "engine/async/FrameWaits.h"
 #include "engine/async/ObjectWaits.h"
-#include "engine/async/WaitUntil.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/device/CultureInfo.h"
@@ -32,17 +31,22 @@ constexpr int kEventBaseLines = 3;
 constexpr int kCompensationTallLines = 4;
 constexpr float kCompensationBaseHeight = 265.0f;
 
-void SetPauseReloader(bool enabled) {
-    if (PauseLoader* loader = PauseLoader::Existing()) loader->SetEnabled(enabled);
-}
-
 // Switches the reloader back on however the chain ends: its last step, a
-// cancelled wait, or the scene going.
-struct PauseReloaderOff {
-    PauseReloaderOff() { SetPauseReloader(false); }
-    ~PauseReloaderOff() { SetPauseReloader(true); }
+// cancelled wait, or the scene going. Held by Ref: the loader may be gone by
+// then (the world ending).
+class PauseReloaderOff {
+public:
+    PauseReloaderOff() : loader_(PauseLoader::Existing()) {
+        if (loader_) loader_->SetEnabled(false);
+    }
+    ~PauseReloaderOff() {
+        if (loader_) loader_->SetEnabled(true);
+    }
     PauseReloaderOff(const PauseReloaderOff&) = delete;
     PauseReloaderOff& operator=(const PauseReloaderOff&) = delete;
+
+private:
+    engine::Ref<PauseLoader> loader_;
 };
 
 engine::GameObject* ShowDialog(std::shared_ptr<DialogBuilder> dialog) { return dialog->Show(); }
@@ -60,6 +64,10 @@ engine::Task<void> WaitClosed(engine::GameObject* dialog, engine::CancellationTo
 }
 
 }  // namespace
+
+std::string GardenDailyDialogs::FormatAmount(int amount) {
+    return engine::CultureInfo::CurrentCulture().FormatNumber(amount, 0);
+}
 
 bool GardenDailyDialogs::IsWithered(int createdDate, int wateredDate, int today) {
     return std::max(createdDate, wateredDate) + kFreshDays < today;
@@ -83,12 +91,11 @@ float GardenDailyDialogs::EventDialogHeight(int lineCount) {
 }
 
 float GardenDailyDialogs::CompensationDialogHeight(const std::vector<const CompensatingOds*>& rows) {
-    float height = DialogBuilder::DefaultWindowHeight;
-    for (const auto* row : rows) {
-        if (row->LineCount() >= kCompensationTallLines)
-            height = static_cast<float>(row->LineCount()) * kLineHeight + kCompensationBaseHeight;
-    }
-    return height;
+    // The tallest message decides, so no gift's text is cut off.
+    int lines = 0;
+    for (const auto* row : rows) lines = std::max(lines, row->LineCount());
+    if (lines < kCompensationTallLines) return DialogBuilder::DefaultWindowHeight;
+    return static_cast<float>(lines) * kLineHeight + kCompensationBaseHeight;
 }
 
 std::vector<const CompensatingOds*> GardenDailyDialogs::PendingCompensations(SaveDataManager& save) {
@@ -126,8 +133,11 @@ engine::Task<void> GardenDailyDialogs::CheckDialogsAsync(engine::Component* scen
         }
     }
 
-    for (const EventDateOds* event : EventDateOds::GetEnableEvents()) {
-        if (!event->HaveMessage() || save->IsShowedEventDialog(event)) continue;
+    const auto events = EventDateOds::GetEnableEvents();
+    // Also frees the memory slots of events that have closed.
+    const auto showed = save->GetShowedEventDialogList(events);
+    for (const EventDateOds* event : events) {
+        if (!event->HaveMessage() || std::find(showed.begin(), showed.end(), event) != showed.end()) continue;
         save->SetShowedEventDialog(event, true);
         // The gifts are the player's from the moment the event counts as
         // shown, before any of its dialogs.
@@ -167,25 +177,28 @@ engine::Task<void> GardenDailyDialogs::CheckDialogsAsync(engine::Component* scen
     const auto compensations = PendingCompensations(*save);
     if (compensations.empty()) co_return;
     // One dialog whose text changes from gift to gift; only its button
-    // moves on, and the back key ends the chain.
+    // moves on, and the back key ends the chain. The first gift's text goes
+    // in with the dialog (a text set before the dialog's first frame would
+    // give way to the builder's).
     auto dialog = std::make_shared<DialogBuilder>(DialogType::Ok, false, false);
-    dialog->SetText("", false);
+    dialog->SetText(compensations.front()->Message());
+    dialog->AddTextArg(FormatAmount(compensations.front()->Amount()), false);
     dialog->SetSize(DialogBuilder::DefaultWindowWidth, CompensationDialogHeight(compensations));
     auto clicks = std::make_shared<int>(0);
     dialog->SetButtonListener(DialogBuilder::OK, [clicks] { ++*clicks; });
     const engine::Ref<engine::GameObject> shown(ShowDialog(dialog));
     if (!shown) co_return;
-    LocalizationText* text = dialog->tb->go ? dialog->tb->go->GetComponent<LocalizationText>() : nullptr;
-    for (const CompensatingOds* row : compensations) {
-        if (text) {
-            const std::string amount = engine::CultureInfo::CurrentCulture().FormatNumber(row->Amount(), 0);
-            text->SetText(std::make_shared<LocalizableHash>(row->Message()), {std::make_shared<NonLocalizable>(amount)});
+    const engine::Ref<LocalizationText> text(dialog->tb->go ? dialog->tb->go->GetComponent<LocalizationText>() : nullptr);
+    for (std::size_t i = 0; i < compensations.size(); ++i) {
+        const CompensatingOds* row = compensations[i];
+        if (i > 0 && text) {
+            text->SetText(std::make_shared<LocalizableHash>(row->Message()),
+                          {std::make_shared<NonLocalizable>(FormatAmount(row->Amount()))});
         }
         save->SetGold(static_cast<std::int64_t>(save->GetGold()) + row->Amount(), true);
         save->SetRecievedCompensation(row->Id(), true);
         const int seen = *clicks;
-        co_await engine::WaitUntil([clicks, seen, shown] { return *clicks != seen || !shown; },
-                                   engine::FramePhase::Update, token);
+        while (*clicks == seen && shown) co_await engine::NextFrame(engine::FramePhase::Update, token);
         if (!self || !shown) co_return;
     }
     engine::Object::Destroy(shown.get());

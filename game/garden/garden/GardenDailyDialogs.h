@@ -5,6 +5,7 @@
 // One dialog at a time; each gift is granted before its dialog shows, so a
 // kill or a scene change never loses one. The pause reloader is off while
 // the chain runs and on again at every way out of it.
+#include <string>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -37,9 +38,11 @@ public:
 
     // 600 x (max(lines - 3, 0) x 45 + 400).
     static float EventDialogHeight(int lineCount);
-    // The default height unless a row has 4 or more lines: then the last
-    // such row's lines x 45 + 265.
+    // The default height unless a row has 4 or more lines: then the most
+    // lines of any row x 45 + 265.
     static float CompensationDialogHeight(const std::vector<const CompensatingOds*>& rows);
+    // Gold amounts with the current culture's thousands separator.
+    static std::string FormatAmount(int amount);
     // The rows still offered and not yet received, in table order.
     static std::vector<const CompensatingOds*> PendingCompensations(SaveDataManager& save);
 };
