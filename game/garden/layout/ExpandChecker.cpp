@@ -43,8 +43,12 @@ void ExpandChecker::OnCreated() {
 
 engine::Task<void> ExpandChecker::CheckExpand() {
     const engine::CancellationToken token = cancelSource_ ? cancelSource_->Token() : engine::CancellationToken{};
-    co_await engine::Yield(engine::FramePhase::PreLateUpdate, token);
-    co_await engine::WaitUntil(IsExpanded, engine::FramePhase::Update, token);
+    // Named: a temporary awaited in place may be destroyed twice by the
+    // compiler.
+    engine::Task<void> preLate = engine::Yield(engine::FramePhase::PreLateUpdate, token);
+    co_await preLate;
+    engine::Task<void> expanded = engine::WaitUntil(IsExpanded, engine::FramePhase::Update, token);
+    co_await expanded;
     // By index, reading the list anew: a handler may add or drop watchers.
     for (std::size_t i = 0; targets_ && i < targets_->size(); ++i) {
         engine::Ref<ExpandChecker> watcher = (*targets_)[i].alive;

@@ -124,7 +124,8 @@ engine::Task<void> HedgehogScene::CheckCameraAsync(engine::Ref<CameraController>
     const engine::CancellationToken token = engine::GetCancellationTokenOnDestroy(this);
     CameraMove seen = cc ? cc->MoveState() : CameraMove{};
     while (cc) {
-        co_await engine::NextFrame(engine::FramePhase::PreLateUpdate, token);
+        engine::Task<void> next = engine::NextFrame(engine::FramePhase::PreLateUpdate, token);
+        co_await next;
         if (!cc) break;
         if (cc->MoveState() == seen) continue;
         seen = cc->MoveState();

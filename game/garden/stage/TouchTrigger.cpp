@@ -36,7 +36,8 @@ engine::Task<void> TouchTrigger::TouchLoop(std::uint64_t touch) {
             longTouch.Invoke();
             isLongTouch_ = true;
         }
-        co_await engine::NextFrame(engine::FramePhase::Update, token);
+        engine::Task<void> next = engine::NextFrame(engine::FramePhase::Update, token);
+        co_await next;
     }
 }
 
