@@ -5,6 +5,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
@@ -48,6 +49,11 @@ engine::GameObject* CornerButton(const char* name, const char* sprite, engine::T
 
 }  // namespace
 
+float StageSceneParts::PanSpeed() {
+    const int width = engine::RenderDevice::screenWidth();
+    return width > 0 ? kFingerScreenWidth / static_cast<float>(width) : 1.0f;
+}
+
 CameraController* StageSceneParts::BuildCamera() {
     engine::GameObject* go = engine::GameObject::Create("Main Camera");
     go->SetTag(CameraUtil::kMainCameraTag);
@@ -59,7 +65,7 @@ CameraController* StageSceneParts::BuildCamera() {
     // Added last: it takes the camera's size and place as its home.
     auto* controller = go->AddComponent<CameraController>();
     controller->camera = camera;
-    controller->speed = kPanSpeed;
+    controller->speed = PanSpeed();
     return controller;
 }
 

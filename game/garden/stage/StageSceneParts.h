@@ -20,7 +20,10 @@ public:
     // Home position: the small garden's front edge (z = -4) sits a little
     // above the screen's bottom, its fence near the middle.
     static constexpr engine::Vector3 kCameraHome{0.0f, 14.2f, -8.5f};
-    static constexpr float kPanSpeed = 1.0f;
+    // The pan per pixel follows the finger on a screen this wide; the
+    // camera's speed makes up for a narrower or wider one.
+    static constexpr float kFingerScreenWidth = 750.0f;
+    static float PanSpeed();
 
     static constexpr const char* kMenuButtonSprite = "menu_button";
     static constexpr const char* kCameraButtonSprite = "home_btn_camera";

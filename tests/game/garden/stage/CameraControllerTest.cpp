@@ -25,6 +25,15 @@ TEST_F(CameraControllerTest, OnAStageNarrowerThanTheViewTheCameraStaysAtItsCentr
     EXPECT_EQ(cc->transform()->position(), StageSceneParts::kCameraHome);
 }
 
+TEST_F(CameraControllerTest, TheViewFollowsTheFingerSideways) {
+    CameraController* cc = BuildCamera();
+    cc->SetGroundWidth(22.0f);
+    Drag(Centre(), {-100.0f, 0.0f});
+    // Dragging left shows what lies to the right, by about the finger's way.
+    const float fingerWay = 100.0f * cc->viewSize().x / kWidth;
+    EXPECT_NEAR(cc->move().x, fingerWay, fingerWay * 0.05f);
+}
+
 TEST_F(CameraControllerTest, TheViewMovesUpAndDownOnlyWhenZoomedIn) {
     struct Case {
         int step;
