@@ -1,6 +1,7 @@
 #pragma once
-// Small stand-ins of the creatures' components, as the room finds them: by
-// the interfaces the garden declares.
+// Stand-ins of the creatures the room meets, beside the garden's fakes: a
+// creature that is not the player's own, and an own creature whose flowers
+// the test decides.
 #include <memory>
 
 #include "engine/core/Behaviour.h"
@@ -9,15 +10,6 @@
 #include "game/garden/services/CreatureServices.h"
 
 namespace LocalApplication::roomtest {
-
-class FakeField : public engine::Behaviour, public IField {
-public:
-    int id = 0;
-    int released = 0;
-    int fieldId() const override { return id; }
-    void CheckEmptyMark(bool) override {}
-    void RemoveChara() override { ++released; }
-};
 
 // An event creature or a guest: a character, but not the player's own.
 class FakeRareChara : public engine::Behaviour, public ICharacter {

@@ -15,10 +15,6 @@ bool Contains(const std::string& text, const std::string& part) { return text.fi
 
 class RoomDoorTest : public RoomSceneWorld {
 protected:
-    void TearDown() override {
-        GardenVisitor::freeChara.reset();
-        RoomSceneWorld::TearDown();
-    }
     // A creature of the garden as the picker hands it over.
     template <typename T>
     static T* GardenCreature(std::shared_ptr<Save::CharaHash> key) {
@@ -100,7 +96,7 @@ TEST_F(RoomDoorTest, ThePickerMovesTheVisitorOrAPlantedCreatureIn) {
 // A creature dropped at the top of a room: released or planted with YES,
 // refused without a free plot; the room then shows what the save says.
 TEST_F(RoomDoorTest, AHeldCreatureGoesBackToTheGarden) {
-    UseFakeCreatures();
+    UseFakeRoomCreatures();
     int finished = 0;
     CreatureServices::isHolding = [] { return true; };
     CreatureServices::finishOperate = [&finished] { ++finished; };

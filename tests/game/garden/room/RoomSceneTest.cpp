@@ -83,7 +83,7 @@ TEST_F(RoomSceneTest, ThePlusButtonsHelpMarkKeepsItsScaleUntilTheSecondLessonWas
 // What the save says of a room decides what it shows; nothing it can say
 // stops the room from opening.
 TEST_F(RoomSceneTest, TheRoomShowsTheCreatureItsRecordNames) {
-    UseFakeCreatures();
+    UseFakeRoomCreatures();
     const auto own = OwnCreature();
     ASSERT_NE(own, nullptr);
     Save().SetRoomChara(2, own, true);
