@@ -47,6 +47,9 @@ protected:
 
 TEST_F(DialogScreenshotTest, TheRoomChooserShowsEveryTileOnItsWindow) {
     DialogSave::AllRooms();
+    // Room 1 keeps a creature, so its icon shows at the tile's corner.
+    SaveDataManager* data = DialogSave::Save();
+    data->SetRoomChara(0, data->CreateArrangementChara(3, 0), false);
     engine::RectTransform* window = AppUtil::OpenDoor();
     ASSERT_NE(window, nullptr);
     Frames(10);
