@@ -115,6 +115,10 @@ TEST_F(HedgehogSceneTest, TheBackKeyTakesTheFirstStepOfItsLadder) {
          true},
         {"photo mode open: the scene rests", true, [] { PhotoServices::isPhotoModeOpen = [] { return true; }; },
          [] { EXPECT_TRUE(Panels().empty()); }, false},
+        {"the web view up: the scene rests", true, [] { ShareServices::isWebShowing = [] { return true; }; },
+         [] { EXPECT_TRUE(Panels().empty()); }, false},
+        {"an advert loading: the scene rests", true, [] { MenuServices::isAdTicketLoading = [] { return true; }; },
+         [] { EXPECT_TRUE(Panels().empty()); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,6 +136,8 @@ TEST_F(HedgehogSceneTest, TheBackKeyTakesTheFirstStepOfItsLadder) {
         HedgehogScene::layoutStatus = nullptr;
         CreatureServices::Reset();
         PhotoServices::Reset();
+        ShareServices::Reset();
+        MenuServices::Reset();
         pointers->Idle();
     }
 }
