@@ -3,7 +3,6 @@
 // the checks are on pixels where a fault would show.
 #include <gtest/gtest.h>
 
-#include "engine/core/PlayerLoop.h"
 #include "engine/ui/Image.h"
 #include "game/core/Settings.h"
 #include "game/core/UtilScene.h"
@@ -26,9 +25,6 @@ protected:
         Settings::SetLanguage(LanguageCode::ja);
         ASSERT_NE(Util::GetMainCanvasObject(true), nullptr);
         ShowPage();
-    }
-    static void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine::PlayerLoop::RunFrame(1.0 / 30.0);
     }
     Color32 AtObject(const engine::GameObject* go) const {
         engine::Vector3 c[4];
