@@ -6,13 +6,24 @@
 
 namespace LocalApplication {
 
-std::optional<int> GardenVisitor::ChoiceKind(SaveDataManager& save) {
-    if (save.IsCharaFree(HedgehogOds::MixCharaId)) return HedgehogOds::MixCharaId;
-    const auto kinds = HedgehogOds::GetDataIds([&save](const HedgehogOds& row) {
-        return !row.IsSpecialHedgehog() && save.IsCharaFree(row.Id());
+std::optional<int> GardenVisitor::ChoiceKind(const std::function<bool(int kind)>& isFree) {
+    if (isFree(HedgehogOds::MixCharaId)) return HedgehogOds::MixCharaId;
+    const auto kinds = HedgehogOds::GetDataIds([&isFree](const HedgehogOds& row) {
+        return !row.IsSpecialHedgehog() && row.Id() != HedgehogOds::MixCharaId && isFree(row.Id());
     });
     if (kinds.empty()) return std::nullopt;
     return Util::RandomChoice(kinds);
+}
+
+bool GardenVisitor::IsStillFree(SaveDataManager& save, const std::shared_ptr<Save::CharaHash>& key) {
+    // The save counts the visitor among the creatures that are somewhere,
+    // so ask where it stands instead.
+    if (!key || !save.GetCharaId(key)) return false;
+    if (save.GetFieldId(key) != SaveDataManager::NoFieldId || save.IsPlaying(key)) return false;
+    for (int room = 0; room < save.GetRoomLength(); ++room) {
+        if (Save::CharaHash::Equals(save.GetRoomChara(room).get(), key.get())) return false;
+    }
+    return true;
 }
 
 void GardenVisitor::ChoiceFreeChara() {
@@ -20,8 +31,8 @@ void GardenVisitor::ChoiceFreeChara() {
     SaveDataManager& save = *SaveDataManager::Instance();
     const bool emptyGarden = save.GetFieldCharaCount(true) == 0 && save.IsEmptyField(SaveDataManager::FavoriteFieldId);
     if (emptyGarden && Util::RandomTrue()) {
-        if (freeChara && save.IsCharaFree(freeChara)) return;
-        const auto kind = ChoiceKind(save);
+        if (IsStillFree(save, freeChara)) return;
+        const auto kind = ChoiceKind([&save](int id) { return save.IsCharaFree(id); });
         freeChara = kind ? save.EntryChara(*kind, true) : nullptr;
         return;
     }

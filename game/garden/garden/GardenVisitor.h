@@ -2,7 +2,9 @@
 // The wandering visitor: a creature record on no plot, spot, room or play
 // slot that walks about an empty garden. The loading scene chooses it before
 // every garden start; it lives in memory for the run, its record in the save.
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "game/data/save/CharaHash.h"
 #include "game/data/save/SaveDataManager.h"
@@ -19,9 +21,13 @@ public:
     // player's own re-coloured kind first); otherwise a visitor leaves the
     // save again. Nothing before the opening tutorial is finished.
     static void ChoiceFreeChara();
-    // The kind a new visitor is, or nullopt when every kind is here.
-    static std::optional<int> ChoiceKind(SaveDataManager& save);
+    // The kind a new visitor is, given which kinds have no creature yet:
+    // the player's own re-coloured kind first, else one of the ordinary
+    // kinds; nullopt when every kind is here.
+    static std::optional<int> ChoiceKind(const std::function<bool(int kind)>& isFree);
     static void RemoveFreeChara() { freeChara.reset(); }
+    // The record exists and stands on no plot, spot, room or play slot.
+    static bool IsStillFree(SaveDataManager& save, const std::shared_ptr<Save::CharaHash>& key);
 };
 
 }  // namespace LocalApplication
