@@ -56,9 +56,9 @@ engine::Task<void> RoomChooserSpotlight::RunAsync(engine::Unmask* lesson, engine
     engine::Task<void> grown = engine::WaitWhile(std::move(growing));
     co_await grown;
 
+    if (!lessonRoot) co_return;
     engine::Transform* first = tiles && tiles->childCount() > 0 ? tiles->GetChild(0) : nullptr;
-    if (!lessonRoot || !first) co_return;
-    if (chooser && panel) {
+    if (chooser && first) {
         auto* tile = static_cast<engine::RectTransform*>(first);
         engine::Canvas* canvas = Util::GetMainCanvas(false);
         const float scale = canvas && canvas->scaleFactor() > 0.0f ? canvas->scaleFactor() : 1.0f;
@@ -73,7 +73,10 @@ engine::Task<void> RoomChooserSpotlight::RunAsync(engine::Unmask* lesson, engine
         spotlight.SetParent(chooser->parent());
         spotlight.Show();
         AppUtil::CreateTutorialArrow(at + engine::Vector2(0.0f, kArrowLift), 0.0f, {0.0f, 0.0f}, chooser->parent());
-
+    }
+    // Without a tile to point at the lesson still waits for the chooser, so
+    // it never stays hidden.
+    if (panel) {
         engine::Task<void> closed = engine::WaitUntilDestroy(panel.get());
         co_await closed;
         engine::Task<void> settled = engine::NextFrame();

@@ -3,7 +3,8 @@
 // the screen, the chooser hides that spotlight and its arrow, puts a hole of
 // its own over the first room tile with an arrow above it (both under the
 // chooser's panel, so they go with it), and gives the lesson's spotlight and
-// arrow back one frame after the chooser has closed.
+// arrow back one frame after the chooser has closed (also when there was no
+// tile to point at).
 #include "engine/async/Task.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Unmask.h"
