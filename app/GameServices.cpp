@@ -11,6 +11,7 @@
 #include "game/data/save/GameClockState.h"
 #include "game/data/save/SaveDataManager.h"
 #include "game/garden/garden/GardenInstall.h"
+#include "game/garden/room/RoomSceneBuilder.h"
 #include "game/share/HttpClient.h"
 
 namespace LocalApplication {
@@ -32,6 +33,7 @@ void GameServices::Install() {
         return ResourceManager::GetSprite(std::string(atlas), std::string(sprite)) != nullptr;
     };
     GardenInstall::Install();
+    RoomSceneBuilder::Register();
 }
 
 }  // namespace LocalApplication
