@@ -75,33 +75,37 @@ TEST_F(GardenBackgroundTest, TheLayoutFollowsTheExpansionAndAnUnknownBackgroundL
 TEST_F(GardenBackgroundTest, LayersAndPlacesAreReusedAndHiddenNeverDestroyed) {
     const GardenBackgroundObjects built = GardenBackgroundBuilder::Build();
     GardenBackground* background = built.background;
-    // The small garden: three layers, five places, in spring before the
+    // The small garden: four layers, five places, in spring before the
     // opening tutorial is over.
-    ASSERT_EQ(Layers(background).size(), 3u);
+    ASSERT_EQ(Layers(background).size(), 4u);
     EXPECT_EQ(SpriteName(Layers(background)[0]), "spring00");
-    EXPECT_EQ(SpriteName(Layers(background)[2]), "spring02");
+    EXPECT_EQ(SpriteName(Layers(background)[3]), "spring03");
     ASSERT_EQ(Places(background).size(), 5u);
     EXPECT_EQ(Places(background)[3]->tag(), GoodsPlace::kTag);
     EXPECT_EQ(Places(background)[3]->GetComponent<GoodsPlace>()->RightIndex(), 4);
     const std::vector<engine::GameObject*> smallLayers = Layers(background);
     const std::vector<engine::GameObject*> smallPlaces = Places(background);
 
+    // The expansion: more places are made, the first ones are the same objects.
     save()->SetProgressFlag(GardenBackground::ExpandedFlag, true, false);
     background->ExpandGarden();
-    ASSERT_EQ(Layers(background).size(), 4u);
-    EXPECT_EQ(ActiveCount(Layers(background)), 4);
-    EXPECT_EQ(SpriteName(Layers(background)[3]), "spring03");
     ASSERT_EQ(Places(background).size(), 9u);
     EXPECT_EQ(ActiveCount(Places(background)), 9);
     for (std::size_t i = 0; i < smallLayers.size(); ++i) EXPECT_EQ(Layers(background)[i], smallLayers[i]);
     for (std::size_t i = 0; i < smallPlaces.size(); ++i) EXPECT_EQ(Places(background)[i], smallPlaces[i]);
     EXPECT_FLOAT_EQ(camera->groundWidth(), 22.0f);
 
-    // Back to a layout with fewer of both: the extras are hidden.
-    save()->SetProgressFlag(GardenBackground::ExpandedFlag, false, false);
+    // The seaside garden has one layer fewer: the extra one is hidden.
+    save()->SetBackground(7, false);
     background->ChangeStyle();
     EXPECT_EQ(Layers(background).size(), 4u);
     EXPECT_EQ(ActiveCount(Layers(background)), 3);
+    EXPECT_EQ(SpriteName(Layers(background)[1]), "spring05");
+
+    // Back to the small garden: the extra places are hidden, none destroyed.
+    save()->SetProgressFlag(GardenBackground::ExpandedFlag, false, false);
+    background->ChangeStyle();
+    EXPECT_EQ(ActiveCount(Layers(background)), 4);
     EXPECT_EQ(Places(background).size(), 9u);
     EXPECT_EQ(ActiveCount(Places(background)), 5);
     Frames(2);
