@@ -6,15 +6,13 @@
 // its everyday state; the services are the app's own (GameServices).
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
+#include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
-#include <unistd.h>
 
+#include "SoftwareScreen.h"
 #include "app/GameServices.h"
 #include "engine/assets/AssetDelivery.h"
 #include "engine/core/PendingWork.h"
@@ -26,7 +24,6 @@
 #include "engine/device/Paths.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/device/PreferenceFile.h"
-#include "engine/render/RenderDevice.h"
 #include "game/core/AssetBundleList.h"
 #include "game/core/TimeUtil.h"
 #include "game/core/scenes/StagioScene.h"
@@ -55,11 +52,6 @@ void RunFrames(int frames) {
 class GardenScreen {
 public:
     GardenScreen() {
-        engine::World::Reset();
-        SDL_SetMainReady();
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 450, 800, 32, SDL_PIXELFORMAT_RGBA32);
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        engine::RenderDevice::Attach(renderer_, 450, 800);
         // A data folder and preferences of the run's own, on the day the
         // end-to-end runs play.
         folder_ = std::filesystem::temp_directory_path() / ("pomelin-bench-garden-" + std::to_string(::getpid()));
@@ -71,11 +63,7 @@ public:
         GameServices::Install();
         engine::AssetDelivery::SetFolder({});
         AssetBundleSetup::RegisterTemplates();
-        AssetBundleList::Init();
-        while (AssetBundleList::IsLoading()) {
-            engine::PlayerLoop::RunFrame(kFrame);
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
+        bench::LoadBundles();
         TimeUtil::SetStartTime(engine::DeviceClock::UtcNow());
         PrepareExpandedGarden();
         engine::SceneManager::LoadScene(StagioScene::Garden);
@@ -88,9 +76,6 @@ public:
         engine::DeviceClock::SetSource(nullptr);
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
-        engine::RenderDevice::Detach();
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
     }
     GardenScreen(const GardenScreen&) = delete;
     GardenScreen& operator=(const GardenScreen&) = delete;
@@ -111,8 +96,7 @@ private:
         save.Save();
     }
 
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    bench::SoftwareScreen screen_;  // first made, last gone
     std::filesystem::path folder_;
 };
 

@@ -6,20 +6,16 @@
 // drawing every frame pays, against which the making of the dialog shows.
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-
-#include <chrono>
 #include <filesystem>
 #include <memory>
-#include <thread>
 
+#include "SoftwareScreen.h"
 #include "engine/assets/AssetDelivery.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/World.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/device/PreferenceFile.h"
-#include "engine/render/RenderDevice.h"
 #include "game/core/AssetBundleList.h"
 #include "game/core/UtilScene.h"
 #include "game/prefabs/AssetBundleSetup.h"
@@ -33,21 +29,12 @@ using namespace LocalApplication;
 class DialogScreen {
 public:
     DialogScreen() {
-        engine::World::Reset();
-        SDL_SetMainReady();
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 450, 800, 32, SDL_PIXELFORMAT_RGBA32);
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        engine::RenderDevice::Attach(renderer_, 450, 800);
         // Preferences of their own, so the run leaves the player's alone.
         prefs_ = std::filesystem::temp_directory_path() / "pomelin_bench_ui_dialog_prefs.json";
         engine::PlayerPrefs::SetStore(std::make_shared<engine::PreferenceFile>(prefs_));
         engine::AssetDelivery::SetFolder({});
         AssetBundleSetup::RegisterTemplates();
-        AssetBundleList::Init();
-        while (AssetBundleList::IsLoading()) {
-            engine::PlayerLoop::RunFrame(1.0 / 30.0);
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
+        bench::LoadBundles();
         engine::GameObject::Create("Main")->SetTag("Main");
         Util::GetMainCanvasObject(true);
         // One dialog first: atlases, fonts and glyphs are then warm, as in a
@@ -60,9 +47,6 @@ public:
         engine::PlayerPrefs::SetStore(nullptr);
         std::error_code ignored;
         std::filesystem::remove(prefs_, ignored);
-        engine::RenderDevice::Detach();
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
     }
     DialogScreen(const DialogScreen&) = delete;
     DialogScreen& operator=(const DialogScreen&) = delete;
@@ -82,8 +66,7 @@ public:
     }
 
 private:
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    bench::SoftwareScreen screen_;  // first made, last gone
     std::filesystem::path prefs_;
 };
 

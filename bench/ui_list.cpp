@@ -5,12 +5,11 @@
 // counts the cells re-bound to another item in a frame.
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "SoftwareScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/World.h"
@@ -66,11 +65,6 @@ engine::GameObject* CellTemplate(engine::Transform* parent) {
 class ListScreen {
 public:
     ListScreen() {
-        engine::World::Reset();
-        SDL_SetMainReady();
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 450, 800, 32, SDL_PIXELFORMAT_RGBA32);
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        engine::RenderDevice::Attach(renderer_, 450, 800);
         auto texture = std::make_shared<engine::Texture2D>(32, 32);
         texture->Apply();
         frameSprite = engine::Sprite::Create(texture, engine::Rect(0, 0, 32, 32), {0.5f, 0.5f}, 100.0f,
@@ -99,9 +93,6 @@ public:
         list.reset();
         engine::World::Reset();
         frameSprite.reset();
-        engine::RenderDevice::Detach();
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
     }
     ListScreen(const ListScreen&) = delete;
     ListScreen& operator=(const ListScreen&) = delete;
@@ -112,8 +103,7 @@ public:
     ScrollController* sc = nullptr;
 
 private:
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    bench::SoftwareScreen screen_;
 };
 
 void BM_RecyclingListScrolling(benchmark::State& state) {

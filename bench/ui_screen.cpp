@@ -4,10 +4,9 @@
 // unchanged frame: no mesh rebuilds, no text layouts, no rasterised glyphs.
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-
 #include <string>
 
+#include "SoftwareScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/World.h"
@@ -29,20 +28,7 @@ namespace {
 
 class Screen {
 public:
-    Screen() {
-        World::Reset();
-        SDL_SetMainReady();
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 450, 800, 32, SDL_PIXELFORMAT_RGBA32);
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        RenderDevice::Attach(renderer_, 450, 800);
-        Build();
-    }
-    ~Screen() {
-        World::Reset();
-        RenderDevice::Detach();
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
-    }
+    Screen() { Build(); }
 
     Text* firstText = nullptr;
 
@@ -93,8 +79,7 @@ private:
         }
     }
 
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    bench::SoftwareScreen screen_;
 };
 
 void Report(benchmark::State& state, std::uint64_t rebuilds, std::uint64_t layouts, std::uint64_t glyphs) {
