@@ -2,41 +2,24 @@
 // What the drawing benchmarks stand on: a clean world and a 450 x 800
 // software screen attached as the render device for the object's life, and
 // the game's bundles loaded on the main loop as the game loads them.
-#include <SDL.h>
-
 #include <chrono>
 #include <thread>
 
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/World.h"
-#include "engine/render/RenderDevice.h"
 #include "game/core/AssetBundleList.h"
+#include "tests/engine/render/SoftwareScreen.h"
 
 namespace bench {
 
-class SoftwareScreen {
+// The drawing tests' screen, with the world emptied when it comes and
+// before it goes (while the renderer still holds the objects' textures).
+class SoftwareScreen : public test::SoftwareScreen {
 public:
     static constexpr int kWidth = 450, kHeight = 800;
 
-    SoftwareScreen() {
-        engine::World::Reset();
-        SDL_SetMainReady();
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        engine::RenderDevice::Attach(renderer_, kWidth, kHeight);
-    }
-    ~SoftwareScreen() {
-        engine::World::Reset();
-        engine::RenderDevice::Detach();
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
-    }
-    SoftwareScreen(const SoftwareScreen&) = delete;
-    SoftwareScreen& operator=(const SoftwareScreen&) = delete;
-
-private:
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    SoftwareScreen() : test::SoftwareScreen(kWidth, kHeight) { engine::World::Reset(); }
+    ~SoftwareScreen() { engine::World::Reset(); }
 };
 
 // Starts every bundle's load and runs frames until none is in flight.
