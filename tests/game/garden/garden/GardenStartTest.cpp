@@ -111,11 +111,12 @@ TEST_F(GardenStartTest, AGiftLinkIsConsumedBeforeTheCheckerReadsItAndNoDialogSho
 }
 
 TEST_F(GardenStartTest, WithoutACheckerTheLinkWaitsAndTheDayGoesOn) {
+    Settings::SetLanguage(LanguageCode::en_us);
     engine::PlayerPrefs::SetString(GardenScene::kDeepLinkKey, "pomelin://gift?id=1");
     ASSERT_NE(OpenGarden(), nullptr);
     Frames(3);
     EXPECT_EQ(engine::PlayerPrefs::GetString(GardenScene::kDeepLinkKey), "pomelin://gift?id=1");
-    EXPECT_TRUE(Contains(NewestText(), "きんの はなびら")) << NewestText();
+    EXPECT_TRUE(Contains(NewestText(), "gold petals")) << NewestText();
 }
 
 // A survey window left open reopens two frames in, instead of the day's
