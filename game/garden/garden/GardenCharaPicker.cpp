@@ -15,6 +15,7 @@
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/scenes/StagioScene.h"
 #include "game/data/save/SaveDataManager.h"
+#include "game/garden/garden/GardenMessage.h"
 #include "game/garden/garden/GardenScene.h"
 #include "game/garden/services/CareServices.h"
 #include "game/ui/SafeAreaResize.h"
@@ -55,13 +56,6 @@ public:
     std::vector<engine::Ref<IField>> hiddenMarks;
 };
 
-std::shared_ptr<DialogBuilder> OkDialog(const std::string& jpText, engine::Transform* parent) {
-    auto dialog = std::make_shared<DialogBuilder>(DialogType::Ok);
-    dialog->SetText(jpText, true);
-    if (parent) dialog->SetParent(parent);
-    return dialog;
-}
-
 }  // namespace
 
 engine::Task<void> GardenCharaPicker::SelectGardenCharaAsync(std::string text, Decision func) {
@@ -92,10 +86,10 @@ engine::Task<void> GardenCharaPicker::RunPickerAsync(std::string text, Decision 
     engine::Transform* root = safeArea ? safeArea->transform() : nullptr;
     if (charas.empty()) {
         GardenScene::CharaSelecting = false;
-        OkDialog(kNoCharaText, root)->Show();
+        GardenMessage::ShowOk(kNoCharaText, root);
         co_return;
     }
-    OkDialog(text, root)->Show();
+    GardenMessage::ShowOk(text, root);
 
     SaveDataManager& save = *SaveDataManager::Instance();
     for (engine::GameObject* object : engine::GameObject::FindGameObjectsWithTag("Field")) {

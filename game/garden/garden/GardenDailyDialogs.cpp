@@ -17,6 +17,7 @@
 #include "game/data/master/EventDateOds.h"
 #include "game/data/master/EventGoodsOds.h"
 #include "game/data/save/FlowerData.h"
+#include "game/garden/garden/GardenMessage.h"
 #include "game/garden/services/MenuServices.h"
 #include "game/menu/dialogs/AppUtilTutorial.h"
 #include "game/menu/dialogs/TutorialIds.h"
@@ -50,12 +51,6 @@ private:
 };
 
 engine::GameObject* ShowDialog(std::shared_ptr<DialogBuilder> dialog) { return dialog->Show(); }
-
-std::shared_ptr<DialogBuilder> OkDialog(const std::string& jpText) {
-    auto dialog = std::make_shared<DialogBuilder>(DialogType::Ok);
-    dialog->SetText(jpText, true);
-    return dialog;
-}
 
 // Waits for the dialog to go, then for one more frame.
 engine::Task<void> WaitClosed(engine::GameObject* dialog, engine::CancellationToken token) {
@@ -123,7 +118,7 @@ engine::Task<void> GardenDailyDialogs::CheckDialogsAsync(engine::Component* scen
     if (!save->IsCheckedWither()) {
         save->SetCheckedWither(true);
         if (HasWitheredFlower(*save, Today())) {
-            co_await WaitClosed(ShowDialog(OkDialog(kWitheredText)), token);
+            co_await WaitClosed(ShowDialog(GardenMessage::Ok(kWitheredText)), token);
             if (!self) co_return;
             if (!save->IsProgressFlag(SaveDataManager::ProgressId::WitheredTutorial)) {
                 co_await AppUtil::ShowTutorialDialogsAsync(TutorialIds::WitheredTutorial(),
@@ -160,7 +155,7 @@ engine::Task<void> GardenDailyDialogs::CheckDialogsAsync(engine::Component* scen
         if (!self) co_return;
         if (!goods) continue;
 
-        auto present = OkDialog(kEventGoodsText);
+        auto present = GardenMessage::Ok(kEventGoodsText);
         present->AddTextArg(goods->Name());
         co_await WaitClosed(ShowDialog(present), token);
         if (!self) co_return;

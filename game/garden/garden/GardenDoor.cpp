@@ -7,6 +7,7 @@
 #include "game/core/NonLocalizable.h"
 #include "game/core/input/GameInput.h"
 #include "game/data/save/SaveDataManager.h"
+#include "game/garden/garden/GardenMessage.h"
 #include "game/garden/garden/GardenVisitor.h"
 #include "game/menu/dialogs/AppUtilDoor.h"
 #include "game/ui/windows/DialogBuilder.h"
@@ -23,12 +24,6 @@ void SetWalking(INormalChara* chara, bool walking) {
     engine::GameObject* object = ObjectOf(chara);
     if (!object) return;
     if (auto* mover = object->GetComponentInChildren<ICharaMover>(true)) mover->SetMoverEnabled(walking);
-}
-
-engine::GameObject* ShowOk(const char* jpText) {
-    auto dialog = std::make_shared<DialogBuilder>(DialogType::Ok);
-    dialog->SetText(jpText, true);
-    return dialog->Show();
 }
 
 // The creature walks again once the window closes without having moved it.
@@ -52,7 +47,7 @@ engine::GameObject* GardenDoor::MoveToRoom(INormalChara* chara) {
     if (!chara || GameInput::IsButton(0, true)) return nullptr;
     if (!CreatureServices::isOperating() || !CreatureServices::isHolding()) return nullptr;
     SaveDataManager& save = *SaveDataManager::Instance();
-    if (!save.IsMyHedgehog(chara->charaHash())) return ShowOk(kPresentCharaText);
+    if (!save.IsMyHedgehog(chara->charaHash())) return GardenMessage::ShowOk(kPresentCharaText);
 
     SetWalking(chara, false);
     const engine::Ref<INormalChara> held(chara);
@@ -66,7 +61,7 @@ engine::GameObject* GardenDoor::MoveToRoom(INormalChara* chara) {
         });
         window = chooser ? chooser->gameObject() : nullptr;
     } else {
-        window = ShowOk(kNoRoomText);
+        window = GardenMessage::ShowOk(kNoRoomText);
     }
     if (window) {
         WalkAgainAfter(window, held, moved).Forget();
@@ -88,8 +83,7 @@ bool GardenDoor::MoveChara(int roomNumber, INormalChara* chara) {
     if (GardenVisitor::freeChara && Save::CharaHash::Equals(GardenVisitor::freeChara.get(), key.get()))
         GardenVisitor::RemoveFreeChara();
 
-    auto dialog = std::make_shared<DialogBuilder>(DialogType::Ok);
-    dialog->SetText(kMovedText, true);
+    auto dialog = GardenMessage::Ok(kMovedText);
     dialog->AddTextArg(save.GetCharaName(key));
     dialog->AddTextArg(std::to_string(roomNumber + 1), false);
     dialog->Show();
