@@ -47,8 +47,10 @@ void SceneryChoices::SetRoomSlot(int slot, int id) {
     }
 }
 
-const BackgroundOds* SceneryChoices::RoomWall() {
-    const BackgroundOds* row = BackgroundOds::GetData(RoomSlot(1));
+const BackgroundOds* SceneryChoices::RoomWall(int roomNumber) {
+    SaveDataManager* save = SaveDataManager::Instance();
+    const int id = save && IsRoomNumber(roomNumber) ? save->GetRoomBackground(roomNumber, 1) : 0;
+    const BackgroundOds* row = BackgroundOds::GetData(id);
     if (row && row->BgType() == BackgroundOds::BgRoomWall) return row;
     return BackgroundOds::GetData(DefaultWallId);
 }

@@ -9,6 +9,7 @@
 #include "game/data/master/BackgroundOds.h"
 #include "game/data/master/GardenPartsOds.h"
 #include "game/data/master/RoomPartsOds.h"
+#include "game/garden/stage/HedgehogScene.h"
 
 namespace LocalApplication {
 
@@ -38,9 +39,10 @@ public:
     // Stores an id in a slot of the room on show (with a save request);
     // nothing outside the rooms.
     static void SetRoomSlot(int slot, int id);
-    // The wall row of the room on show: slot 1, or wall 1000 when that
-    // slot is 0 or names no wall row.
-    static const BackgroundOds* RoomWall();
+    // The wall row of the room on show (or of a given room): slot 1, or
+    // wall 1000 when that slot is 0 or names no wall row.
+    static const BackgroundOds* RoomWall() { return RoomWall(HedgehogScene::roomNumber); }
+    static const BackgroundOds* RoomWall(int roomNumber);
     // The room family of a wall row; 0 for none.
     static int Family(const BackgroundOds* wall) { return wall ? wall->PartsKind() : 0; }
     // The first default floor row of the family, in id order; null for none.

@@ -12,6 +12,7 @@
 #include "game/core/SoundId.h"
 #include "game/data/master/BackgroundOds.h"
 #include "game/data/save/SaveDataManager.h"
+#include "game/garden/scenery/SceneryChoices.h"
 #include "game/garden/services/CareServices.h"
 #include "game/menu/dialogs/MasterSprite.h"
 #include "game/ui/builders/BuilderSprite.h"
@@ -22,20 +23,8 @@
 namespace LocalApplication {
 namespace {
 
-// The wall slot of a room record, and the wall every room starts with.
-constexpr int kWallSlot = 1;
-constexpr int kDefaultWall = 1000;
-
 bool HasRoom(int roomNumber) {
     return roomNumber >= 0 && roomNumber < SaveDataManager::Instance()->GetRoomLength();
-}
-
-// An unset or unknown wall is the first wall.
-const BackgroundOds* WallOf(int roomNumber) {
-    const int id = SaveDataManager::Instance()->GetRoomBackground(roomNumber, kWallSlot);
-    const BackgroundOds* wall = BackgroundOds::GetData(id);
-    if (wall && wall->BgType() == BackgroundOds::BgRoomWall) return wall;
-    return BackgroundOds::GetData(kDefaultWall);
 }
 
 std::string KindIconName(int kindId) {
@@ -68,7 +57,7 @@ void RoomSelect::ChangeThumbnail() { ChangeThumbnail(roomNumber_); }
 
 void RoomSelect::ChangeThumbnail(int roomNumber) {
     if (!thumbnail || !HasRoom(roomNumber)) return;
-    const BackgroundOds* wall = WallOf(roomNumber);
+    const BackgroundOds* wall = SceneryChoices::RoomWall(roomNumber);
     const std::optional<SpriteName> icon = wall ? wall->ItemIcon() : std::nullopt;
     std::shared_ptr<engine::Sprite> sprite = icon ? MasterSprite(*icon) : nullptr;
     if (!sprite) return;
