@@ -9,6 +9,7 @@
 
 #include "engine/core/Color32.h"
 #include "engine/core/PlayerLoop.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiScene.h"
 #include "game/prefabs/BuiltBundlesFixture.h"
 #include "game/ui/builders/ImageBuilder.h"
@@ -49,6 +50,12 @@ protected:
     // y up.
     engine::Color32 At(float x, float y) const {
         return screen->Pixel(static_cast<int>(kWidth / 2.0f + x * 0.5f), static_cast<int>(kHeight / 2.0f + y * 0.5f));
+    }
+    // The pixel at the centre of a UI object.
+    engine::Color32 AtObject(const engine::GameObject* go) const {
+        engine::Vector3 c[4];
+        static_cast<const engine::RectTransform*>(go->transform())->GetWorldCorners(c);
+        return screen->Pixel(static_cast<int>((c[0].x + c[2].x) / 2), static_cast<int>((c[0].y + c[2].y) / 2));
     }
 
     std::optional<uitest::UiScene> screen;

@@ -26,11 +26,6 @@ protected:
         ASSERT_NE(Util::GetMainCanvasObject(true), nullptr);
         ShowPage();
     }
-    Color32 AtObject(const engine::GameObject* go) const {
-        engine::Vector3 c[4];
-        static_cast<const engine::RectTransform*>(go->transform())->GetWorldCorners(c);
-        return screen->Pixel(static_cast<int>((c[0].x + c[2].x) / 2), static_cast<int>((c[0].y + c[2].y) / 2));
-    }
     // Inside the window's edge, where nothing stands on it.
     Color32 AtPlainWindow(const engine::RectTransform* window) const {
         engine::Vector3 c[4];

@@ -43,11 +43,6 @@ protected:
     static void Frames(int count) {
         for (int i = 0; i < count; ++i) engine::PlayerLoop::RunFrame(1.0 / 30.0);
     }
-    Color32 AtObject(const engine::GameObject* go) const {
-        engine::Vector3 c[4];
-        static_cast<const engine::RectTransform*>(go->transform())->GetWorldCorners(c);
-        return screen->Pixel(static_cast<int>((c[0].x + c[2].x) / 2), static_cast<int>((c[0].y + c[2].y) / 2));
-    }
     // A point on a cell's face left of its centred name.
     Color32 AtFace(const engine::GameObject* go) const {
         engine::Vector3 c[4];
