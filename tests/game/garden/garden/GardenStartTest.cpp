@@ -170,6 +170,21 @@ TEST_F(GardenStartTest, ThePresentButtonShowsWhileAPresentWaitsAndBobs) {
     EXPECT_NEAR(picture->localPosition().y, rest, 1.0f) << "back at rest after whole cycles";
 }
 
+// The menu's request is kept for the decorating screens; with no screen
+// open, ending layout mode does nothing.
+TEST_F(GardenStartTest, ALayoutRequestIsKeptAndNoneEndsNothingWhileNoScreenIsOpen) {
+    ASSERT_NE(OpenGarden(), nullptr);
+    for (const auto mode : {GardenLayoutMode::Goods, GardenLayoutMode::Background, GardenLayoutMode::None}) {
+        GardenScene::SetLayoutMode(mode);
+        EXPECT_EQ(GardenScene::layoutModeRequest(), mode);
+        EXPECT_FALSE(HedgehogScene::isLayoutMode());
+    }
+    // No finger on the stage: no goods place under it.
+    IGoodsPlace* place = reinterpret_cast<IGoodsPlace*>(this);
+    EXPECT_FALSE(GardenScene::GetTouchingGoodsPlace(place));
+    EXPECT_EQ(place, nullptr);
+}
+
 TEST_F(GardenStartTest, TheTitleResetsTheGardensCamera) {
     GardenScene::beforeCameraMove.Set({1.0f, 0.5f}, 2);
     TitleScene::ResetCaches();
