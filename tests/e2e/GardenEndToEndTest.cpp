@@ -1,7 +1,8 @@
-// The garden as a player meets it, from the program's start: a new game's
-// first garden, a day in the small garden after the lesson (a withered
-// flower, a gift of gold, a present, the camera, the door and the quit
-// question), and an expanded garden on another background with both guests.
+// The garden and the rooms as a player meets them, from the program's
+// start: a new game's first garden, a day in the small garden after the
+// lesson (a withered flower, a gift of gold, a present, the camera, the door
+// to rooms 1 and 2 and back, the quit question), and an expanded garden on
+// another background with both guests.
 // Runs are offline on the manual clock; saves are made from a new game and
 // read back with savetool; the pictures are kept under pictures/.
 #include "e2e/EndToEnd.h"
@@ -19,9 +20,13 @@ constexpr Point kQuitNo{153, 462};
 constexpr Point kQuitYes{296, 462};
 constexpr Point kZoom{405, 123};
 constexpr Point kDoor{47, 751};
-constexpr Point kChooserClose{225, 523};
+constexpr Point kRoomOne{143, 358};  // the chooser's first tile
+constexpr Point kNextRoom{420, 395};
+constexpr Point kGardenButton{47, 751};
 // The stage between the top and bottom corner buttons.
 constexpr EndToEnd::Box kStage{0, 160, 450, 690};
+// The room's selector tile with its number.
+constexpr EndToEnd::Box kRoomTile{185, 70, 270, 155};
 
 
 TEST_F(EndToEnd, GardenOfANewGameIsTheSmallSpringGardenOfTheLesson) {
@@ -55,36 +60,53 @@ TEST_F(EndToEnd, GardenOfANewGameIsTheSmallSpringGardenOfTheLesson) {
 }
 
 // The day after: the garden warns of the withered flower and teaches
-// watering once, pays the gift of gold, shows the present button; the
-// camera zooms and pans; the door opens the room chooser; the back key asks
-// to quit, NO stays, YES quits with the day written to the save.
-TEST_F(EndToEnd, GardenDayWarnsPaysZoomsPansOpensTheDoorAndQuitsOnYes) {
+// watering once, pays the gift of gold and shows the present button; the
+// camera zooms and pans; the door leads to room 1, whose lesson sets its
+// flag, the arrow to room 2 and the garden button back to the garden as it
+// was left; the back key asks to quit, NO stays, YES quits with the day
+// written to the save.
+TEST_F(EndToEnd, GardenDayWarnsPaysZoomsPansVisitsTwoRoomsAndQuitsOnYes) {
     Install(saves::SmallGardenDay(NewGame()));
-    auto arguments = Offline(700);
+    auto arguments = Offline(1100);
     AddTap(arguments, kTitle, kTitleTapFrame);
-    AddTap(arguments, kDialogOk, 210);          // the withered warning
-    AddTap(arguments, kPictureWindowOk, 250);   // watering, three lesson windows
+    AddTap(arguments, kDialogOk, 210);         // the withered warning
+    AddTap(arguments, kPictureWindowOk, 250);  // watering, three lesson windows
     AddTap(arguments, kDialogOk, 290);
     AddTap(arguments, kDialogOk, 340);
-    AddTap(arguments, kDialogOk, 390);          // the gift of gold
+    AddTap(arguments, kDialogOk, 390);  // the gift of gold
     AddTap(arguments, kZoom, 430);
     AddDrag(arguments, {350, 500}, {100, 400}, 455, 10);
     AddTap(arguments, kDoor, 490);
-    AddTap(arguments, kChooserClose, 540);
-    AddKey(arguments, "Escape", 560);
-    AddTap(arguments, kQuitNo, 590);
-    AddKey(arguments, "Escape", 620);
-    AddTap(arguments, kQuitYes, 650);
-    const auto shots =
-        AddScreenshots(arguments, "garden-day", {200, 240, 370, 420, 450, 480, 530, 580, 610});
+    AddTap(arguments, kRoomOne, 540);
+    AddTap(arguments, kPictureWindowOk, 600);  // the room's three lesson windows
+    AddTap(arguments, kDialogOk, 640);
+    AddTap(arguments, kDialogOk, 680);
+    AddTap(arguments, kNextRoom, 710);
+    AddTap(arguments, kGardenButton, 790);
+    AddKey(arguments, "Escape", 870);
+    AddTap(arguments, kQuitNo, 900);
+    AddKey(arguments, "Escape", 930);
+    AddTap(arguments, kQuitYes, 960);
+    const auto shots = AddScreenshots(arguments, "garden-day",
+                                      {200, 240, 370, 420, 450, 480, 530, 580, 700, 770, 850, 890, 920});
     const Result run = Run(arguments);
     ASSERT_EQ(run.status, 0) << run.log;
-    EXPECT_NE(run.log.find("app quit at frame 65"), std::string::npos) << "YES quits right away\n" << run.log;
+    EXPECT_NE(run.log.find("app quit at frame 961"), std::string::npos) << "YES quits right away\n" << run.log;
+    const std::vector<std::string> lines = run.SceneLines();
+    const std::vector<std::string> visit(lines.end() - std::min<std::size_t>(lines.size(), 6), lines.end());
+    EXPECT_EQ(visit, (std::vector<std::string>{"request \"Room\" from \"Garden\" (history, fade 0.2 s / 0.2 s)",
+                                               "switched to \"Room\"",
+                                               "request \"Room\" from \"Room\" (no history, fade 0.2 s / 0.2 s)",
+                                               "switched to \"Room\"",
+                                               "request \"Garden\" from \"Room\" (history, fade 0.2 s / 0.2 s)",
+                                               "switched to \"Garden\""}));
 
     const auto warning = Shot(shots, 200), lesson = Shot(shots, 240), gift = Shot(shots, 370),
                garden = Shot(shots, 420), zoomed = Shot(shots, 450), panned = Shot(shots, 480),
-               chooser = Shot(shots, 530), question = Shot(shots, 580), stayed = Shot(shots, 610);
-    ASSERT_TRUE(warning && lesson && gift && garden && zoomed && panned && chooser && question && stayed);
+               chooser = Shot(shots, 530), roomOne = Shot(shots, 700), roomTwo = Shot(shots, 770),
+               back = Shot(shots, 850), question = Shot(shots, 890), stayed = Shot(shots, 920);
+    ASSERT_TRUE(warning && lesson && gift && garden && zoomed && panned && chooser && roomOne && roomTwo && back &&
+                question && stayed);
     const auto dark = [](engine::Color32 c) { return Brightness(c) < 300; };
     const Box message{80, 330, 370, 400};
     // Each dialog dims the garden and carries its text.
@@ -99,25 +121,26 @@ TEST_F(EndToEnd, GardenDayWarnsPaysZoomsPansOpensTheDoorAndQuitsOnYes) {
     EXPECT_GT(Count(*garden, {0, 0, 90, 90}, [](engine::Color32 c) { return c.r > 220 && c.g < 170 && c.b > 150; }), 40);
     EXPECT_GT(Changed(*garden, *zoomed, kStage), 0.2) << "the zoom step";
     EXPECT_GT(Changed(*zoomed, *panned, kStage), 0.2) << "the pan";
-    EXPECT_GT(Count(*chooser, {100, 320, 350, 480}, [](engine::Color32 c) {
-                  return c.r > 200 && c.g > 160 && c.g < 210 && c.b > 100 && c.b < 160;
-              }),
-              3000)
-        << "the five wooden room tiles";
+    const auto wood = [](engine::Color32 c) { return c.r > 200 && c.g > 160 && c.g < 210 && c.b > 100 && c.b < 160; };
+    EXPECT_GT(Count(*chooser, {100, 320, 350, 480}, wood), 3000) << "the five wooden room tiles";
+    EXPECT_GT(Count(*roomOne, kStage, wood), 40000) << "the room's wooden wall";
+    EXPECT_GT(Changed(*roomOne, *roomTwo, kRoomTile), 0.05) << "the tile shows the other room's number";
+    EXPECT_LT(Changed(*roomOne, *roomTwo, kStage), 0.02) << "both rooms have the default wall and floor";
+    EXPECT_LT(Changed(*panned, *back, kStage), 0.02) << "the garden's camera as it was left";
     EXPECT_LT(Changed(*panned, *stayed, kStage), 0.02) << "NO leaves the garden as it was";
 
     const auto sounds = Sounds(run);
-    // The chooser's close, the back key, NO and the back key again cancel;
-    // YES is the last sound of the run.
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "se04_cancel"), 4);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "se04_cancel"), 3) << "the back key, NO, the back key";
     ASSERT_FALSE(sounds.empty());
-    EXPECT_EQ(sounds.back(), "se03_kettei");
+    EXPECT_EQ(sounds.back(), "se03_kettei") << "YES is the last sound";
     const auto save = DecodeSave(Main());
     ASSERT_TRUE(save.is_object());
     EXPECT_EQ(save.value("Gold", -1), 100) << "compensation 2";
     EXPECT_EQ(save["Progress"].value(saves::kCompensationWord, 0), (1 << 1) | (1 << 2));
     EXPECT_TRUE(save["DailyDataCore"].value("CheckedWither", false));
-    EXPECT_NE(static_cast<std::uint32_t>(save["Progress"].value("0", 0)) & (1u << 23), 0u) << "the watering lesson seen";
+    const auto flags = static_cast<std::uint32_t>(save["Progress"].value("0", 0));
+    EXPECT_NE(flags & (1u << 23), 0u) << "the watering lesson seen";
+    EXPECT_NE(flags & saves::kRoomTutorial, 0u) << "the room lesson seen";
 }
 
 // An expanded garden on the autumn background. On this day's rolls both
