@@ -5,6 +5,8 @@
 #include <set>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/CameraUtil.h"
 #include "engine/render/SortingGroup.h"
 #include "game/garden/garden/GardenWorld.h"
 #include "game/garden/scenery/GardenBackground.h"
@@ -72,13 +74,20 @@ TEST_F(GuestTest, AGuestSitsAtItsSpotAndTakesItsColliderFromThePicture) {
     EXPECT_EQ(Bgm(), "bgm_main_garuno");
 }
 
+// The finger reaches the guest through the stage's touch ray, which its
+// collider (fitted to the picture) catches.
 TEST_F(GuestTest, ATapPlaysTheCryOnceUntilItHasEnded) {
     UseLayout(false);
     MiviData::Mivi.positionId = 0;
     ASSERT_NE(OpenGarden(), nullptr);
+    Frames(3);
+    while (PanelBuilder::CloseNewestPanel()) Frames(2);  // the day's dialogs
     auto* guest = engine::GameObject::FindWithTag(IGuestSeat::kTag)->GetComponent<GuestChara>();
     ASSERT_NE(guest, nullptr);
-    guest->OnShortTouch();
+    const auto* picture = guest->GetComponentInChildren<engine::SpriteRenderer>();
+    ASSERT_NE(picture, nullptr);
+    const engine::Vector3 onScreen = CameraUtil::GetMainCamera()->WorldToScreenPoint(picture->bounds().center);
+    Tap({onScreen.x, onScreen.y});
     Sound* cry = guest->seSound;
     ASSERT_NE(cry, nullptr);
     EXPECT_EQ(SoundManager::Instance()->FindSeSound("se_nya"), cry);
