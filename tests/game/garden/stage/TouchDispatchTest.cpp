@@ -130,11 +130,12 @@ TEST_F(TouchDispatchTest, TheWateringOffsetTouchesWhatIsUnderTheSpout) {
 
 TEST_F(TouchDispatchTest, ADestroyedTriggerIsForgottenWithoutAnEnd) {
     TouchTrigger* a = Wide("A", 0.0f, 0.0f);
-    pointers->Down(OnScreen(a->gameObject()));
+    const Vector2 p = OnScreen(a->gameObject());
+    pointers->Down(p);
     engine::Object::Destroy(a->gameObject());
     pointers->Idle();
     EXPECT_EQ(TouchManager::Instance().touchingObject(), nullptr);
-    pointers->Up(OnScreen(a->gameObject()));
+    pointers->Up(p);
     EXPECT_EQ(log, (Log{"A start", "A update"}));
 }
 
