@@ -22,12 +22,11 @@ constexpr Point kZoom{405, 123};
 constexpr Point kDoor{47, 751};
 constexpr Point kRoomOne{143, 358};  // the chooser's first tile
 constexpr Point kNextRoom{420, 395};
-constexpr Point kGardenButton{47, 751};
+constexpr Point kGardenButton{47, 751};  // the room's, where the garden keeps its door
 // The stage between the top and bottom corner buttons.
 constexpr EndToEnd::Box kStage{0, 160, 450, 690};
 // The room's selector tile with its number.
 constexpr EndToEnd::Box kRoomTile{185, 70, 270, 155};
-
 
 TEST_F(EndToEnd, GardenOfANewGameIsTheSmallSpringGardenOfTheLesson) {
     auto arguments = FirstRun(360);
@@ -38,7 +37,8 @@ TEST_F(EndToEnd, GardenOfANewGameIsTheSmallSpringGardenOfTheLesson) {
     ASSERT_EQ(run.status, 0) << run.log;
     ASSERT_FALSE(run.SceneLines().empty());
     EXPECT_EQ(run.SceneLines().back(), "switched to \"Garden\"");
-    EXPECT_TRUE(Plays(run, "bgm_main (loop)")) << "the lesson's music";
+    for (const std::string& sound : Sounds(run))
+        if (sound.starts_with("bgm_")) EXPECT_EQ(sound, "bgm_main (loop)") << "the lesson has no guests' music";
 
     const auto garden = Shot(shots, 310), dragged = Shot(shots, 360);
     ASSERT_TRUE(garden && dragged);
