@@ -19,12 +19,10 @@
 #include "game/prefabs/DefaultTextPrefab.h"
 #include "game/prefabs/DefaultTogglePrefab.h"
 #include "game/prefabs/EmptyUiPrefab.h"
-#include "game/prefabs/GoodsPlacePrefab.h"
 #include "game/prefabs/LanguageContentPrefab.h"
 #include "game/prefabs/MainCanvasPrefab.h"
 #include "game/prefabs/OffscreenCameraPrefab.h"
 #include "game/prefabs/OffscreenCanvasPrefab.h"
-#include "game/prefabs/RoomSelectPrefab.h"
 #include "game/prefabs/UnmaskPrefab.h"
 
 namespace LocalApplication {
@@ -49,8 +47,6 @@ void AssetBundleSetup::RegisterTemplates() {
     engine::TemplateRegistry::Register(PrefabId::Unmask, &UnmaskPrefab::Create);
     engine::TemplateRegistry::Register(PrefabId::DefaultScrollView, &DefaultScrollViewPrefab::Create);
     engine::TemplateRegistry::Register(PrefabId::BlackPanel, &BlackPanelPrefab::Create);
-    engine::TemplateRegistry::Register(PrefabId::RoomSelect, &RoomSelectPrefab::Create);
-    engine::TemplateRegistry::Register(PrefabId::GoodsPlace, &GoodsPlacePrefab::Create);
 }
 
 void AssetBundleSetup::Install() {

@@ -10,13 +10,17 @@
 #include "game/garden/garden/GarunoData.h"
 #include "game/garden/garden/GuestPrefab.h"
 #include "game/garden/garden/MiviData.h"
+#include "game/garden/goods/GoodsPlacePrefab.h"
 #include "game/garden/scenery/GardenBackground.h"
+#include "game/menu/dialogs/RoomSelectPrefab.h"
 
 namespace LocalApplication {
 
 void GardenInstall::Install() {
     engine::SceneManager::Register(StagioScene::Garden, &GardenSceneBuilder::Build);
     GuestPrefab::Register();
+    GoodsPlacePrefab::Register();
+    RoomSelectPrefab::Register();
     SaveDataManager::freeChara = [] { return GardenScene::freeChara(); };
     LoadingSceneServices::choiceFreeChara = [] { GardenScene::ChoiceFreeChara(); };
     LoadingSceneServices::mivi = {[] { return MiviData::Mivi.Generate(); }, [] { MiviData::Mivi.Remove(); }};

@@ -18,6 +18,7 @@
 #include "game/data/master/MasterAssetSource.h"
 #include "game/data/save/GameClockState.h"
 #include "game/data/save/SaveDataManager.h"
+#include "game/garden/goods/GoodsPlacePrefab.h"
 #include "game/garden/goods/GoodsPlace.h"
 #include "game/garden/goods/IPlanter.h"
 #include "game/prefabs/BuiltBundlesFixture.h"
@@ -102,6 +103,7 @@ protected:
             return it->second;
         });
         BuiltBundlesTest::SetUp();
+        GoodsPlacePrefab::Register();
         engine::TemplateRegistry::Register(PrefabId::Goods, &MakeGoods<FakeGoods>);
         engine::TemplateRegistry::Register(PrefabId::Planter, &MakeGoods<FakePlanter>);
         FakePlanter::emptied = 0;

@@ -11,6 +11,7 @@
 #include "game/data/master/MasterAssetSource.h"
 #include "game/data/save/GameClockState.h"
 #include "game/data/save/SaveDataManager.h"
+#include "game/garden/goods/GoodsPlacePrefab.h"
 #include "game/garden/scenery/GardenBackground.h"
 #include "game/garden/stage/HedgehogScene.h"
 #include "game/garden/stage/StageSceneParts.h"
@@ -23,6 +24,7 @@ protected:
     void SetUp() override {
         MasterAssetSource::ResetAssetSource();
         BuiltBundlesTest::SetUp();
+        GoodsPlacePrefab::Register();
         data_ = tempFolder_.Path() / "data";
         std::filesystem::create_directories(data_);
         engine::Paths::SetPersistentDataPath(data_);

@@ -7,6 +7,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/garden/stage/HedgehogScene.h"
+#include "game/menu/dialogs/RoomSelectPrefab.h"
 #include "game/ui/windows/WindowScene.h"
 #include "DialogSave.h"
 
@@ -18,6 +19,7 @@ class DialogScene : public window_test::WindowScene {
 protected:
     void SetUp() override {
         WindowScene::SetUp();
+        RoomSelectPrefab::Register();
         engine::SceneManager::Register("Room", {});
         engine::SceneManager::sceneLoaded().Add([this](const engine::Scene& s) { switches.push_back(s.name); });
     }

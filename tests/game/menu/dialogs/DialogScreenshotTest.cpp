@@ -9,6 +9,7 @@
 #include "game/menu/dialogs/AppUtilDoor.h"
 #include "game/menu/dialogs/AppUtilTutorial.h"
 #include "game/menu/dialogs/RoomSelect.h"
+#include "game/menu/dialogs/RoomSelectPrefab.h"
 #include "game/ui/CanvasScreenshotFixture.h"
 #include "DialogSave.h"
 
@@ -21,6 +22,7 @@ class DialogScreenshotTest : public testing_support::CanvasScreenshotTest {
 protected:
     void SetUp() override {
         CanvasScreenshotTest::SetUp();
+        RoomSelectPrefab::Register();
         engine::GameObject::Create("Main")->SetTag("Main");
         Settings::SetLanguage(LanguageCode::ja);
         ASSERT_NE(Util::GetMainCanvasObject(true), nullptr);

@@ -15,6 +15,8 @@ public:
     static constexpr engine::Vector3 kColliderSize{180.0f * 11.0f / 750.0f, 150.0f * 11.0f / 750.0f, 0.1f};
 
     static engine::GameObject* Create(engine::Transform* parent);
+    // Makes the template known to the template bundle.
+    static void Register();
 };
 
 }  // namespace LocalApplication

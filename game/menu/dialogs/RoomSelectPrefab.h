@@ -15,6 +15,8 @@ public:
     static constexpr float kThumbnailInset = 10.0f;
 
     static engine::GameObject* Create(engine::Transform* parent);
+    // Makes the template known to the template bundle.
+    static void Register();
 };
 
 }  // namespace LocalApplication

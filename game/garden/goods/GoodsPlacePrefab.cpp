@@ -1,5 +1,6 @@
-#include "game/prefabs/GoodsPlacePrefab.h"
+#include "game/garden/goods/GoodsPlacePrefab.h"
 
+#include "engine/assets/TemplateRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/garden/goods/GoodsPlace.h"
 #include "game/garden/stage/TouchTrigger.h"
@@ -18,5 +19,7 @@ engine::GameObject* GoodsPlacePrefab::Create(engine::Transform* parent) {
     place->collider = box;
     return go;
 }
+
+void GoodsPlacePrefab::Register() { engine::TemplateRegistry::Register(kName, &GoodsPlacePrefab::Create); }
 
 }  // namespace LocalApplication

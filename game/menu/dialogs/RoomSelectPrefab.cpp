@@ -1,5 +1,6 @@
-#include "game/prefabs/RoomSelectPrefab.h"
+#include "game/menu/dialogs/RoomSelectPrefab.h"
 
+#include "engine/assets/TemplateRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "game/core/ResourceManager.h"
@@ -42,5 +43,7 @@ engine::GameObject* RoomSelectPrefab::Create(engine::Transform* parent) {
     select->numberImage = numberImage;
     return go;
 }
+
+void RoomSelectPrefab::Register() { engine::TemplateRegistry::Register(kName, &RoomSelectPrefab::Create); }
 
 }  // namespace LocalApplication
