@@ -55,8 +55,11 @@ void SoundManager::Init() {
 engine::Task<void> SoundManager::LoadAsync() {
     const auto token = engine::GetCancellationTokenOnDestroy(this);
     const ClipSource source = CurrentClipSource();
-    co_await engine::WaitUntil(
-        [source] { return source.isLoaded && source.isLoaded(); }, engine::FramePhase::Update, token);
+    // Named before the await: GCC 12 destroys a capturing temporary of a
+    // co_await expression twice.
+    const std::function<bool()> loadedNow = [source] { return source.isLoaded && source.isLoaded(); };
+    engine::Task<void> loading = engine::WaitUntil(loadedNow, engine::FramePhase::Update, token);
+    co_await loading;
     std::vector<Clip> loaded;
     loaded.reserve(SoundId::all.size());
     for (std::string_view name : SoundId::all) loaded.push_back(source.load ? source.load(name) : nullptr);
