@@ -10,6 +10,7 @@
 #include "game/menu/dialogs/AppUtilTutorial.h"
 #include "game/menu/dialogs/RoomSelect.h"
 #include "game/menu/dialogs/RoomSelectPrefab.h"
+#include "game/ui/windows/PanelBuilder.h"
 #include "game/ui/CanvasScreenshotFixture.h"
 #include "DialogSave.h"
 
@@ -69,6 +70,10 @@ TEST_F(DialogScreenshotTest, ATutorialWindowShowsItsHelpPictureAboveTheText) {
     ASSERT_NE(picture, nullptr);
     auto* window = static_cast<engine::RectTransform*>(picture->transform()->parent());
     EXPECT_NE(AtObject(picture->gameObject()), AtPlainWindow(window));
+    // Closed, so the lesson's flow ends before the world does.
+    engine::Object::Destroy(PanelBuilder::PanelRoot(window->parent()->gameObject()));
+    Frames(1);
+    EXPECT_EQ(task.Status(), engine::TaskStatus::Canceled);
 }
 
 }  // namespace
