@@ -44,6 +44,10 @@ pomelin_dep(httplib PkgConfig::CPP_HTTPLIB Threads::Threads)
 # Header-only libraries installed under /usr/include.
 add_library(dep::stb INTERFACE IMPORTED GLOBAL)
 target_include_directories(dep::stb INTERFACE /usr/include/stb)
-add_library(dep::detour INTERFACE IMPORTED GLOBAL)
-target_include_directories(dep::detour INTERFACE /usr/include/recastnavigation)
-target_link_libraries(dep::detour INTERFACE Detour DetourCrowd Recast)
+# Recast builds the navigation meshes, Detour queries them (librecast-dev,
+# which ships no CMake or pkg-config file).
+find_library(RECAST_LIBRARY Recast REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
+add_library(dep::recast INTERFACE IMPORTED GLOBAL)
+target_include_directories(dep::recast INTERFACE /usr/include/recastnavigation)
+target_link_libraries(dep::recast INTERFACE ${DETOUR_LIBRARY} ${RECAST_LIBRARY})
