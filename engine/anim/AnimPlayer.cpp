@@ -12,6 +12,14 @@
 #include "engine/render/MeshRenderer.h"
 
 namespace engine {
+namespace {
+
+// Rates and frames come from callers and content: keep them finite and
+// bounded so the frame arithmetic stays defined.
+constexpr float kMaxRate = 1000.0f;
+float SaneRate(float rate) { return std::isfinite(rate) ? std::clamp(rate, 0.0f, kMaxRate) : 0.0f; }
+
+}  // namespace
 
 void AnimPlayer::Awake() { EnsureRenderer(); }
 
@@ -85,8 +93,8 @@ bool AnimPlayer::Play(int index, const PlayRequest& request) {
     AnimTrack next = tracks_[static_cast<std::size_t>(index)];
     if (request.animation) next.animation = *request.animation;
     if (request.playCount) next.playCount = std::max(*request.playCount, 0);
-    if (request.startFrame) next.startFrame = *request.startFrame;
-    if (request.rate) next.rate = std::max(*request.rate, 0.0f);
+    if (request.startFrame) next.startFrame = std::isfinite(*request.startFrame) ? *request.startFrame : 0.0f;
+    if (request.rate) next.rate = SaneRate(*request.rate);
     const AnimClip* clip = ClipOf(next);
     if (!clip) return false;
     next.startFrame = std::clamp(next.startFrame, 0.0f, static_cast<float>(clip->frameCount() - 1));
@@ -103,7 +111,7 @@ bool AnimPlayer::Play(int index, int animation, int playCount, float startFrame,
 }
 
 void AnimPlayer::SetRate(int index, float rate) {
-    if (index >= 0 && index < trackCount()) tracks_[static_cast<std::size_t>(index)].rate = std::max(rate, 0.0f);
+    if (index >= 0 && index < trackCount()) tracks_[static_cast<std::size_t>(index)].rate = SaneRate(rate);
 }
 
 void AnimPlayer::Stop(int index, bool jumpToEnd) {
@@ -214,14 +222,16 @@ void AnimPlayer::Advance(int index, float frames) {
     if (t.frame < length) return;
     // Wraps return to the range's first frame, not to the start frame.
     const float laps = std::floor(t.frame / length);
-    if (t.playCount > 0 && t.playsDone + laps >= static_cast<float>(t.playCount)) {
-        t.playsDone = t.playCount;
-        t.frame = length - 1.0f;
-        t.playing = false;
-        return;
+    if (t.playCount > 0) {
+        if (laps >= static_cast<float>(t.playCount - t.playsDone)) {
+            t.playsDone = t.playCount;
+            t.frame = length - 1.0f;
+            t.playing = false;
+            return;
+        }
+        t.playsDone += static_cast<int>(laps);
     }
-    t.playsDone += static_cast<int>(laps);
-    t.frame -= laps * length;
+    t.frame = std::fmod(t.frame, length);
 }
 
 void AnimPlayer::Update() {

@@ -68,7 +68,8 @@ public:
     // over earlier ones on the channels their animations key.
     bool Play(int track, const PlayRequest& request);
     bool Play(int track, int animation, int playCount = 0, float startFrame = 0.0f, float rate = 1.0f);
-    // Changes the rate without restarting. Negative rates count as 0.
+    // Changes the rate without restarting. Rates are kept within 0..1000;
+    // one that is no number counts as 0.
     void SetRate(int track, float rate);
     void Stop(int track, bool jumpToEnd = false);
     void StopAll(bool jumpToEnd = false);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "AnimFixture.h"
@@ -76,6 +77,7 @@ TEST_F(AnimPlayerTest, PlayCountStartFrameAndRate) {
         {0, 4, 2, 4, 2, true},    // wraps to the range's first frame, not the start
         {1, 0, 0.5f, 10, 5, true},
         {1, 20, 1, 0, 9, true},   // start clamped into the range
+        {1, 2, NAN, 3, 2, true},  // a rate that is no number stands still
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.playCount << " " << c.startFrame << " " << c.rate << " " << c.frames);
