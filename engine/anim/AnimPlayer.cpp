@@ -179,7 +179,7 @@ void AnimPlayer::Refresh() {
         if (filter && filter->mesh()) filter->mesh()->Clear();
         return;
     }
-    poses_ = AnimPose::Rest(*data_);
+    AnimPose::Rest(*data_, poses_);
     for (const AnimTrack& t : tracks_) {
         if (const AnimClip* clip = ClipOf(t)) AnimPose::Apply(*clip, clip->firstFrame + t.frame, poses_);
     }

@@ -30,13 +30,12 @@ void Evaluate(const AnimChannel<T>& keys, int frame, T& out) {
 
 }  // namespace
 
-std::vector<AnimPartPose> AnimPose::Rest(const AnimData& data) {
-    std::vector<AnimPartPose> poses(data.parts.size());
+void AnimPose::Rest(const AnimData& data, std::vector<AnimPartPose>& poses) {
+    poses.resize(data.parts.size());
     for (std::size_t i = 0; i < poses.size(); ++i) {
         const AnimPart& p = data.parts[i];
         poses[i] = AnimPartPose{p.position, p.rotation, p.scale, p.cellMap, p.cell, p.alpha};
     }
-    return poses;
 }
 
 void AnimPose::Apply(const AnimClip& clip, float frame, std::vector<AnimPartPose>& poses) {

@@ -20,8 +20,9 @@ struct AnimPartPose {
 
 class AnimPose {
 public:
-    // One pose per part of data, at rest.
-    static std::vector<AnimPartPose> Rest(const AnimData& data);
+    // One pose per part of data, at rest (poses keeps its storage, as it
+    // is refilled every frame).
+    static void Rest(const AnimData& data, std::vector<AnimPartPose>& poses);
     // Lays the channels clip keys over poses at frame (a whole frame of the
     // clip's range; fractions are dropped).
     static void Apply(const AnimClip& clip, float frame, std::vector<AnimPartPose>& poses);
