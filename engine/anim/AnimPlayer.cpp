@@ -114,16 +114,20 @@ void AnimPlayer::SetRate(int index, float rate) {
     if (index >= 0 && index < trackCount()) tracks_[static_cast<std::size_t>(index)].rate = SaneRate(rate);
 }
 
-void AnimPlayer::Stop(int index, bool jumpToEnd) {
-    if (index < 0 || index >= trackCount()) return;
-    AnimTrack& t = tracks_[static_cast<std::size_t>(index)];
+void AnimPlayer::Halt(AnimTrack& t, bool jumpToEnd) const {
     t.playing = false;
     if (const AnimClip* clip = ClipOf(t); clip && jumpToEnd) t.frame = static_cast<float>(clip->frameCount() - 1);
+}
+
+void AnimPlayer::Stop(int index, bool jumpToEnd) {
+    if (index < 0 || index >= trackCount()) return;
+    Halt(tracks_[static_cast<std::size_t>(index)], jumpToEnd);
     Refresh();
 }
 
 void AnimPlayer::StopAll(bool jumpToEnd) {
-    for (int i = 0; i < trackCount(); ++i) Stop(i, jumpToEnd);
+    for (AnimTrack& t : tracks_) Halt(t, jumpToEnd);
+    Refresh();
 }
 
 int AnimPlayer::currentAnimation(int index) const {

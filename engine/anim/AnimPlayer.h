@@ -125,6 +125,7 @@ private:
 
     void EnsureRenderer();
     const AnimClip* ClipOf(const AnimTrack& t) const;
+    void Halt(AnimTrack& t, bool jumpToEnd) const;
     void Advance(int index, float frames);
     void FinishPlay(int index);
 
