@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/NavigationInstall.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/Season.h"
 #include "game/core/TimeUtil.h"
@@ -33,6 +34,7 @@ void GameServices::Install() {
         return ResourceManager::GetSprite(std::string(atlas), std::string(sprite)) != nullptr;
     };
     GardenInstall::Install();
+    NavigationInstall::Install();
     RoomSceneBuilder::Register();
 }
 
