@@ -31,8 +31,10 @@ constexpr int kMergeRegionArea = 20;
 // lead Detour's search to poor corridors, and layer regions ignore area
 // borders. A garden rebuilds in about 6 ms at the default cell size.
 constexpr float kMaxEdgeErrorCells = 1.0f;
-// Even very large meshes stay well inside Recast's 16-bit vertex grid.
-constexpr int kMaxGridCells = 4096;
+// A garden is a few hundred cells wide. The cap keeps a forged layout from
+// costing seconds and hundreds of megabytes, and stays inside Recast's
+// 16-bit vertex grid.
+constexpr int kMaxGridCells = 2048;
 
 struct RecastParts {
     rcHeightfield* solid = nullptr;
