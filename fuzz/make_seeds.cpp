@@ -123,7 +123,7 @@ void MasterTables() {
     const auto items = nlohmann::json::parse(
         R"({"item": [{"id": 1, "itemType": 0, "itemId": 1, "gold": -1, "silver": -1, "max": 0}]})");
     Write("master", "items", Prefixed(0, nlohmann::json::to_msgpack(items)));
-    const auto holes = nlohmann::json::parse(R"({"layouts": [{"index": 0, "holes": 6, "multiHoles": [[4, 5]]}]})");
+    const auto holes = nlohmann::json::parse(R"({"layouts": [{"index": 0, "poses": [[0, -0.5], [0, 0], [0, 0.5]], "multis": [{"holes": [1, 2], "center": [0, 0.25]}]}]})");
     Write("master", "holes", Prefixed(3, nlohmann::json::to_msgpack(holes)));
 
     if (const auto support = MasterAssetSource::GetAsset(LocalApplication::Support::SettingAssetName))

@@ -1,6 +1,7 @@
 #include "game/data/master/OdsValidator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -263,15 +264,7 @@ public:
             } else if (!seen.insert(layout.index).second) {
                 errors.push_back(where + ": a second layout with this index");
             }
-            if (layout.holes < 0) errors.push_back(where + ": a negative number of holes");
-            for (const auto& slot : layout.multiHoles) {
-                for (int hole : slot) {
-                    if (hole < 0 || hole >= layout.holes) {
-                        errors.push_back(where + ": multiHoles names hole " + std::to_string(hole) +
-                                         ", which the layout does not have");
-                    }
-                }
-            }
+            HoleLayout(layout, where);
         }
         for (const auto& h : t.hedgehog) {
             for (std::size_t index = 0; index < h.HoleWeights().size(); ++index) {
@@ -280,6 +273,45 @@ public:
                     break;
                 }
             }
+        }
+        for (const int id : HoleLayoutTable::tutorialIds) {
+            if (!seen.contains(id)) {
+                errors.push_back("HolesData: no layout " + std::to_string(id) + ", which the opening tutorial gives");
+            }
+        }
+    }
+
+    static bool IsPoint(const std::vector<float>& xy) {
+        return xy.size() == 2 && std::isfinite(xy[0]) && std::isfinite(xy[1]);
+    }
+
+    void HoleLayout(const HoleLayoutTable::Layout& layout, const std::string& where) {
+        const int count = static_cast<int>(layout.poses.size());
+        if (count < HoleLayoutTable::minHoles || count > HoleLayoutTable::maxHoles) {
+            errors.push_back(where + ": " + std::to_string(count) + " holes, not " +
+                             std::to_string(HoleLayoutTable::minHoles) + ".." + std::to_string(HoleLayoutTable::maxHoles));
+        }
+        for (std::size_t p = 0; p < layout.poses.size(); ++p) {
+            if (!IsPoint(layout.poses[p])) errors.push_back(where + ": pose " + std::to_string(p) + " is no point [x, y]");
+        }
+        for (std::size_t g = 0; g < layout.multis.size(); ++g) {
+            const auto& group = layout.multis[g];
+            const std::string at = where + ": multi " + std::to_string(g);
+            const int size = static_cast<int>(group.holes.size());
+            if (size < HoleLayoutTable::minGroupHoles || size > HoleLayoutTable::maxGroupHoles) {
+                errors.push_back(at + " covers " + std::to_string(size) + " holes, not " +
+                                 std::to_string(HoleLayoutTable::minGroupHoles) + ".." +
+                                 std::to_string(HoleLayoutTable::maxGroupHoles));
+            }
+            std::set<int> covered;
+            for (int hole : group.holes) {
+                if (hole < 0 || hole >= count) {
+                    errors.push_back(at + " names hole " + std::to_string(hole) + ", which the layout does not have");
+                } else if (!covered.insert(hole).second) {
+                    errors.push_back(at + " names hole " + std::to_string(hole) + " twice");
+                }
+            }
+            if (!IsPoint(group.center)) errors.push_back(at + ": the center is no point [x, y]");
         }
     }
 

@@ -84,8 +84,13 @@ TEST_F(ContentTest, BrokenCopiesAreRefusedNamingTheRow) {
          [](json& s) { s["kind"].push_back({{"id", 1200}, {"nameText", "なし"}, {"rarity", 1}, {"size", 1}}); },
          "kind row 20 (id 1200): no variation"},
         {"a hole layout that does not exist",
-         [](json& s) { RowWithId(s["hedgehog"], 3)["holeWeights"] = json::array({0, 0, 0, 0, 0, 0, 1}); },
-         "hedgehog row 4 (id 3): holeWeights index 6"},
+         [](json& s) {
+             json weights = json::array();
+             for (std::size_t id = 0; id <= s["HolesData"]["layouts"].size(); ++id) weights.push_back(0);
+             weights.back() = 1;
+             RowWithId(s["hedgehog"], 3)["holeWeights"] = weights;
+         },
+         "hedgehog row 4 (id 3): holeWeights index 34 has no hole layout"},
         {"hole weights without a positive sum",
          [](json& s) { RowWithId(s["hedgehog"], 0)["holeWeights"] = json::array({0, -1}); },
          "hedgehog row 1 (id 0): holeWeights sum"},
@@ -123,6 +128,20 @@ TEST_F(ContentTest, BrokenCopiesAreRefusedNamingTheRow) {
          "HolesData: the file must hold an object of columns"},
         {"two hole layouts with one index", [](json& s) { s["HolesData"]["layouts"][1]["index"] = 0; },
          "HolesData layout 1 (index 0): a second layout with this index"},
+        {"a back without holes", [](json& s) { s["HolesData"]["layouts"][2]["poses"] = json::array(); },
+         "HolesData layout 2 (index 2): 0 holes, not 1..12"},
+        {"a point without its y", [](json& s) { s["HolesData"]["layouts"][2]["poses"][1] = {0.5}; },
+         "HolesData layout 2 (index 2): pose 1 is no point [x, y]"},
+        {"a group of one hole", [](json& s) { s["HolesData"]["layouts"][1]["multis"][0]["holes"] = {0}; },
+         "HolesData layout 1 (index 1): multi 0 covers 1 holes, not 2..4"},
+        {"a group past the last hole", [](json& s) { s["HolesData"]["layouts"][1]["multis"][0]["holes"] = {3, 4}; },
+         "HolesData layout 1 (index 1): multi 0 names hole 4, which the layout does not have"},
+        {"a group naming a hole twice", [](json& s) { s["HolesData"]["layouts"][1]["multis"][0]["holes"] = {2, 2}; },
+         "multi 0 names hole 2 twice"},
+        {"a group without a centre", [](json& s) { s["HolesData"]["layouts"][1]["multis"][0]["center"] = json::array(); },
+         "multi 0: the center is no point [x, y]"},
+        {"no layout for the tutorial", [](json& s) { s["HolesData"]["layouts"].erase(33); },
+         "HolesData: no layout 33, which the opening tutorial gives"},
         {"a garden part sold in an event without a row", [](json& s) { s["gardenParts"][0]["eventId"] = 99; },
          "gardenParts row 0 (id 0): eventId names no event row"},
         {"a season past winter", [](json& s) { s["seed"][0]["season"] = 7; }, "seed row 0 (id 0): season is no season"},

@@ -96,7 +96,7 @@ TEST_F(OdsReaderTest, StandaloneAssetsNeedEveryListedColumn) {
     ASSERT_TRUE(OdsReader::ReadHolesData(*bytes, holes, errors)) << Joined(errors);
     ASSERT_FALSE(holes.layouts.empty());
     for (std::size_t i = 0; i < holes.layouts.size(); ++i) EXPECT_EQ(holes.layouts[i].index, static_cast<int>(i));
-    EXPECT_GT(holes.layouts.back().holes, 0);
+    EXPECT_FALSE(holes.layouts.back().poses.empty());
 }
 
 }  // namespace

@@ -74,7 +74,8 @@ inline nlohmann::json TestTables() {
   ],
   "eventGoods": [{"id": 1}],
   "eventDates": [{"id": 1}, {"id": 2}, {"id": 3}, {"id": 4}],
-  "HolesData": {"layouts": [{"index": 0, "holes": 6, "multiHoles": [[4, 5]]}]},
+  "HolesData": {"layouts": [{"index": 0, "poses": [[-0.3, -0.6], [-0.3, 0], [-0.3, 0.6], [0.3, -0.6], [0.3, 0], [0.3, 0.6]],
+                 "multis": [{"holes": [4, 5], "center": [0.3, 0.3]}]}]},
   "SupportSetting": {"chars": "ABCDEFGHJKLMNPQRSTUVWXYZ23456789", "supportIdLength": 10}
 })");
 }

@@ -42,7 +42,7 @@ nlohmann::json Tables() {
     {"id": 6, "type": 1, "charaNum": 2, "size": 0, "location": 2, "gold": 10, "silver": -1}
   ],
   "backgrounds": [{"id": 0, "gold": -1, "silver": -1}, {"id": 1000, "gold": -1, "silver": -1, "partsKind": 1}],
-  "HolesData": {"layouts": [{"index": 0, "holes": 6, "multiHoles": []}]},
+  "HolesData": {"layouts": [{"index": 0, "poses": [[-0.3, -0.6], [-0.3, 0], [-0.3, 0.6], [0.3, -0.6], [0.3, 0], [0.3, 0.6]], "multis": []}]},
   "SupportSetting": {"chars": "ABCDEFGHJKLMNPQRSTUVWXYZ23456789", "supportIdLength": 10}
 })");
 }
