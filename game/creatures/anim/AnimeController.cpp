@@ -114,14 +114,14 @@ void AnimeController::StopAnim(bool jumpEnd) {
 }
 
 int AnimeController::GetAnimeId(const std::string& animName) const {
-    const std::vector<std::string> names = AnimeNames();
+    const std::vector<std::string>& names = animeNames();
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (names[i] == animName) return static_cast<int>(i);
     }
     return -1;
 }
 
-int AnimeController::GetAnimLength() const { return static_cast<int>(AnimeNames().size()); }
+int AnimeController::GetAnimLength() const { return static_cast<int>(animeNames().size()); }
 
 bool AnimeController::isHaveAnime(const std::string& name) const { return GetAnimeId(name) >= 0; }
 
@@ -132,7 +132,7 @@ int AnimeController::currentAnim() const {
 
 std::string AnimeController::currentAnimName() const {
     const int index = currentAnim();
-    const std::vector<std::string> names = AnimeNames();
+    const std::vector<std::string>& names = animeNames();
     if (index < 0 || index >= static_cast<int>(names.size())) return {};
     return names[static_cast<std::size_t>(index)];
 }
@@ -155,11 +155,13 @@ const std::vector<std::string>& AnimeController::NameCache(std::optional<std::ve
     return *cache;
 }
 
-std::vector<std::string> AnimeController::AnimeNames() const {
+const std::vector<std::string>& AnimeController::animeNames() const {
     // The lists are a cache; filling one may first have to find the root.
     auto* self = const_cast<AnimeController*>(this);
     return self->NameCache(self->animeNames_, false);
 }
+
+std::vector<std::string> AnimeController::AnimeNames() const { return animeNames(); }
 
 std::vector<std::string> AnimeController::CellNames() const {
     auto* self = const_cast<AnimeController*>(this);

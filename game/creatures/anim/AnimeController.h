@@ -99,6 +99,8 @@ private:
     static engine::Task<void> WatchVisibility(engine::Ref<engine::AnimPlayer> root);
     engine::AnimPlayer* FindRoot() const;
     const std::vector<std::string>& NameCache(std::optional<std::vector<std::string>>& cache, bool cells);
+    // The cached list itself, for look-ups that need no copy.
+    const std::vector<std::string>& animeNames() const;
 
     engine::Ref<engine::AnimPlayer> root_;
     // The root whose watcher runs, so that a repeated Init starts no second one.
