@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -142,13 +143,16 @@ TEST_F(AnimeControllerTest, EndlessPlayDropsAnEarlierCallback) {
 
 TEST_F(AnimeControllerTest, RandomOffsetStaysInTheFirstHalfOfTheRange) {
     Util::SetRandomSeed(0, 12345u);
+    float latest = 0.0f;
     for (int i = 0; i < 50; ++i) {
         anime->ChangeAnim("run", true);
         EXPECT_GE(track().startFrame, 0.0f);
         EXPECT_LE(track().startFrame, 10.0f);
+        latest = std::max(latest, track().startFrame);
         anime->ChangeAnim("blink", true);
         EXPECT_EQ(track().startFrame, 0.0f);
     }
+    EXPECT_GT(latest, 0.0f) << "never started off the first frame";
     anime->ChangeAnim("run", false);
     EXPECT_EQ(track().startFrame, 0.0f);
 }
