@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace LocalApplication::Util {
@@ -232,6 +233,14 @@ double Divide(engine::TimeSpan t1, engine::TimeSpan t2) { return t1.TotalSeconds
 
 engine::TimeSpan Divide(engine::TimeSpan timeSpan, double divisor) {
     return engine::TimeSpan::FromSeconds(timeSpan.TotalSeconds() / divisor);
+}
+
+std::string ZeroPadded(std::int64_t value, int digits) {
+    char text[32];
+    const unsigned long long magnitude =
+        value < 0 ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    std::snprintf(text, sizeof text, "%0*llu", std::clamp(digits, 0, 20), magnitude);
+    return (value < 0 ? "-" : "") + std::string(text);
 }
 
 }  // namespace LocalApplication::Util

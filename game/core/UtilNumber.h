@@ -65,6 +65,10 @@ bool IsFlagOn(std::int32_t flags, std::int32_t n);
 std::int32_t NumberOfSetBits(std::int32_t i);
 std::int32_t NumberOfZeroBits(std::int32_t i);
 
+// The decimal digits of |value| with zeros in front up to digits, a minus
+// sign in front of them for a negative value (as sprite and asset names
+// number their ids: 5 and 2 give "05").
+std::string ZeroPadded(std::int64_t value, int digits);
 // Decimal digits of |n|; 1 for 0.
 std::int32_t CountDigits(std::int32_t n);
 // The decimal digits from the lowest; none for 0.

@@ -1,10 +1,10 @@
 #pragma once
 // One parallax layer of a garden: which numbered sprite of the season it
 // shows, how fast it follows the camera's pan and where it rests.
-#include <cstdio>
 #include <string>
 
 #include "engine/core/Vector2.h"
+#include "game/core/UtilNumber.h"
 
 namespace LocalApplication {
 
@@ -16,9 +16,7 @@ struct ParallaxData {
 
     // The number as the sprite names write it, at least two digits.
     std::string SpriteId() const {
-        char text[16];
-        std::snprintf(text, sizeof text, "%02d", spriteId);
-        return text;
+        return Util::ZeroPadded(spriteId, 2);
     }
     engine::Vector2 Speed() const { return speed; }
     engine::Vector2 DefaultPosition() const { return defaultPos; }

@@ -18,7 +18,7 @@ public:
     // three slots (nothing reads it, so nothing throws).
     int BackgroundType() const { return partsType >= 0 && partsType <= PartsGardenSpace ? partsType + 1 : -1; }
     std::optional<SpriteName> ItemIcon() const override {
-        return SpriteName{"", "garden_parts_" + ZeroPadded(id, 4)};
+        return SpriteName{"", "garden_parts_" + Util::ZeroPadded(id, 4)};
     }
 
     template <class Self, class V>

@@ -14,7 +14,7 @@ public:
     // The part's slot in a room record: after the floor (0) and the wall (1).
     int BackgroundType() const { return partsType + 2; }
     std::optional<SpriteName> ItemIcon() const override {
-        return SpriteName{"", "room_parts_" + ZeroPadded(id, 5)};
+        return SpriteName{"", "room_parts_" + Util::ZeroPadded(id, 5)};
     }
 
     template <class Self, class V>

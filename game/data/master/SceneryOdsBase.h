@@ -2,10 +2,9 @@
 // What backgrounds, garden parts and room parts share: every such row is an
 // inventory item held at most once, with a name, two prices, a season and an
 // optional event that limits its sale. Each row type lists its own columns.
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "game/core/UtilNumber.h"
 #include "game/data/master/EventDateOds.h"
 #include "game/data/master/IBackgroundOds.h"
 #include "game/data/master/OdsBase.h"
@@ -31,14 +30,6 @@ public:
     bool EnableShop() const override { return eventId < 0 || EventDateOds::IsEventEnabled(eventId); }
 
 protected:
-    // The value with zeros in front up to the given number of digits, the
-    // sign kept in front of them (as the sprite names count ids).
-    static std::string ZeroPadded(int value, int digits) {
-        char text[24];
-        std::snprintf(text, sizeof text, "%0*lld", digits, std::llabs(static_cast<long long>(value)));
-        return (value < 0 ? "-" : "") + std::string(text);
-    }
-
     LocalizationHash nameHash;
     int gold = 0;
     int silver = 0;

@@ -1,9 +1,8 @@
 #include "game/garden/scenery/GardenParts.h"
 
-#include <cstdio>
-
 #include "engine/core/Transform.h"
 #include "game/core/ResourceManager.h"
+#include "game/core/UtilNumber.h"
 #include "game/data/master/GardenPartsOds.h"
 #include "game/garden/scenery/GardenBackground.h"
 #include "game/garden/scenery/SceneryChoices.h"
@@ -11,9 +10,7 @@
 namespace LocalApplication {
 
 std::string GardenParts::SpriteName(int partsType, int partsId) {
-    char text[48];
-    std::snprintf(text, sizeof text, "bg_parts%d_%02d", partsType, partsId % 100);
-    return text;
+    return "bg_parts" + std::to_string(partsType) + "_" + Util::ZeroPadded(partsId % 100, 2);
 }
 
 void GardenParts::SetPosition(engine::Vector3 position) { transform()->SetPosition(position); }

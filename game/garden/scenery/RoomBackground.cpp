@@ -1,9 +1,8 @@
 #include "game/garden/scenery/RoomBackground.h"
 
-#include <cstdio>
-
 #include "game/core/AssetBundleList.h"
 #include "game/core/CameraUtil.h"
+#include "game/core/UtilNumber.h"
 #include "game/core/UtilScene.h"
 #include "game/data/layouts/RoomSettings.h"
 #include "game/garden/scenery/IRoomStage.h"
@@ -25,9 +24,7 @@ std::shared_ptr<engine::SpriteAtlas> RoomBackground::FamilyAtlas(int family) {
 }
 
 std::string RoomBackground::FloorSpriteName(int floorId) {
-    char text[32];
-    std::snprintf(text, sizeof text, "floor_%02d", floorId % 1000);
-    return text;
+    return "floor_" + Util::ZeroPadded(floorId % 1000, 2);
 }
 
 LocalApplication::Season RoomBackground::Season() const {

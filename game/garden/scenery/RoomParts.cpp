@@ -1,11 +1,11 @@
 #include "game/garden/scenery/RoomParts.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/core/UtilNumber.h"
 #include "game/garden/scenery/RoomBackground.h"
 #include "game/garden/scenery/SceneryChoices.h"
 
@@ -18,9 +18,7 @@ void RoomParts::Awake() {
 int RoomParts::backgroundType() const { return transform()->GetSiblingIndex(); }
 
 std::string RoomParts::SpriteName(int partsId) {
-    char text[32];
-    std::snprintf(text, sizeof text, "room_parts_%04d", partsId % 10000);
-    return text;
+    return "room_parts_" + Util::ZeroPadded(partsId % 10000, 4);
 }
 
 RoomBackground* RoomParts::FindBackground() {

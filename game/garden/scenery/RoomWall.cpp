@@ -1,17 +1,14 @@
 #include "game/garden/scenery/RoomWall.h"
 
-#include <cstdio>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/core/UtilNumber.h"
 #include "game/garden/scenery/SceneryChoices.h"
 
 namespace LocalApplication {
 
 std::string RoomWall::WallSpriteName(int wallId) {
-    char text[32];
-    std::snprintf(text, sizeof text, "wall_%02d", wallId % 1000);
-    return text;
+    return "wall_" + Util::ZeroPadded(wallId % 1000, 2);
 }
 
 LocalApplication::Season RoomWall::Season() const {

@@ -56,6 +56,13 @@ TEST(UtilNumberTest, FlagsIgnoreNumbersOutsideTheWord) {
     EXPECT_EQ(Util::NumberOfZeroBits(5), 30);
 }
 
+TEST(UtilNumberTest, ZeroPaddedCountsDigitsAfterTheSign) {
+    const struct { long long value; int digits; const char* text; } cases[] = {
+        {5, 2, "05"}, {12, 2, "12"}, {123, 2, "123"}, {12, 4, "0012"}, {0, 2, "00"}, {-3, 2, "-03"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Util::ZeroPadded(c.value, c.digits), c.text) << c.value;
+}
+
 TEST(UtilNumberTest, Digits) {
     EXPECT_EQ(Util::CountDigits(0), 1);
     EXPECT_EQ(Util::CountDigits(-1234), 4);
