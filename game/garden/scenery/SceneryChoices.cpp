@@ -34,10 +34,10 @@ int SceneryChoices::GardenPartId(int partsKind, int partsType) {
     return partsType * 100;
 }
 
-int SceneryChoices::RoomSlot(int slot) {
-    if (!IsRoomNumber(HedgehogScene::roomNumber)) return 0;
+int SceneryChoices::RoomSlot(int roomNumber, int slot) {
+    if (!IsRoomNumber(roomNumber)) return 0;
     SaveDataManager* save = SaveDataManager::Instance();
-    return save ? save->GetRoomBackground(HedgehogScene::roomNumber, slot) : 0;
+    return save ? save->GetRoomBackground(roomNumber, slot) : 0;
 }
 
 void SceneryChoices::SetRoomSlot(int slot, int id) {
@@ -48,9 +48,7 @@ void SceneryChoices::SetRoomSlot(int slot, int id) {
 }
 
 const BackgroundOds* SceneryChoices::RoomWall(int roomNumber) {
-    SaveDataManager* save = SaveDataManager::Instance();
-    const int id = save && IsRoomNumber(roomNumber) ? save->GetRoomBackground(roomNumber, 1) : 0;
-    const BackgroundOds* row = BackgroundOds::GetData(id);
+    const BackgroundOds* row = BackgroundOds::GetData(RoomSlot(roomNumber, 1));
     if (row && row->BgType() == BackgroundOds::BgRoomWall) return row;
     return BackgroundOds::GetData(DefaultWallId);
 }

@@ -34,8 +34,10 @@ public:
 
     // ---- the rooms (the room on show: HedgehogScene::roomNumber) ----
     static bool IsRoomNumber(int roomNumber) { return roomNumber >= 0 && roomNumber < RoomCount; }
-    // The id in a slot of the room on show; 0 outside the rooms.
-    static int RoomSlot(int slot);
+    // The id in a slot of the room on show (or of a given room); 0 outside
+    // the rooms.
+    static int RoomSlot(int slot) { return RoomSlot(HedgehogScene::roomNumber, slot); }
+    static int RoomSlot(int roomNumber, int slot);
     // Stores an id in a slot of the room on show (with a save request);
     // nothing outside the rooms.
     static void SetRoomSlot(int slot, int id);
