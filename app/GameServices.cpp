@@ -8,6 +8,7 @@
 #include "game/core/ResourceManager.h"
 #include "game/core/Season.h"
 #include "game/core/TimeUtil.h"
+#include "game/creatures/install/CreaturesInstall.h"
 #include "game/data/master/MasterEnvironment.h"
 #include "game/data/save/GameClockState.h"
 #include "game/data/save/SaveDataManager.h"
@@ -35,6 +36,7 @@ void GameServices::Install() {
     };
     GardenInstall::Install();
     NavigationInstall::Install();
+    CreaturesInstall::Install();
     RoomSceneBuilder::Register();
 }
 

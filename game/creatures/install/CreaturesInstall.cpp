@@ -1,0 +1,7 @@
+#include "game/creatures/install/CreaturesInstall.h"
+
+namespace LocalApplication {
+
+void CreaturesInstall::Install() {}
+
+}  // namespace LocalApplication
