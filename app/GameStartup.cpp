@@ -1,5 +1,6 @@
 #include "app/GameStartup.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -12,6 +13,7 @@
 #include "game/core/LanguageCode.h"
 #include "game/core/NotificationType.h"
 #include "game/core/Settings.h"
+#include "game/core/UtilRandom.h"
 #include "game/core/startup/GameInit.h"
 #include "game/data/master/MasterEnvironment.h"
 #include "game/data/save/SaveDataManager.h"
@@ -40,6 +42,7 @@ void Install(const engine::AppOptions& options) {
     // loopback) stands in for the built-in address, not for one the
     // player's settings file names.
     GameConst::SetAppServerFallback(options.appServer);
+    if (options.randomSeed) Util::SetRandomSeed(0, static_cast<std::uint64_t>(*options.randomSeed));
     NotificationType::isFinishedTutorial = [] { return SaveDataManager::Instance()->IsFinishedTutorial(); };
     MasterEnvironment::isJapanese = [] { return Settings::Language() == LanguageCode::ja; };
     // Headless runs stay silent: sources keep time on the frame clock.

@@ -54,6 +54,9 @@ struct AppOptions {
     std::string appServer;
     bool log = false;
     bool help = false;
+    // Seeds the game's shared random generator, so that a scripted run
+    // draws the same numbers every time.
+    std::optional<int> randomSeed;
     std::vector<ScriptedPause> pauses;
     std::vector<ScriptedTap> taps;
     std::vector<ScriptedDrag> drags;

@@ -1,5 +1,7 @@
 #include "engine/platform/CommandLine.h"
 
+#include <climits>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -138,6 +140,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
         {"--tap", [&](std::string_view v) { return ToTap(v, &options.taps.emplace_back()); }},
         {"--drag", [&](std::string_view v) { return ToDrag(v, &options.drags.emplace_back()); }},
         {"--key", [&](std::string_view v) { return ToKey(v, &options.keys.emplace_back()); }},
+        {"--random-seed", [&](std::string_view v) { return ToInt(v, 0, INT_MAX, &options.randomSeed.emplace()); }},
     };
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -185,6 +188,7 @@ std::string CommandLine::Usage(std::string_view program) {
            "  --key NAME@FRAME                 scripted key, down on FRAME and up on the next; Escape is\n"
            "                                   the back key (also Return, Backspace, Tab, Delete, Left,\n"
            "                                   Right, Up, Down, Home, End)\n"
+           "  --random-seed N                  draw the same random numbers on every run\n"
            "  --help                           this text\n";
 }
 
