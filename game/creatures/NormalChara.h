@@ -1,0 +1,143 @@
+#pragma once
+// The ordinary creature of the garden and the rooms: how it comes onto a
+// field or wanders without one, walks, dives and jumps onto its field, comes
+// back from goods, is re-seated after a style change, gives its place up,
+// and what grows on its back when it eats. Its touch reactions, menu and
+// carrying live in their own sources (see the marked block).
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
+#include "engine/device/TimeSpan.h"
+#include "game/data/master/FlowerColor.h"
+#include "game/data/save/CharaHash.h"
+#include "game/garden/services/CreatureServices.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+namespace LocalApplication {
+
+class FieldBase;
+class Field;
+class TouchTrigger;
+class SeedOds;
+class FlowerKindOds;
+class FlowerVariationOds;
+class IFeedOds;
+
+class NormalChara : public engine::Behaviour, public INormalChara {
+public:
+    using Action = std::function<void()>;
+    using CharaHashPtr = std::shared_ptr<Save::CharaHash>;
+
+    // A wanderer's first walk chance, in percent.
+    static constexpr int FirstWalkPercent = 20;
+    // Radius of the mesh look-ups around the creature or its field.
+    static constexpr float SampleRadius = 10.f;
+    // A creature lower than this counts as standing on the ground.
+    static constexpr float GroundHeight = 0.6f;
+    // Draws of a wandering point before the creature gives up and idles.
+    static constexpr int WanderingPosTries = 30;
+    static constexpr int AllAreas = -1;
+    static constexpr int WanderingAreaMask = 8;
+    static constexpr int StartDelayFrames = 2;
+    static constexpr double MoguSoundDelay = 0.67;
+    static constexpr double TutorialEatMaxWait = 1.2;
+    static constexpr int TutorialClovers = 4;
+    static constexpr int MixTutorialClovers = 6;
+
+    // The touch receiver set by the template; its events call the touch
+    // handlers below.
+    TouchTrigger* touch = nullptr;
+    // The sparkle shown on the creature, if any.
+    engine::GameObject* effect = nullptr;
+
+    // ---- Creation: once, right after the object is made from its template.
+    // A creature of the field; an own one with isEntry walks in from the
+    // garden's entry point.
+    void Init(CharaHashPtr charaHash, FieldBase* field, bool isEntry);
+    // A creature that arrived time ago while the garden was closed.
+    void Init(CharaHashPtr charaHash, FieldBase* field, engine::TimeSpan time);
+    // A creature without a place, at pos, or at a random wandering point for
+    // the zero vector.
+    void InitWandering(CharaHashPtr charaHash) { InitWandering(std::move(charaHash), engine::Vector3{}); }
+    void InitWandering(std::shared_ptr<Save::CharaHash> charaHash, engine::Vector3 pos) override;
+
+    // ---- Movement and places.
+    void StartWandering();
+    void WanderingMove(int percent);
+    // A random point of the garden's wandering area; false and the zero
+    // vector without a garden background on a valid mesh, or when no draw
+    // lands on the mesh.
+    bool GetWanderingPos(engine::Vector3& pos);
+    void CheckWanderingPos();
+    // A creature without a place takes the field and walks there.
+    void MoveToField(Field* field);
+    // Walks (or runs) back to its own field, jumping onto the mesh first when
+    // it stands off it.
+    void MoveToField(bool run, Action callback);
+    void MoveToFieldCore(bool run, Action callback);
+    engine::Task<void> JumpAsync(engine::Vector3 position, bool run, Action callback);
+    engine::Task<void> SearchEmptyFieldAsync();
+    bool SearchEmptyField();
+    Field* GetEmptyField();
+    void OrganizePosition(bool isExpandGarden) override;
+    void ReturnToField();
+    // Gives the creature's place up in the save; the field forgets it. A
+    // favourite space's dishes go back to the player first.
+    void SetEmptyField();
+
+    int fieldId() const override;
+    bool NoPlant() const override;
+    IField* field() const override;
+    FieldBase* fieldBase() const { return field_.get(); }
+    // Set when the creature takes a place (also by replanting on a drop).
+    void SetField(FieldBase* field);
+
+    // ---- Eating and flowers.
+    void PlayMogumoguAnime(Action action);
+    // The field's seed becomes growing flowers; time is how long ago the
+    // creature arrived.
+    void SetFeed() { SetFeed(engine::TimeSpan::Zero()); }
+    void SetFeed(engine::TimeSpan time);
+    // One dish at the feed box, with a second flower dish or null.
+    void SetFeed(const IFeedOds* feed, const FlowerVariationOds* second);
+    // One lottery draw among kinds of the given sizes; null when nothing can grow.
+    const FlowerVariationOds* LotteryFlower(const SeedOds* seed, bool isDish, std::span<const int> holeCounts) const;
+    FlowerColor ChoiceColor(const FlowerKindOds* kind, bool isFlower, bool checkRareColor,
+                            std::span<const FlowerColor> ignoreColors) const;
+    FlowerColor ChoiceColor(const FlowerVariationOds* first, const FlowerVariationOds* second,
+                            std::span<const FlowerColor> ignoreColors) const;
+    static bool IsBigTree(const FlowerVariationOds* flower, const FlowerKindOds*& kind);
+    engine::Task<void> SetTutorialFlowerAsync();
+
+    // ---- INormalChara
+    std::shared_ptr<Save::CharaHash> charaHash() const override { return hash_; }
+    engine::Bounds rendererBounds() const override;
+    void CreateDetail() override;
+
+    // Touch reactions, the action menu and carrying (NormalChara_Touch.cpp, NormalChara_Menu.cpp, NormalChara_Carry.cpp).
+    // ---- begin touch block
+    // ---- end touch block
+
+protected:
+    void OnDestroy() override;
+
+private:
+    // The hooks of the wandering loop.
+    void OnWanderingReport(bool busyOrWalking);
+    // Seats the creature on its field's anchor.
+    void SeatOnField();
+
+    engine::Ref<FieldBase> field_;
+    CharaHashPtr hash_;
+};
+
+}  // namespace LocalApplication
