@@ -14,6 +14,7 @@
 #include "tools/bundles/BuiltAssets.h"
 #include "tools/bundles/ContactSheet.h"
 #include "tools/bundles/CreatureFamily.h"
+#include "tools/bundles/CreatureSkin.h"
 #include "tools/bundles/FlowerFamily.h"
 #include "tools/bundles/JsonFile.h"
 #include "tools/bundles/SpriteCatalogue.h"
@@ -77,15 +78,14 @@ std::vector<AtlasPlan> BundleBuilder::PlanAtlases(const json& catalogue, const P
 
     const auto tables = contentDir_ / "gamedata";
     const auto families = art / "families";
+    const json familyFields = catalogue.value("families", json::object());
+    const auto backFits = FlowerFamily::ReadBackFits(
+        familyFields.is_object() ? familyFields.value("flower", json::object()) : json::object(), report.errors);
     auto flowers = FlowerFamily::Plan(ReadOr(tables / "kind.json", json::array(), report),
                                       ReadOr(tables / "variation.json", json::array(), report), families / "flower",
-                                      FamilyLook(catalogue, "flower", 96, 160, report), palette, report.errors);
-    CreatureFamily::Tables creatureTables{ReadOr(tables / "hedgehog.json", json::array(), report),
-                                          ReadOr(tables / "eventCharas.json", json::array(), report),
-                                          ReadOr(families / "creature" / "kinds.json", json::object(), report),
-                                          ReadOr(families / "creature" / "poses.json", json(), report)};
-    auto creatures = CreatureFamily::Plan(creatureTables, families / "creature",
-                                          FamilyLook(catalogue, "creature", 256, 256, report), palette, report.errors);
+                                      FamilyLook(catalogue, "flower", 96, 160, report), backFits, palette,
+                                      report.errors);
+    auto creatures = PlanCreatures(FamilyLook(catalogue, "creature", 256, 256, report), palette, report);
 
     std::set<std::string> names;
     for (const auto& p : plans) names.insert(p.name);
@@ -166,7 +166,7 @@ std::vector<engine::BundleEntry> BundleBuilder::EncodeAtlases(const std::vector<
             s.pivot = spriteSpec.pivot;
             s.border = {spriteSpec.border.x * spriteSpec.scale, spriteSpec.border.y * spriteSpec.scale, spriteSpec.border.z * spriteSpec.scale,
                         spriteSpec.border.w * spriteSpec.scale};
-            s.pixelsPerUnit = 100.0f * spriteSpec.scale;
+            s.pixelsPerUnit = spriteSpec.unitPixels();
             sprites.push_back(std::move(s));
         }
         std::vector<engine::SpriteAtlasCodec::Page> stored;
@@ -194,6 +194,10 @@ std::vector<engine::BundleEntry> BundleBuilder::BuildTextures(const std::string&
     const auto palette = LoadPalette(report);
     if (!palette) return entries;
     const SpritePainter painter(*palette);
+    std::optional<AtlasPlan> creatures;  // planned on the first skin
+    // Skins are painted together after the list, on the atlas painters' threads.
+    std::vector<AtlasPlan> skins;
+    std::vector<std::size_t> skinEntries;
     for (const auto& item : list->value("textures", json::array())) {
         PlannedSprite planned;
         planned.spriteSpec.name = item.is_object() ? item.value("name", std::string()) : std::string();
@@ -201,12 +205,72 @@ std::vector<engine::BundleEntry> BundleBuilder::BuildTextures(const std::string&
             report.errors.push_back(bundleName + ".json: every texture needs a name");
             continue;
         }
+        const std::string where = bundleName + "/" + planned.spriteSpec.name;
+        if (item.contains("creatureSkin")) {
+            if (!item["creatureSkin"].is_number_integer()) {
+                report.errors.push_back(where + ": creatureSkin must be a creature kind id");
+                continue;
+            }
+            if (!creatures) {
+                SpriteSpec cell;
+                cell.name = "skin cell";
+                cell.width = cell.height = CreatureSkin::kCellPixels;
+                creatures = PlanCreatures(cell, *palette, report);
+            }
+            auto poses = SkinPoses(*creatures, item["creatureSkin"].get<int>(), where, report);
+            if (!poses) continue;
+            skinEntries.push_back(entries.size());
+            skins.push_back(std::move(*poses));
+            entries.push_back({planned.spriteSpec.name, "texture", {}});
+            continue;
+        }
         SpriteCatalogue::ApplyFields(item, planned.spriteSpec, report.errors);
         planned.source = contentDir_ / "textures" / bundleName / (planned.spriteSpec.name + ".svg");
-        const auto painted = painter.Paint(planned, bundleName + "/" + planned.spriteSpec.name, report);
+        // A picture drawn for the atlases may serve as a texture too (a
+        // guest's coat), so it has one source.
+        if (item.contains("source")) {
+            const std::string source = item["source"].is_string() ? item["source"].get<std::string>() : std::string();
+            if (source.empty() || source.find("..") != std::string::npos) {
+                report.errors.push_back(where + ": source must be a path inside content/");
+                continue;
+            }
+            planned.source = contentDir_ / source;
+        }
+        const auto painted = painter.Paint(planned, where, report);
         entries.push_back({planned.spriteSpec.name, "texture", painted.image.EncodePng()});
     }
+    const auto painted = PaintAtlases(skins, *palette, report);
+    for (std::size_t i = 0; i < painted.size(); ++i) {
+        std::vector<const ArtImage*> pictures;
+        for (const auto& pose : painted[i].sprites) pictures.push_back(&pose.image);
+        entries[skinEntries[i]].bytes = CreatureSkin::Compose(pictures).EncodePng();
+    }
     return entries;
+}
+
+AtlasPlan BundleBuilder::PlanCreatures(const SpriteSpec& look, const Palette& palette, BuildReport& report) const {
+    const auto tables = contentDir_ / "gamedata";
+    const auto creature = contentDir_ / "art" / "families" / "creature";
+    CreatureFamily::Tables creatureTables{ReadOr(tables / "hedgehog.json", json::array(), report),
+                                          ReadOr(tables / "eventCharas.json", json::array(), report),
+                                          ReadOr(creature / "kinds.json", json::object(), report),
+                                          ReadOr(creature / "poses.json", json(), report)};
+    return CreatureFamily::Plan(creatureTables, creature, look, palette, report.errors);
+}
+
+std::optional<AtlasPlan> BundleBuilder::SkinPoses(const AtlasPlan& creatures, int kindId, const std::string& where,
+                                                  BuildReport& report) {
+    const std::string prefix = CreatureFamily::KindName(kindId) + "_";
+    AtlasPlan poses{where, {}};
+    for (const auto& sprite : creatures.sprites) {
+        if (sprite.spriteSpec.name.rfind(prefix, 0) == 0) poses.sprites.push_back(sprite);
+    }
+    if (poses.sprites.empty()) {
+        report.errors.push_back(where + ": creature kind " + std::to_string(kindId) +
+                                " is in neither hedgehog.json nor eventCharas.json");
+        return std::nullopt;
+    }
+    return poses;
 }
 
 std::vector<engine::BundleEntry> BundleBuilder::BuildTemplates(const std::vector<std::string>& names) {

@@ -62,12 +62,20 @@ public:
                                                           BuildReport& report);
     static ArtImage ContactSheetOf(const std::vector<PaintedAtlas>& atlases);
 
+    // The textures of content/textures/<bundleName>.json: each drawn from
+    // its own SVG, from "source" (a path inside content/), or, with
+    // "creatureSkin": kind id, composed from that kind's poses (CreatureSkin).
     std::vector<engine::BundleEntry> BuildTextures(const std::string& bundleName, BuildReport& report) const;
     static std::vector<engine::BundleEntry> BuildTemplates(const std::vector<std::string>& names);
     std::vector<engine::BundleEntry> BuildMaterials(BuildReport& report) const;
 
 private:
     std::optional<Palette> LoadPalette(BuildReport& report) const;
+    // The creature family (every kind of the tables in every pose) on canvas look.
+    AtlasPlan PlanCreatures(const SpriteSpec& look, const Palette& palette, BuildReport& report) const;
+    // The poses of one kind, in pose order, to paint as the skin where.
+    static std::optional<AtlasPlan> SkinPoses(const AtlasPlan& creatures, int kindId, const std::string& where,
+                                              BuildReport& report);
 
     std::filesystem::path contentDir_;
     std::filesystem::path assetsDir_;

@@ -17,9 +17,13 @@ struct SpriteSpec {
     float scale = 1.0f;
     engine::Vector2 pivot{0.5f, 0.5f};
     engine::Vector4 border;
+    // Pixels per world unit when it is not 100 x scale: sprites drawn in the
+    // world at a size of their own (flowers on a creature's back).
+    float pixelsPerUnit = 0.0f;
 
     int pixelWidth() const { return std::max(1, static_cast<int>(width * scale + 0.5f)); }
     int pixelHeight() const { return std::max(1, static_cast<int>(height * scale + 0.5f)); }
+    float unitPixels() const { return pixelsPerUnit > 0.0f ? pixelsPerUnit : 100.0f * scale; }
 };
 
 }  // namespace LocalApplication

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <fstream>
 
+#include "engine/assets/PngDecoder.h"
 #include "engine/assets/SpriteAtlasCodec.h"
 #include "support/TempFolder.h"
 #include "tools/bundles/BundleBuilder.h"
+#include "tools/bundles/CreatureSkin.h"
 
 namespace LocalApplication {
 namespace {
@@ -183,6 +185,100 @@ TEST_F(ArtBuildTest, TheSameSourcesGiveTheSameBytes) {
     }
     EXPECT_EQ(first.placeholders, second.placeholders);
     EXPECT_GT(sheet.size(), 8u);
+}
+
+TEST_F(ArtBuildTest, StemsOnTheBackTakeThePixelsPerUnitOfTheirHoleCount) {
+    Write(content_ / "gamedata" / "kind.json", R"([{"id": 7, "size": 1}, {"id": 8, "size": 3}])");
+    Write(content_ / "art" / "families" / "flower" / "8.svg", kFlower);
+    Write(content_ / "art" / "sprites.json", R"({"families": {"flower": {"size": [40, 100], "onBack": [
+        {"size": 1, "pixelsPerUnit": 400}, {"size": 2, "pixelsPerUnit": 250, "scale": 2}, {"size": 10, "pixelsPerUnit": 120}]},
+        "creature": {"size": [32, 32]}}})");
+    BuildReport report;
+    const auto entries = Atlases(report);
+    ASSERT_TRUE(report.errors.empty()) << report.errors.front();
+    struct Case {
+        const char* atlas;
+        const char* sprite;
+        float pixelsPerUnit;
+        float width;
+    };
+    // Kind 8 has three holes: the fit of two applies, drawn at twice the
+    // pixels so it keeps its size in the world. Icons stay UI pictures.
+    for (const Case& c : {Case{"Flower7", "red_long", 400, 40}, Case{"Flower7", "short", 400, 40},
+                          Case{"Flower8", "red_medium", 500, 80}, Case{"Flower7", "icon_red", 100, 40},
+                          Case{"Flower8", "icon_red", 100, 40}}) {
+        const auto atlas = Find(entries, c.atlas);
+        ASSERT_TRUE(atlas) << c.atlas;
+        const auto sprite = atlas->GetSprite(c.sprite);
+        ASSERT_TRUE(sprite) << c.atlas << "/" << c.sprite;
+        EXPECT_EQ(sprite->pixelsPerUnit(), c.pixelsPerUnit) << c.atlas << "/" << c.sprite;
+        EXPECT_EQ(sprite->rect().width, c.width) << c.atlas << "/" << c.sprite;
+    }
+
+    for (const char* bad : {R"({"size": 0, "pixelsPerUnit": 100})", R"({"size": 2})", R"({"size": 2, "pixelsPerUnit": -1})",
+                            R"({"size": 2, "pixelsPerUnit": 100, "scale": 9})"}) {
+        Write(content_ / "art" / "sprites.json",
+              std::string(R"({"families": {"flower": {"onBack": [)") + bad + "]}}}");
+        BuildReport refused;
+        Atlases(refused);
+        ASSERT_FALSE(refused.errors.empty()) << bad;
+        EXPECT_NE(refused.errors[0].find("onBack"), std::string::npos) << refused.errors[0];
+    }
+}
+
+TEST_F(ArtBuildTest, ASkinHoldsEveryPoseOfItsKindInTheSharedGrid) {
+    Write(content_ / "art" / "families" / "creature" / "poses.json", R"(["idle", "walk"])");
+    Write(content_ / "art" / "families" / "creature" / "walk.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32"><circle cx="16" cy="16" r="12" fill="@pattern"/></svg>)");
+    Write(content_ / "textures" / "charatexture.json",
+          R"({"textures": [{"name": "anime-01", "creatureSkin": -1}, {"name": "rare_anime003", "creatureSkin": 3}]})");
+    BuildReport report;
+    const auto entries = BundleBuilder(content_, folder_.Path() / "assets").Build("charatexture", report);
+    ASSERT_TRUE(report.errors.empty()) << report.errors.front();
+    ASSERT_EQ(entries.size(), 2u);
+    const auto skin = engine::PngDecoder::Decode(entries[0].bytes);
+    ASSERT_TRUE(skin);
+    EXPECT_EQ(entries[0].name, "anime-01");
+    EXPECT_EQ(skin->width(), CreatureSkin::Width());
+    EXPECT_EQ(skin->height(), CreatureSkin::kCellPixels);
+    // Each pose in its cell, in the kind's colours: the centre of a cell,
+    // found through the texture coordinates a figure uses.
+    struct Case {
+        std::size_t pose;
+        engine::Color32 colour;
+    };
+    for (const Case& c : {Case{0, engine::Color32(0xa0, 0x52, 0x2d, 255)}, Case{1, engine::Color32(0, 0xaa, 0, 255)}}) {
+        const auto uv = CreatureSkin::CellUv(c.pose, 2);
+        const int x = static_cast<int>((uv[0] + uv[2]) * 0.5f * static_cast<float>(skin->width()));
+        const int y = static_cast<int>((uv[1] + uv[3]) * 0.5f * static_cast<float>(skin->height()));
+        EXPECT_EQ(engine::Color32(skin->GetPixel(x, y)), c.colour) << c.pose;
+    }
+    // Past the last pose the grid stays clear.
+    const auto spare = CreatureSkin::CellUv(2, 2);
+    EXPECT_EQ(engine::Color32(skin->GetPixel(static_cast<int>((spare[0] + spare[2]) * 0.5f * skin->width()), 64)).a, 0);
+    // Kind 3 has no colours: its poses are tiles, named as missing art.
+    EXPECT_TRUE(Listed(report, "charatexture/rare_anime003/3_idle"));
+
+    Write(content_ / "textures" / "charatexture.json", R"({"textures": [{"name": "anime09", "creatureSkin": 9}]})");
+    BuildReport refused;
+    BundleBuilder(content_, folder_.Path() / "assets").Build("charatexture", refused);
+    ASSERT_FALSE(refused.errors.empty());
+    EXPECT_NE(refused.errors[0].find("anime09"), std::string::npos) << refused.errors[0];
+    EXPECT_NE(refused.errors[0].find("kind 9"), std::string::npos) << refused.errors[0];
+}
+
+TEST(CreatureSkinTest, CellsTileTheTextureRowByRowFromTheTop) {
+    struct Case {
+        std::size_t index, count;
+        std::array<float, 4> uv;
+    };
+    for (const Case& c : {Case{0, 26, {0.0f, 0.75f, 0.125f, 1.0f}}, Case{9, 26, {0.125f, 0.5f, 0.25f, 0.75f}},
+                          Case{25, 26, {0.125f, 0.0f, 0.25f, 0.25f}}, Case{7, 8, {0.875f, 0.0f, 1.0f, 1.0f}}}) {
+        const auto uv = CreatureSkin::CellUv(c.index, c.count);
+        for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(uv[i], c.uv[i]) << c.index << " of " << c.count << " [" << i << "]";
+    }
+    EXPECT_EQ(CreatureSkin::Height(26), 4 * CreatureSkin::kCellPixels);
+    EXPECT_EQ(CreatureSkin::Height(0), CreatureSkin::kCellPixels);
 }
 
 }  // namespace
