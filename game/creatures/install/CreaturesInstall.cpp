@@ -1,7 +1,20 @@
 #include "game/creatures/install/CreaturesInstall.h"
 
+#include "game/core/NotificationManager.h"
+#include "game/core/scenes/TitleScene.h"
+#include "game/creatures/flowers/FlowerList.h"
+#include "game/creatures/flowers/FlowerTimerPrefab.h"
+#include "game/data/save/WitherNotification.h"
+
 namespace LocalApplication {
 
-void CreaturesInstall::Install() {}
+void CreaturesInstall::Install() {
+    // Flowers: the growth gauge's template, the wither reminder among the
+    // notification kinds, and the flower list's order and filters dropped
+    // with the title's caches.
+    FlowerTimerPrefab::Register();
+    NotificationManager::AddNotificationType(&WitherNotification::Instance());
+    TitleScene::AddCacheReset(&FlowerList::Reset);
+}
 
 }  // namespace LocalApplication
