@@ -32,6 +32,26 @@ public:
         CreatureServices::isValidNavMesh = [nav](CreatureServices::NavMeshHandle handle) {
             return nav->IsValidNavMesh(handle);
         };
+        CreatureServices::samplePosition = [nav](engine::Vector3 source, float radius, int areaMask) {
+            return nav->SamplePosition(source, radius, areaMask);
+        };
+        CreatureServices::calculatePath = [nav](engine::Vector3 source, engine::Vector3 target, int areaMask) {
+            // A target out of reach still walks as far as the floor goes.
+            return nav->CalculatePath(source, target, areaMask).corners;
+        };
+        CreatureServices::addNavObstacle = [nav](engine::Vector3 center, engine::Vector3 halfExtents, bool enabled) {
+            return nav->AddObstacle({center, halfExtents}, enabled);
+        };
+        CreatureServices::setNavObstacleEnabled = [nav](CreatureServices::NavObstacleHandle handle, bool enabled) {
+            nav->SetObstacleEnabled(handle, enabled);
+        };
+        CreatureServices::moveNavObstacle = [nav](CreatureServices::NavObstacleHandle handle, engine::Vector3 center,
+                                                  engine::Vector3 halfExtents) {
+            nav->MoveObstacle(handle, {center, halfExtents});
+        };
+        CreatureServices::removeNavObstacle = [nav](CreatureServices::NavObstacleHandle handle) {
+            nav->RemoveObstacle(handle);
+        };
     }
 };
 

@@ -6,6 +6,7 @@
 // and no navigation mesh is added.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
     virtual std::shared_ptr<Save::CharaHash> charaHash() const = 0;
     // The world bounds of the creature's first renderer (on it or below it).
     virtual engine::Bounds rendererBounds() const = 0;
+    // Faces right (true) or left; the walker turns what it moves with it.
+    // Things that never walk keep the default.
+    virtual void SetDirection(bool isRight) { (void)isRight; }
 };
 
 // The player's own creature on the garden or in a room.
@@ -105,6 +109,25 @@ public:
     static std::function<NavMeshHandle(const NavMeshData& data)> addNavMesh;
     static std::function<void(NavMeshHandle handle)> removeNavMesh;
     static std::function<bool(NavMeshHandle handle)> isValidNavMesh;
+
+    // The nearest walkable point within radius (a true distance) of source
+    // on a polygon of an area in areaMask (-1: all areas); none without one.
+    static std::function<std::optional<engine::Vector3>(engine::Vector3 source, float radius, int areaMask)>
+        samplePosition;
+    // The corners of a walk from source to target over the areas of
+    // areaMask, the start first; fewer than 2 corners means no path.
+    static std::function<std::vector<engine::Vector3>(engine::Vector3 source, engine::Vector3 target, int areaMask)>
+        calculatePath;
+
+    // Box obstacles (centre and half sizes) carve the walkable floor while
+    // enabled; a handle of 0 is invalid.
+    using NavObstacleHandle = int;
+    static std::function<NavObstacleHandle(engine::Vector3 center, engine::Vector3 halfExtents, bool enabled)>
+        addNavObstacle;
+    static std::function<void(NavObstacleHandle handle, bool enabled)> setNavObstacleEnabled;
+    static std::function<void(NavObstacleHandle handle, engine::Vector3 center, engine::Vector3 halfExtents)>
+        moveNavObstacle;
+    static std::function<void(NavObstacleHandle handle)> removeNavObstacle;
 
     // Back to the defaults.
     static void Reset();
