@@ -18,6 +18,8 @@ std::function<void(CreatureServices::NavObstacleHandle, engine::Vector3, engine:
     CreatureServices::moveNavObstacle;
 std::function<void(CreatureServices::NavObstacleHandle)> CreatureServices::removeNavObstacle;
 
+std::function<void(engine::GameObject*)> CreatureServices::setUpFeedBox;
+
 void CreatureServices::Reset() {
     isOperating = [] { return false; };
     isHolding = [] { return false; };
@@ -32,6 +34,7 @@ void CreatureServices::Reset() {
     setNavObstacleEnabled = [](NavObstacleHandle, bool) {};
     moveNavObstacle = [](NavObstacleHandle, engine::Vector3, engine::Vector3) {};
     removeNavObstacle = [](NavObstacleHandle) {};
+    setUpFeedBox = [](engine::GameObject*) {};
 }
 
 namespace {

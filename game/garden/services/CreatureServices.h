@@ -16,6 +16,10 @@
 #include "game/data/layouts/NavMeshData.h"
 #include "game/data/save/CharaHash.h"
 
+namespace engine {
+class GameObject;
+}  // namespace engine
+
 namespace LocalApplication {
 
 class IField;
@@ -128,6 +132,10 @@ public:
     static std::function<void(NavObstacleHandle handle, engine::Vector3 center, engine::Vector3 halfExtents)>
         moveNavObstacle;
     static std::function<void(NavObstacleHandle handle)> removeNavObstacle;
+
+    // Gives the room's empty feed-box slot its box (drawing, touch, meals);
+    // by default the slot stays empty.
+    static std::function<void(engine::GameObject* slot)> setUpFeedBox;
 
     // Back to the defaults.
     static void Reset();
