@@ -20,6 +20,7 @@
 #include "game/garden/garden/GardenSceneBuilder.h"
 #include "game/garden/room/RoomScene.h"
 #include "game/garden/scenery/RoomBackgroundBuilder.h"
+#include "game/garden/services/CreatureServices.h"
 #include "game/garden/stage/StageSceneParts.h"
 #include "game/garden/stage/TouchTrigger.h"
 #include "game/ui/builders/ButtonBuilder.h"
@@ -131,6 +132,7 @@ void RoomSceneBuilder::Build() {
     // The creatures' feed box goes in this slot; the room moves and shows it.
     engine::GameObject* feedBox = engine::GameObject::Create("FeedBox");
     feedBox->SetActive(false);
+    CreatureServices::setUpFeedBox(feedBox);
     scene->feedBox = feedBox;
     scene->plusButton = BuildPlusButton(scene);
     BuildRoomUi(scene);
