@@ -125,6 +125,52 @@ public:
 
     // Touch reactions, the action menu and carrying (NormalChara_Touch.cpp, NormalChara_Menu.cpp, NormalChara_Carry.cpp).
     // ---- begin touch block
+    // Touch handlers, wired to the touch receiver by the template.
+    void OnStartTouch();
+    void OnUpdateTouch();
+    void OnEndTouch();
+    void OnShortTouch();
+    // The stroking rule: a held finger moving over an idle creature.
+    void Caressing();
+    // Cuts the creature's blooms; the last one cut from a field sends it away.
+    void CutFlowers();
+    // Fades and lifts the cut blooms one after another, then destroys them.
+    engine::Task<void> CutFlowersAsync();
+    // Shows the "Effect" template playing animeName on the creature, at its
+    // position plus position.
+    void CreateEffect(const std::string& animeName, engine::Vector3 position);
+    // The action menu above the creature; nothing when it is out of view.
+    void OpenMenu();
+    // The open menu's panel; null while closed.
+    engine::GameObject* menuPanel() const { return menuPanel_.get(); }
+    // One pick-up of the carrying mode: follows the finger until it lifts.
+    engine::Task<void> HoldingAsync(class Holding* holding);
+    // The place under the creature; false when there is none.
+    bool GetHitField(FieldBase*& hitField);
+    // Moves the creature onto another place; false when it may not.
+    bool Replanting(FieldBase* newField);
+
+private:
+    // Closes the menu when the finger goes down elsewhere, a panel or photo
+    // mode opens, the camera zooms or the creature leaves the view.
+    engine::Task<void> WatchMenuAsync(engine::Ref<engine::GameObject> panel);
+    // Lays the menu's buttons out under its panel.
+    void BuildMenuButtons(engine::GameObject* panel, bool flipped);
+    // Restarts the idle cycle, switches the touch box on and stops the walk
+    // before a mode starts.
+    void PrepareForOperation(bool stopWalker);
+    // Plays a reaction once (or count times), then restarts the idle cycle.
+    void PlayReaction(const std::string& name, int count, std::function<void()> after);
+    // What a creature without flowers left does after its cut reaction.
+    void LeaveAfterCut();
+    engine::Task<void> DiveAndLeaveAsync();
+    // Puts the creature down where it lands after a drop and sends it on.
+    void FinishDrop(engine::Vector3 target);
+    engine::Vector3 LandingTarget() const;
+
+    engine::Ref<engine::GameObject> menuPanel_;
+
+public:
     // ---- end touch block
 
 protected:
