@@ -2,6 +2,7 @@
 
 #include "game/core/NotificationManager.h"
 #include "game/core/scenes/TitleScene.h"
+#include "game/creatures/anim/XmlAnimePrefab.h"
 #include "game/creatures/flowers/FlowerList.h"
 #include "game/creatures/flowers/FlowerTimerPrefab.h"
 #include "game/data/save/WitherNotification.h"
@@ -15,6 +16,8 @@ void CreaturesInstall::Install() {
     FlowerTimerPrefab::Register();
     NotificationManager::AddNotificationType(&WitherNotification::Instance());
     TitleScene::AddCacheReset(&FlowerList::Reset);
+    // The mesh-animation player's template.
+    XmlAnimePrefab::Register();
 }
 
 }  // namespace LocalApplication
