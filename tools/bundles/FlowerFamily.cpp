@@ -47,7 +47,7 @@ SpriteSpec StemSpec(const SpriteSpec& look, int size, const std::vector<FlowerFa
     }
     if (chosen) {
         spec.scale = look.scale * chosen->scale;
-        spec.pixelsPerUnit = chosen->pixelsPerUnit * chosen->scale;
+        spec.pixelsPerUnit = chosen->pixelsPerUnit;
     }
     return spec;
 }

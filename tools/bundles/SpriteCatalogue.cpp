@@ -45,6 +45,14 @@ void SpriteCatalogue::ApplyFields(const json& j, SpriteSpec& spriteSpec, std::ve
             errors.push_back(spriteSpec.name + ": scale must be in (0, 4]");
         }
     }
+    if (j.contains("pixelsPerUnit")) {
+        const auto& ppu = j["pixelsPerUnit"];
+        if (ppu.is_number() && ppu.get<float>() > 0.0f && ppu.get<float>() <= 10000.0f) {
+            spriteSpec.pixelsPerUnit = ppu.get<float>();
+        } else {
+            errors.push_back(spriteSpec.name + ": pixelsPerUnit must be in (0, 10000]");
+        }
+    }
     if (j.contains("pivot")) {
         if (Numbers(j["pivot"], 2)) {
             spriteSpec.pivot = {j["pivot"][0].get<float>(), j["pivot"][1].get<float>()};

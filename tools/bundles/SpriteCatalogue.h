@@ -34,7 +34,8 @@ public:
     // atlases. Problems (unknown names, bad fields) are added to errors.
     static std::vector<AtlasSpec> Plan(const nlohmann::json& catalogue, const std::vector<std::string>& imageNames,
                                        std::vector<std::string>& errors);
-    // Applies the fields of j ("size", "scale", "pivot", "border") to spriteSpec.
+    // Applies the fields of j ("size", "scale", "pixelsPerUnit", "pivot",
+    // "border") to spriteSpec.
     static void ApplyFields(const nlohmann::json& j, SpriteSpec& spriteSpec, std::vector<std::string>& errors);
 };
 

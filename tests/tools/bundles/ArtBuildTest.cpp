@@ -130,7 +130,8 @@ TEST_F(ArtBuildTest, SpritesOfANamedAtlasCarryTheirOwnSizePivotAndScale) {
         "atlases": {"Room1": {"size": [40, 20], "pivot": [0.5, 0.0], "sprites": [
             "plain",
             {"name": "wall_00", "size": [200, 100], "scale": 0.5},
-            {"name": "floor_00", "size": [60, 30], "pivot": [0.5, 1.0]}]}}})");
+            {"name": "floor_00", "size": [60, 30], "pivot": [0.5, 1.0]},
+            {"name": "sprout", "size": [60, 80], "pixelsPerUnit": 400, "scale": 0.5}]}}})");
     BuildReport report;
     const auto atlas = Find(Atlases(report), "Room1");
     ASSERT_TRUE(report.errors.empty()) << report.errors.front();
@@ -140,7 +141,7 @@ TEST_F(ArtBuildTest, SpritesOfANamedAtlasCarryTheirOwnSizePivotAndScale) {
         float width, height, pivotY, pixelsPerUnit;
     };
     for (const Case& c : {Case{"plain", 40, 20, 0.0f, 100}, Case{"wall_00", 100, 50, 0.0f, 50},
-                          Case{"floor_00", 60, 30, 1.0f, 100}}) {
+                          Case{"floor_00", 60, 30, 1.0f, 100}, Case{"sprout", 30, 40, 0.0f, 200}}) {
         const auto sprite = atlas->GetSprite(c.name);
         ASSERT_TRUE(sprite) << c.name;
         EXPECT_EQ(sprite->rect().width, c.width) << c.name;
@@ -152,7 +153,8 @@ TEST_F(ArtBuildTest, SpritesOfANamedAtlasCarryTheirOwnSizePivotAndScale) {
     // A sprite without a name, with a bad field or listed twice is refused by name.
     for (const auto& [sprites, named] : {std::pair{R"([{"size": [8, 8]}])", "sprite names"},
                                          std::pair{R"([{"name": "wall_00", "size": [0, 8]}])", "wall_00: size"},
-                                         std::pair{R"(["wall_00", {"name": "wall_00"}])", "listed twice"}}) {
+                                         std::pair{R"(["wall_00", {"name": "wall_00"}])", "listed twice"},
+                                         std::pair{R"([{"name": "wall_00", "pixelsPerUnit": 0}])", "wall_00: pixelsPerUnit"}}) {
         Write(content_ / "art" / "sprites.json", std::string(R"({"atlases": {"Room1": {"sprites": )") + sprites + "}}}");
         BuildReport refused;
         Atlases(refused);
