@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/async/Disposable.h"
 #include "engine/async/ReactiveProperty.h"
 #include "engine/async/Task.h"
 #include "engine/core/GameObject.h"
@@ -68,6 +69,8 @@ public:
 
     // The cell's button.
     void Click();
+    // Both outlive the cell, which goes as the seed is lifted or sown: they
+    // hold only the icon.
     engine::Task<void> Drag();
     engine::Task<void> Finish();
 
@@ -77,6 +80,8 @@ protected:
 
 private:
     void ShowCount(int count);
+
+    engine::Disposable counterView_;
 };
 
 }  // namespace LocalApplication

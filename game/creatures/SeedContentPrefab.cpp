@@ -1,0 +1,52 @@
+#include "game/creatures/SeedContentPrefab.h"
+
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/ResourceManager.h"
+#include "game/creatures/SeedContent.h"
+#include "game/prefabs/UiPrefabParts.h"
+#include "game/ui/ImageLocalizer.h"
+
+namespace LocalApplication {
+
+engine::GameObject* SeedContentPrefab::Create(engine::Transform* parent) {
+    engine::RectTransform* cell = UiPrefabParts::Rect(kName, parent);
+    cell->SetSizeDelta({kSize, kSize});
+
+    engine::RectTransform* iconRect = UiPrefabParts::Placed("Icon", cell, {0.5f, 0.5f}, SeedContent::iconSize);
+    auto* icon = iconRect->gameObject()->AddComponent<engine::Image>();
+    icon->SetPreserveAspect(true);
+
+    engine::RectTransform* countRect = UiPrefabParts::Placed("Count", cell, {0.5f, 0.0f}, {kSize + 40.0f, 32.0f});
+    countRect->SetAnchoredPosition({0.0f, -6.0f});
+    auto* count = countRect->gameObject()->AddComponent<engine::Text>();
+    UiPrefabParts::StyleText(count, kFontSize, engine::TextAnchor::MiddleCenter);
+
+    // The badge sits on the icon's upper right and does not catch touches.
+    engine::RectTransform* badgeRect = UiPrefabParts::Placed("Buy", cell, {1.0f, 1.0f}, {56.0f, 40.0f});
+    auto* badge = badgeRect->gameObject()->AddComponent<engine::Image>();
+    badge->SetRaycastTarget(false);
+    auto* localizer = badgeRect->gameObject()->AddComponent<ImageLocalizer>();
+    localizer->SetImage(badge);
+    localizer->SetSprite(ResourceManager::GetSprite(kBuySprite));
+    badgeRect->gameObject()->SetActive(false);
+
+    auto* content = cell->gameObject()->AddComponent<SeedContent>();
+    content->image = icon;
+    content->text = count;
+    content->buyIcon = badgeRect->gameObject();
+    auto* button = iconRect->gameObject()->AddComponent<engine::Button>();
+    button->SetTargetGraphic(icon);
+    const engine::Ref<SeedContent> target = content;
+    button->onClick().Add([target] {
+        if (SeedContent* seed = target.get()) seed->Click();
+    });
+    return cell->gameObject();
+}
+
+void SeedContentPrefab::Register() { engine::TemplateRegistry::Register(kName, &SeedContentPrefab::Create); }
+
+}  // namespace LocalApplication
