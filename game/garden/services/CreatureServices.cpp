@@ -19,6 +19,8 @@ std::function<void(CreatureServices::NavObstacleHandle, engine::Vector3, engine:
 std::function<void(CreatureServices::NavObstacleHandle)> CreatureServices::removeNavObstacle;
 
 std::function<void(engine::GameObject*)> CreatureServices::setUpFeedBox;
+std::function<void(engine::GameObject*, int)> CreatureServices::setUpField;
+std::function<void(engine::GameObject*)> CreatureServices::setUpFavoriteSpace;
 
 void CreatureServices::Reset() {
     isOperating = [] { return false; };
@@ -35,6 +37,8 @@ void CreatureServices::Reset() {
     moveNavObstacle = [](NavObstacleHandle, engine::Vector3, engine::Vector3) {};
     removeNavObstacle = [](NavObstacleHandle) {};
     setUpFeedBox = [](engine::GameObject*) {};
+    setUpField = [](engine::GameObject*, int) {};
+    setUpFavoriteSpace = [](engine::GameObject*) {};
 }
 
 namespace {

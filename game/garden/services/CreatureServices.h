@@ -137,6 +137,14 @@ public:
     // by default the slot stays empty.
     static std::function<void(engine::GameObject* slot)> setUpFeedBox;
 
+    // Gives a garden field object ("Field1".., plot index) its creature-side
+    // parts (sowing, arrival, empty mark, touch); by default it stays a
+    // picture.
+    static std::function<void(engine::GameObject* field, int index)> setUpField;
+    // Gives the garden's favourite-space part its seat and feed box; by
+    // default it stays a picture.
+    static std::function<void(engine::GameObject* space)> setUpFavoriteSpace;
+
     // Back to the defaults.
     static void Reset();
 };
