@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "engine/async/Task.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "engine/device/TimeSpan.h"
 #include "game/data/master/FlowerColor.h"
+#include "game/creatures/body/Character.h"
 #include "game/data/save/CharaHash.h"
 #include "game/garden/services/CreatureServices.h"
 
@@ -25,6 +25,7 @@ class GameObject;
 namespace LocalApplication {
 
 class FieldBase;
+class FlowerLottery;
 class Field;
 class TouchTrigger;
 class SeedOds;
@@ -32,10 +33,9 @@ class FlowerKindOds;
 class FlowerVariationOds;
 class IFeedOds;
 
-class NormalChara : public engine::Behaviour, public INormalChara {
+class NormalChara : public Character, public INormalChara {
 public:
     using Action = std::function<void()>;
-    using CharaHashPtr = std::shared_ptr<Save::CharaHash>;
 
     // A wanderer's first walk chance, in percent.
     static constexpr int FirstWalkPercent = 20;
@@ -118,9 +118,9 @@ public:
     static bool IsBigTree(const FlowerVariationOds* flower, const FlowerKindOds*& kind);
     engine::Task<void> SetTutorialFlowerAsync();
 
-    // ---- INormalChara
-    std::shared_ptr<Save::CharaHash> charaHash() const override { return hash_; }
-    engine::Bounds rendererBounds() const override;
+    // ---- INormalChara (the key and bounds come from Character)
+    CharaHashPtr charaHash() const override { return Character::charaHash(); }
+    engine::Bounds rendererBounds() const override { return Character::rendererBounds(); }
     void CreateDetail() override;
 
     // Touch reactions, the action menu and carrying (NormalChara_Touch.cpp, NormalChara_Menu.cpp, NormalChara_Carry.cpp).
@@ -177,13 +177,23 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The hooks of the wandering loop.
-    void OnWanderingReport(bool busyOrWalking);
     // Seats the creature on its field's anchor.
     void SeatOnField();
+    // The arrival at the end of MoveToFieldCore's walk.
+    void ArriveAtField(engine::Vector3 target, engine::Vector3 sampled, Action callback);
+    // One idle spell of a wanderer; percent is the chance of the next step.
+    void WanderingIdle(int percent);
+    void SetWalkAnimation(bool run);
+    bool isWalking() const;
+    static engine::Task<void> WanderingLoop(engine::Ref<NormalChara> self);
+    static engine::Task<void> StartAfterFrames(engine::Ref<NormalChara> self, Action action);
+    static engine::Task<void> MoguSound(engine::Ref<NormalChara> self);
+    // The lottery as this creature eats: its holes, liked colours, the scene's seasons.
+    FlowerLottery Lottery() const;
 
     engine::Ref<FieldBase> field_;
-    CharaHashPtr hash_;
+    // ReturnBack has been asked once; it must not run twice.
+    bool isLeaving_ = false;
 };
 
 }  // namespace LocalApplication

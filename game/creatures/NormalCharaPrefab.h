@@ -1,0 +1,23 @@
+#pragma once
+// The template "NormalChara": the flower holder as the first child, the
+// ordinary body template, the touch box, the walker, the animation wrapper
+// and the touch receiver, whose events go to the creature's touch handlers.
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace LocalApplication {
+
+class NormalCharaPrefab {
+public:
+    static constexpr const char* kName = "NormalChara";
+    static constexpr const char* kTag = "Character";
+    static constexpr const char* kFlowerHolder = "Flowers";
+    // The body figure shared by every ordinary kind, made by its own template.
+    static constexpr const char* kBodyTemplate = "chara_normal";
+
+    static engine::GameObject* Create(engine::Transform* parent);
+    // Makes the template known to the template bundle.
+    static void Register();
+};
+
+}  // namespace LocalApplication
