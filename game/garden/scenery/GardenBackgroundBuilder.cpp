@@ -8,6 +8,7 @@
 #include "game/core/ResourceManager.h"
 #include "game/data/master/GardenPartsOds.h"
 #include "game/garden/scenery/SceneryScale.h"
+#include "game/garden/services/CreatureServices.h"
 #include "game/garden/stage/StageSceneParts.h"
 
 namespace LocalApplication {
@@ -42,6 +43,7 @@ GardenBackgroundObjects GardenBackgroundBuilder::Build() {
     built.parts[0] = BuildPart("Fence", GardenPartsOds::PartsGardenFence, root->transform());
     built.parts[1] = BuildPart("Edge", GardenPartsOds::PartsGardenEdge, root->transform());
     built.parts[2] = BuildPart("Space", GardenPartsOds::PartsGardenSpace, root->transform());
+    CreatureServices::setUpFavoriteSpace(built.parts[2]->gameObject());
 
     engine::GameObject* fields = engine::GameObject::Create("Fields", root);
     for (std::size_t i = 0; i < built.fields.size(); ++i) {
@@ -50,6 +52,7 @@ GardenBackgroundObjects GardenBackgroundBuilder::Build() {
         FaceCamera(field);
         field->AddComponent<engine::SpriteRenderer>()->SetSprite(ResourceManager::GetSprite(kFieldSprite));
         built.fields[i] = field;
+        CreatureServices::setUpField(field, static_cast<int>(i));
     }
     engine::GameObject* places = engine::GameObject::Create("Places", root);
 
