@@ -30,7 +30,9 @@ bool FlowerBase::IsWitheredOn(int created, int watered, int calendarToday) {
 
 FlowerState FlowerBase::StateFor(bool hasVariation, engine::TimeSpan remaining, engine::TimeSpan growth) {
     if (!hasVariation) return FlowerState::None;
-    if (remaining.Ticks() < 0) return FlowerState::Flower;
+    // Nothing left counts as bloomed, as the timer shows it: a bloom loaded
+    // in this very tick (finish time = now) is a flower, not a sprout.
+    if (remaining.Ticks() <= 0) return FlowerState::Flower;
     // Whole ticks rather than seconds as doubles, so exactly half is still a sprout.
     if (remaining.Ticks() * 2 < growth.Ticks()) return FlowerState::Bud;
     return FlowerState::Sprout;

@@ -1,6 +1,7 @@
 #include "game/data/save/WitherNotification.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/device/TimeSpan.h"
 #include "game/core/Settings.h"
@@ -29,7 +30,11 @@ engine::DateTime WitherNotification::Calc() {
 engine::DateTime WitherNotification::Calc(SaveDataManager& save) {
     const engine::DateTime none = engine::DateTime::MaxValue();
     engine::DateTime earliest = none;
-    for (const auto& chara : save.GetFieldCharaList(true)) {
+    // Every plot, lost places included, and the favourite space, whose
+    // creature's flowers wither like any other's; not the rooms.
+    std::vector<SaveDataManager::CharaHashPtr> charas = save.GetFieldCharaList(true);
+    if (auto favorite = save.GetFieldChara(SaveDataManager::FavoriteFieldId)) charas.push_back(std::move(favorite));
+    for (const auto& chara : charas) {
         // A copy: reading the records must not hold on to the live map.
         const SaveDataManager::FlowerMap flowers = save.GetCharaFlowers(chara);
         for (const auto& entry : flowers) {
