@@ -41,9 +41,16 @@ public:
     int AlbumId() const override;
     std::string CharaName() const override;
     engine::GameObject* gameObject() const override { return engine::Behaviour::gameObject(); }
+    // One look-up below the object for both bases (the component's and the
+    // photo target's).
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        return engine::Behaviour::GetComponentInChildren<T>(includeInactive);
+    }
 
     // The effect template playing animeName for ever at the actor's
-    // position plus offset, under the actor, unmirrored.
+    // position plus offset, under the actor; its scale undoes the actor's
+    // and turns it to face the other way.
     engine::GameObject* CreateEffect(const std::string& animeName, engine::Vector3 offset);
     // The member's idle animation 1 to 5 times, then the next one.
     void SetDefaultAnime();

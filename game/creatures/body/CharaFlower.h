@@ -28,10 +28,10 @@ public:
     // The target local scale, fixed when the object is made.
     engine::Vector3 scale = engine::Vector3::one();
 
-    engine::SpriteRenderer* spriteRenderer();
-    CharacterBase* chara();
+    engine::SpriteRenderer* spriteRenderer() const;
+    CharacterBase* chara() const;
     // Where the hole stands in the creature's layout; zero without one.
-    engine::Vector2 localPos();
+    engine::Vector2 localPos() const;
     CharaHashPtr charaHash() const override;
 
     // Cancels any scale tween of the object and tweens to s over time seconds.
@@ -52,8 +52,9 @@ protected:
     void OnDisable() override;
 
 private:
-    engine::SpriteRenderer* renderer = nullptr;
-    CharacterBase* character = nullptr;
+    // Looked up on first use.
+    mutable engine::SpriteRenderer* renderer = nullptr;
+    mutable CharacterBase* character = nullptr;
 };
 
 }  // namespace LocalApplication

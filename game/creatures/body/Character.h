@@ -66,6 +66,12 @@ public:
     int AlbumId() const override;
     std::string CharaName() const override;
     engine::GameObject* gameObject() const override { return engine::Behaviour::gameObject(); }
+    // One look-up below the object for both bases (the component's and the
+    // photo target's).
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        return engine::Behaviour::GetComponentInChildren<T>(includeInactive);
+    }
 
     // No empty hole left and every flower object in bloom (not withered).
     bool fullBllom() const;
