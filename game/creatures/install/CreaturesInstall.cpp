@@ -2,7 +2,11 @@
 
 #include "game/core/NotificationManager.h"
 #include "game/core/scenes/TitleScene.h"
+#include "game/creatures/RareCharaPrefab.h"
 #include "game/creatures/anim/XmlAnimePrefab.h"
+#include "game/creatures/body/CharaBodyPrefab.h"
+#include "game/creatures/body/CharaFlowerPrefab.h"
+#include "game/creatures/body/EffectPrefab.h"
 #include "game/creatures/flowers/FlowerList.h"
 #include "game/creatures/flowers/FlowerTimerPrefab.h"
 #include "game/data/save/WitherNotification.h"
@@ -18,6 +22,12 @@ void CreaturesInstall::Install() {
     TitleScene::AddCacheReset(&FlowerList::Reset);
     // The mesh-animation player's template.
     XmlAnimePrefab::Register();
+    // Bodies: the ordinary and the event bodies, the flowers on a back,
+    // the effects, and the visiting event creature.
+    CharaBodyPrefab::Register();
+    CharaFlowerPrefab::Register();
+    EffectPrefab::Register();
+    RareCharaPrefab::Register();
 }
 
 }  // namespace LocalApplication
