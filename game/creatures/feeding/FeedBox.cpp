@@ -120,6 +120,7 @@ void FeedBox::CheckFeed(bool isFirst) {
         return;
     }
     if (renderer) renderer->SetSprite(fullSprite());
+    if (renderer) renderer->SetSortingOrder(static_cast<int>(100.0f - 10.0f * transform()->position().z));
     SaveDataManager* store = Store();
     const auto key = charaHash();
     const std::vector<int> emptyHoles = store && key ? store->GetEmptyHoles(key) : std::vector<int>{};
@@ -139,8 +140,9 @@ void FeedBox::CheckFeed(bool isFirst) {
         }
     }
     if (!feed) return;
-    Wait wait = SecondsWait{Util::RandomFloat(MinMealSeconds, MaxMealSeconds)};
-    if (isFirst && Util::RandomInt(19) <= 9) wait = FrameWait{FirstMealFrames};
+    // The first meal of a visit comes soon half of the time.
+    Wait wait = FrameWait{FirstMealFrames};
+    if (!isFirst || Util::RandomInt(19) > 9) wait = SecondsWait{Util::RandomFloat(MinMealSeconds, MaxMealSeconds)};
     WaitingEat(wait).Forget();
 }
 

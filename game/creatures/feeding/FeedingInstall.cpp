@@ -1,0 +1,22 @@
+#include "game/creatures/feeding/FeedingInstall.h"
+
+#include "engine/core/GameObject.h"
+#include "game/creatures/IFeedBox.h"
+#include "game/creatures/NormalChara.h"
+#include "game/creatures/feeding/FeedBox.h"
+#include "game/creatures/feeding/FeedBoxPrefab.h"
+#include "game/creatures/feeding/FeedRefund.h"
+#include "game/garden/services/CreatureServices.h"
+
+namespace LocalApplication::FeedingInstall {
+
+void Install() {
+    IFeedBox::create = &FeedBoxPrefab::Create;
+    IFeedBox::returnAllFeeds = &FeedRefund::ReturnAll;
+    CreatureServices::setUpFeedBox = &FeedBoxPrefab::SetUp;
+    FeedBox::feedChara = [](engine::GameObject* chara, const IFeedOds* feed, const FlowerVariationOds* second) {
+        if (auto* creature = chara ? chara->GetComponent<NormalChara>() : nullptr) creature->SetFeed(feed, second);
+    };
+}
+
+}  // namespace LocalApplication::FeedingInstall
