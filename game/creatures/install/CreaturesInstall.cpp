@@ -7,6 +7,7 @@
 #include "game/creatures/body/CharaBodyPrefab.h"
 #include "game/creatures/body/CharaFlowerPrefab.h"
 #include "game/creatures/body/EffectPrefab.h"
+#include "game/creatures/feeding/FeedingInstall.h"
 #include "game/creatures/flowers/FlowerList.h"
 #include "game/creatures/flowers/FlowerTimerPrefab.h"
 #include "game/data/save/WitherNotification.h"
@@ -28,6 +29,9 @@ void CreaturesInstall::Install() {
     CharaFlowerPrefab::Register();
     EffectPrefab::Register();
     RareCharaPrefab::Register();
+    // Feeding: the favourite space's and the room's feed boxes, their meals
+    // and the feed cell.
+    FeedingInstall::Install();
 }
 
 }  // namespace LocalApplication
