@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <unordered_set>
 #include <vector>
 
@@ -55,6 +56,12 @@ public:
     // disableZero keeps only the flowers held now.
     static FlowerList& Open(LocalizationText* orderText, LocalizationText* filterText, bool disableZero);
     static FlowerList& Open(LocalizationText* orderText, LocalizationText* filterText, Predicate func);
+    // A lambda would also convert to bool: this form takes it as the predicate.
+    template <class F>
+        requires std::is_invocable_r_v<bool, F, const FlowerVariationOds&>
+    static FlowerList& Open(LocalizationText* orderText, LocalizationText* filterText, F func) {
+        return Open(orderText, filterText, Predicate(std::move(func)));
+    }
     // Back to book order, ascending, no filters; the labels keep their text.
     static void Reset();
 

@@ -173,6 +173,7 @@ engine::Task<FlowerList::Flowers> FlowerList::OpenSortWindow() {
     const engine::Ref<engine::GameObject> sortPage = sortMenu->gameObject();
     const engine::Ref<engine::GameObject> filterPage = filterMenu->gameObject();
     auto sortTabBuilder = CreateToggleBuilder(-100.0f, 250.0f, std::string(sortTab), true);
+    sortTabBuilder->SetName("SortTab");
     sortTabBuilder->SetParent(window);
     sortTabBuilder->SetAction([sortPage](bool on, engine::Toggle* toggle) {
         if (sortPage) sortPage->SetActive(on);
@@ -180,6 +181,7 @@ engine::Task<FlowerList::Flowers> FlowerList::OpenSortWindow() {
     });
     Join(ToggleOf(sortTabBuilder->Show(true)), tabs);
     auto filterTabBuilder = CreateToggleBuilder(100.0f, 250.0f, std::string(filterTab), false);
+    filterTabBuilder->SetName("FilterTab");
     filterTabBuilder->SetParent(window);
     filterTabBuilder->SetAction([filterPage](bool on, engine::Toggle* toggle) {
         if (filterPage) filterPage->SetActive(on);
@@ -194,6 +196,7 @@ engine::Task<FlowerList::Flowers> FlowerList::OpenSortWindow() {
         const float x = 200.0f * (static_cast<float>(i % 2) - 0.5f);
         const float y = 100.0f - 90.0f * static_cast<float>(i / 2);
         auto order = CreateToggleBuilder(x, y, orderLabels()[static_cast<std::size_t>(i)], i == copy->orderType);
+        order->SetName("Order" + std::to_string(i));
         order->SetParent(sortMenu);
         order->SetAction([copy, i](bool on, engine::Toggle* toggle) {
             if (on) copy->orderType = i;
@@ -204,10 +207,12 @@ engine::Task<FlowerList::Flowers> FlowerList::OpenSortWindow() {
     Frame("sort_waku_01", 0.0f, -150.0f, sortMenu);
     engine::ToggleGroup* directions = Group("Directions", sortMenu);
     auto ascending = CreateToggleBuilder(-100.0f, -150.0f, std::string(ascendingLabel), !copy->isDescending);
+    ascending->SetName("Ascending");
     ascending->SetParent(sortMenu);
     ascending->SetAction([](bool on, engine::Toggle* toggle) { SetToggleSprite(on, toggle); });
     Join(ToggleOf(ascending->Show(!copy->isDescending)), directions);
     auto descending = CreateToggleBuilder(100.0f, -150.0f, std::string(descendingLabel), copy->isDescending);
+    descending->SetName("Descending");
     descending->SetParent(sortMenu);
     descending->SetAction([copy](bool on, engine::Toggle* toggle) {
         copy->isDescending = on;
@@ -259,6 +264,7 @@ engine::Task<FlowerList::Flowers> FlowerList::OpenSortWindow() {
     clearAll.SetAction([copy] {
         for (engine::Toggle* toggle : copy->toggles) toggle->SetIsOn(false);
     });
+    clearAll.SetName("ClearAll");
     clearAll.SetParent(filterMenu);
     clearAll.Show();
 
@@ -280,6 +286,7 @@ engine::Task<FlowerList::Flowers> FlowerList::OpenSortWindow() {
         ChangeText();
         if (copy->panel) engine::Object::Destroy(copy->panel.get());
     });
+    check.SetName("Check");
     check.SetParent(window);
     check.Show();
 
@@ -293,6 +300,7 @@ engine::Task<FlowerList::Flowers> FlowerList::OpenSortWindow() {
     close.SetAction([copy] {
         if (copy->panel) engine::Object::Destroy(copy->panel.get());
     });
+    close.SetName("Close");
     close.SetParent(window);
     close.Show();
 
