@@ -3,12 +3,15 @@
 // body inside the canvas.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <regex>
 #include <set>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/anim/AnimDataReader.h"
 
 #include "tools/bundles/ArtImage.h"
 #include "tools/bundles/Palette.h"
@@ -122,6 +125,39 @@ TEST(CreatureHolesTest, EveryPoseMarksHiddenHolesOnItsBodyInsideTheCanvas) {
             EXPECT_EQ(alpha, 255) << "hole at " << hole.cx << "," << hole.cy << " is not on the drawn body";
         }
     }
+}
+
+// The body figure's back locator carries the flowers: every place of every
+// hole layout, put where a flower on the back puts itself, must land on a
+// hole the idle pose marks (holes sit about 20 canvas pixels apart).
+TEST(CreatureHolesTest, EveryLayoutPlaceOnTheBodysBackLandsOnAMarkedHole) {
+    const auto figure = engine::AnimDataReader::Read(ReadText(fs::path(POMELIN_CONTENT_DIR) / "anim" / "chara_normal.json"));
+    ASSERT_TRUE(figure.data) << figure.error;
+    ASSERT_GE(figure.data->parts.size(), 2u);
+    const auto& body = figure.data->cellMaps.at(0).cells.at(0);  // the idle cell
+    const engine::Vector2 back = figure.data->parts[1].position;
+    const double pixelsPerUnit = 256.0 / body.size.x;  // the pose canvas over the cell
+    const Marks idle = ReadMarks(ReadText(kCreatures / "idle.svg"));
+    ASSERT_FALSE(idle.holes.empty());
+
+    const auto holes = nlohmann::json::parse(ReadText(fs::path(POMELIN_CONTENT_DIR) / "gamedata" / "HolesData.json"));
+    int places = 0;
+    for (const auto& layout : holes["layouts"]) {
+        for (const auto& place : layout["poses"]) {
+            const double x = place[0].get<double>();
+            const double y = place[1].get<double>();
+            const double fx = back.x + 18.0 * y;
+            const double fy = back.y - 10.0 * std::abs(y) - 5.0 * std::abs(x) - 5.0;
+            const double cx = 128.0 + fx * pixelsPerUnit;
+            const double cy = 256.0 - fy * pixelsPerUnit;
+            double nearest = 1e9;
+            for (const auto& hole : idle.holes) nearest = std::min(nearest, std::hypot(cx - hole.cx, cy - hole.cy));
+            EXPECT_LT(nearest, 14.0) << "layout " << layout["index"] << " place (" << x << ", " << y << ") lands at "
+                                     << cx << "," << cy;
+            ++places;
+        }
+    }
+    EXPECT_GT(places, 0);
 }
 
 }  // namespace
