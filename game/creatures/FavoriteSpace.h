@@ -24,6 +24,11 @@ public:
     // A hint object, removed when the favourite tutorial is shown.
     engine::Ref<engine::GameObject> tutorialButton;
 
+    // Makes the favourite space of the garden's space part: its seat, its
+    // touch box (tagged as a place, so a carried creature can be dropped
+    // there), its feed box and its hint. Returns the existing one when set up.
+    static FavoriteSpace* SetUp(engine::GameObject* go);
+
     int fieldId() const override { return FavoriteSpaceId; }
     engine::Vector3 fieldPosition() const override { return position; }
     // Starts the occupancy watcher.

@@ -6,6 +6,7 @@
 #include "engine/async/Delay.h"
 #include "engine/async/DestroyCancellation.h"
 #include "engine/async/WaitUntil.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/ResourceManager.h"
@@ -24,6 +25,7 @@
 #include "game/data/save/SaveDataManager.h"
 #include "game/garden/garden/GardenScene.h"
 #include "game/garden/stage/HedgehogScene.h"
+#include "game/garden/stage/TouchTrigger.h"
 #include "game/menu/dialogs/AppUtilTutorial.h"
 
 namespace LocalApplication {
@@ -37,6 +39,11 @@ constexpr const char* kCharacterTag = "Character";
 // How high the empty mark bobs, and one bob's length in seconds.
 constexpr float kMarkBob = 0.5f;
 constexpr float kMarkBobSeconds = 2.0f;
+// The touch box of a garden field and its mark, in the field's own units.
+constexpr engine::Vector3 kTouchBox{1.2f, 1.0f, 0.1f};
+constexpr engine::Vector3 kMarkPosition{0.2f, 0.45f, 0.0f};
+constexpr const char* kMarkSprite = "check_mark";
+constexpr int kMarkOrder = 32767;
 
 // The creature on the stage whose key matches; null when none.
 NormalChara* FindChara(const std::function<bool(NormalChara&)>& match) {
@@ -50,6 +57,30 @@ NormalChara* FindChara(const std::function<bool(NormalChara&)>& match) {
 bool SameKey(const FieldBase::CharaHashPtr& a, const FieldBase::CharaHashPtr& b) { return a && b && *a == *b; }
 
 }  // namespace
+
+Field* Field::SetUp(engine::GameObject* go) {
+    if (!go) return nullptr;
+    if (auto* existing = go->GetComponent<Field>()) return existing;
+    if (!go->GetComponent<engine::BoxCollider>()) go->AddComponent<engine::BoxCollider>()->SetSize(kTouchBox);
+    engine::GameObject* mark = engine::GameObject::Create("EmptyMark", go->transform());
+    mark->transform()->SetSiblingIndex(0);
+    mark->transform()->SetLocalPosition(kMarkPosition);
+    auto* markSprite = mark->AddComponent<engine::SpriteRenderer>();
+    markSprite->SetSprite(ResourceManager::GetSprite(kMarkSprite));
+    markSprite->SetSortingOrder(kMarkOrder);
+    mark->SetActive(false);
+    auto* field = go->AddComponent<Field>();
+    TouchTrigger* touch = go->GetComponent<TouchTrigger>();
+    if (!touch) touch = go->AddComponent<TouchTrigger>();
+    const engine::Ref<Field> target = field;
+    touch->AddStartTouch([target] {
+        if (Field* f = target.get()) f->OnStartTouch();
+    });
+    touch->AddShortTouch([target] {
+        if (Field* f = target.get()) f->OnShortTouch();
+    });
+    return field;
+}
 
 int Field::fieldId() const { return transform()->GetSiblingIndex(); }
 

@@ -78,6 +78,10 @@ public:
     engine::Task<void> CheckLostCharaAsync();
     engine::Task<void> CheckCharaAsync();
 
+    // Makes a garden field of the background's field object: its touch,
+    // its touch box and its empty mark. Returns the existing one when set up.
+    static Field* SetUp(engine::GameObject* go);
+
     // The creature limit for the garden's state.
     static int MaxChara(bool expanded) { return expanded ? ExpandedMaxChara : DefaultMaxChara; }
     // The delay of a new sowing.
