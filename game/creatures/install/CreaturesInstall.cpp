@@ -2,7 +2,10 @@
 
 #include "game/core/NotificationManager.h"
 #include "game/core/scenes/TitleScene.h"
+#include "game/creatures/FavoriteSpace.h"
+#include "game/creatures/Field.h"
 #include "game/creatures/RareCharaPrefab.h"
+#include "game/creatures/SeedContentPrefab.h"
 #include "game/creatures/anim/XmlAnimePrefab.h"
 #include "game/creatures/body/CharaBodyPrefab.h"
 #include "game/creatures/body/CharaFlowerPrefab.h"
@@ -32,6 +35,13 @@ void CreaturesInstall::Install() {
     // Feeding: the favourite space's and the room's feed boxes, their meals
     // and the feed cell.
     FeedingInstall::Install();
+    // Fields: the garden's fields and favourite space get their creature
+    // side as the garden is built, the garden clears the carried seed when
+    // it starts, and the seed window's cell template.
+    CreatureServices::setUpField = [](engine::GameObject* field, int) { Field::SetUp(field); };
+    CreatureServices::setUpFavoriteSpace = [](engine::GameObject* space) { FavoriteSpace::SetUp(space); };
+    CreatureServices::setFieldSeedId = [](int seedId) { Field::seedId = seedId; };
+    SeedContentPrefab::Register();
 }
 
 }  // namespace LocalApplication
