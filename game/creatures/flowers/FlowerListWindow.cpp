@@ -168,26 +168,26 @@ engine::Task<FlowerList::Flowers> FlowerList::OpenSortWindow() {
     engine::RectTransform* filterMenu = Page("filterMenu", window);
     filterMenu->gameObject()->SetActive(false);
 
-    // Tabs.
+    // Tabs: each shows its page while it is on.
     engine::ToggleGroup* tabs = Group("Tabs", window);
-    const engine::Ref<engine::GameObject> sortPage = sortMenu->gameObject();
-    const engine::Ref<engine::GameObject> filterPage = filterMenu->gameObject();
-    auto sortTabBuilder = CreateToggleBuilder(-100.0f, 250.0f, std::string(sortTab), true);
-    sortTabBuilder->SetName("SortTab");
-    sortTabBuilder->SetParent(window);
-    sortTabBuilder->SetAction([sortPage](bool on, engine::Toggle* toggle) {
-        if (sortPage) sortPage->SetActive(on);
-        SetToggleSprite(on, toggle);
-    });
-    Join(ToggleOf(sortTabBuilder->Show(true)), tabs);
-    auto filterTabBuilder = CreateToggleBuilder(100.0f, 250.0f, std::string(filterTab), false);
-    filterTabBuilder->SetName("FilterTab");
-    filterTabBuilder->SetParent(window);
-    filterTabBuilder->SetAction([filterPage](bool on, engine::Toggle* toggle) {
-        if (filterPage) filterPage->SetActive(on);
-        SetToggleSprite(on, toggle);
-    });
-    Join(ToggleOf(filterTabBuilder->Show(false)), tabs);
+    const struct {
+        const char* name;
+        const char* label;
+        float x;
+        engine::RectTransform* page;
+        bool on;
+    } tabRows[] = {{"SortTab", sortTab, -100.0f, sortMenu, true}, {"FilterTab", filterTab, 100.0f, filterMenu, false}};
+    for (const auto& row : tabRows) {
+        const engine::Ref<engine::GameObject> page = row.page->gameObject();
+        auto tab = CreateToggleBuilder(row.x, 250.0f, std::string(row.label), row.on);
+        tab->SetName(row.name);
+        tab->SetParent(window);
+        tab->SetAction([page](bool on, engine::Toggle* toggle) {
+            if (page) page->SetActive(on);
+            SetToggleSprite(on, toggle);
+        });
+        Join(ToggleOf(tab->Show(row.on)), tabs);
+    }
 
     // Sort page: the four orders, then the direction.
     Frame("sort_waku_03", 0.0f, 55.0f, sortMenu);
