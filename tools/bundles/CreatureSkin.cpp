@@ -1,5 +1,7 @@
 #include "tools/bundles/CreatureSkin.h"
 
+#include <cairo.h>
+
 namespace LocalApplication {
 
 std::array<float, 4> CreatureSkin::CellUv(std::size_t index, std::size_t poseCount) {
@@ -17,6 +19,19 @@ ArtImage CreatureSkin::Compose(const std::vector<const ArtImage*>& poses) {
         const int y = static_cast<int>(i / kColumns) * kCellPixels;
         skin.Blit(poses[i]->FittedInto(kCellPixels, kCellPixels), x, y);
     }
+    // A clear frame round every cell: a pose drawn up to its edge (a mound of
+    // earth) would otherwise bleed into the neighbour's quad when filtered.
+    cairo_t* cr = cairo_create(skin.surface());
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    for (int x = 0; x <= skin.width(); x += kCellPixels) {
+        cairo_rectangle(cr, x - kGutter, 0, 2 * kGutter, skin.height());
+    }
+    for (int y = 0; y <= skin.height(); y += kCellPixels) {
+        cairo_rectangle(cr, 0, y - kGutter, skin.width(), 2 * kGutter);
+    }
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(skin.surface());
     return skin;
 }
 

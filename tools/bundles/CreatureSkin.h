@@ -18,6 +18,8 @@ class CreatureSkin {
 public:
     static constexpr int kColumns = 8;
     static constexpr int kCellPixels = 128;
+    // Pixels left clear along every cell's edges.
+    static constexpr int kGutter = 1;
 
     static int Width() { return kColumns * kCellPixels; }
     static int Rows(std::size_t poseCount) { return static_cast<int>((poseCount + kColumns - 1) / kColumns); }

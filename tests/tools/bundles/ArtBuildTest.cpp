@@ -231,7 +231,7 @@ TEST_F(ArtBuildTest, StemsOnTheBackTakeThePixelsPerUnitOfTheirHoleCount) {
 TEST_F(ArtBuildTest, ASkinHoldsEveryPoseOfItsKindInTheSharedGrid) {
     Write(content_ / "art" / "families" / "creature" / "poses.json", R"(["idle", "walk"])");
     Write(content_ / "art" / "families" / "creature" / "walk.svg",
-          R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32"><circle cx="16" cy="16" r="12" fill="@pattern"/></svg>)");
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32"><rect width="32" height="32" fill="@pattern"/></svg>)");
     Write(content_ / "textures" / "charatexture.json",
           R"({"textures": [{"name": "anime-01", "creatureSkin": -1}, {"name": "rare_anime003", "creatureSkin": 3}]})");
     BuildReport report;
@@ -254,6 +254,11 @@ TEST_F(ArtBuildTest, ASkinHoldsEveryPoseOfItsKindInTheSharedGrid) {
         const int x = static_cast<int>((uv[0] + uv[2]) * 0.5f * static_cast<float>(skin->width()));
         const int y = static_cast<int>((uv[1] + uv[3]) * 0.5f * static_cast<float>(skin->height()));
         EXPECT_EQ(engine::Color32(skin->GetPixel(x, y)), c.colour) << c.pose;
+    }
+    // Cells keep their edges clear, even where a pose is drawn to the edge
+    // (the fixture's walk fills its canvas), so filtering never bleeds.
+    for (const int y : {0, 64, 127}) {
+        for (const int x : {0, 127, 128, 255}) EXPECT_EQ(engine::Color32(skin->GetPixel(x, y)).a, 0) << x << "," << y;
     }
     // Past the last pose the grid stays clear.
     const auto spare = CreatureSkin::CellUv(2, 2);
