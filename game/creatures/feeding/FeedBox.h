@@ -56,6 +56,9 @@ public:
     static constexpr int FirstMealFrames = 10;
     static constexpr float MinMealSeconds = 5.0f;
     static constexpr float MaxMealSeconds = 120.0f;
+    static constexpr const char* FullText =
+        "これ以上エサをあげることができません\nエサをあげる場合は\nおていれで植物を抜いてください";
+    static constexpr const char* RecoveryText = "ここにいどうさせると回収";
 
     engine::Ref<engine::SpriteRenderer> renderer;
     // The creature object that eats here; null when none was found.
@@ -65,7 +68,7 @@ public:
     engine::Ref<engine::GameObject> feedPanel;
     engine::Ref<engine::GameObject> sortButton;
     std::shared_ptr<FeedList> cb;
-    std::shared_ptr<FlowerList> flowerList;
+    FlowerList* flowerList = nullptr;
 
     // Hands a meal to the creature object; the install step points it at
     // the creature, tests record it.

@@ -7,6 +7,7 @@
 // the feed does (the virtual operations below).
 #include <memory>
 
+#include "engine/async/Disposable.h"
 #include "engine/async/ReactiveProperty.h"
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
@@ -28,6 +29,8 @@ class FeedContent : public DraggableContent<const IFeedOds*> {
 public:
     static constexpr const char* InfinityText = "× ∞";
     static constexpr const char* SizeMarkPrefix = "size_mark_";
+    static constexpr const char* CannotEatText = "※この植物をぽめりんに\n直接食べさせることはできません";
+    static constexpr const char* ShapeText = "スポットの形が合わないので\n与えることができません";
 
     engine::Ref<engine::Button> button;
     engine::Ref<engine::Image> image;
@@ -60,6 +63,8 @@ protected:
 private:
     // Shows the seed's buy icon when it may be bought today.
     void ShowBuyIcon(bool show);
+
+    engine::Disposable counterView_;
 };
 
 }  // namespace LocalApplication

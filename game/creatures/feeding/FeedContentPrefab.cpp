@@ -1,0 +1,62 @@
+#include "game/creatures/feeding/FeedContentPrefab.h"
+
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/PrefabId.h"
+#include "game/core/ResourceManager.h"
+#include "game/creatures/feeding/FeedContent.h"
+#include "game/prefabs/UiPrefabParts.h"
+#include "game/ui/ImageLocalizer.h"
+
+namespace LocalApplication::FeedContentPrefab {
+
+engine::GameObject* Create(engine::Transform* parent) {
+    engine::RectTransform* cell = UiPrefabParts::Rect(PrefabId::FeedContent, parent);
+    cell->SetSizeDelta({kSize, kSize});
+
+    engine::RectTransform* iconRect = UiPrefabParts::Placed("Icon", cell, {0.5f, 0.5f}, {kSize, kSize});
+    auto* icon = iconRect->gameObject()->AddComponent<engine::Image>();
+    icon->SetPreserveAspect(true);
+
+    engine::RectTransform* countRect = UiPrefabParts::Placed("Count", cell, {0.5f, 0.0f}, {kSize + 40.0f, 32.0f});
+    countRect->SetAnchoredPosition({0.0f, -6.0f});
+    auto* count = countRect->gameObject()->AddComponent<engine::Text>();
+    UiPrefabParts::StyleText(count, kFontSize, engine::TextAnchor::MiddleCenter);
+    count->SetRaycastTarget(false);
+
+    // The size mark at the icon's lower left; the buy badge at its upper right.
+    engine::RectTransform* sizeRect = UiPrefabParts::Placed("Size", cell, {0.0f, 0.0f}, {36.0f, 36.0f});
+    sizeRect->SetAnchoredPosition({14.0f, 24.0f});
+    auto* sizeMark = sizeRect->gameObject()->AddComponent<engine::Image>();
+    sizeMark->SetRaycastTarget(false);
+    sizeRect->gameObject()->SetActive(false);
+
+    engine::RectTransform* badgeRect = UiPrefabParts::Placed("Buy", cell, {1.0f, 1.0f}, {56.0f, 40.0f});
+    auto* badge = badgeRect->gameObject()->AddComponent<engine::Image>();
+    badge->SetRaycastTarget(false);
+    auto* localizer = badgeRect->gameObject()->AddComponent<ImageLocalizer>();
+    localizer->SetImage(badge);
+    localizer->SetSprite(ResourceManager::GetSprite(kBuySprite));
+    badgeRect->gameObject()->SetActive(false);
+
+    auto* content = cell->gameObject()->AddComponent<FeedContent>();
+    content->image = icon;
+    content->text = count;
+    content->sizeImage = sizeMark;
+    content->buyIcon = badgeRect->gameObject();
+    auto* button = iconRect->gameObject()->AddComponent<engine::Button>();
+    button->SetTargetGraphic(icon);
+    content->button = button;
+    const engine::Ref<FeedContent> target = content;
+    button->onClick().Add([target] {
+        if (FeedContent* feed = target.get()) feed->SetFeed();
+    });
+    return cell->gameObject();
+}
+
+void Register() { engine::TemplateRegistry::Register(PrefabId::FeedContent, &FeedContentPrefab::Create); }
+
+}  // namespace LocalApplication::FeedContentPrefab

@@ -1,0 +1,17 @@
+#pragma once
+// The object template "FeedContent": one cell of the feed window's list.
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace LocalApplication::FeedContentPrefab {
+
+inline constexpr const char* kBuySprite = "icon_buy";
+inline constexpr float kSize = 100.0f;
+inline constexpr int kFontSize = 22;
+
+engine::GameObject* Create(engine::Transform* parent);
+void Register();
+
+}  // namespace LocalApplication::FeedContentPrefab
