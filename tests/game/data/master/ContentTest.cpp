@@ -105,7 +105,7 @@ TEST_F(ContentTest, BrokenCopiesAreRefusedNamingTheRow) {
         {"a seed id in the background range", [](json& s) { s["seed"].push_back({{"id", 1000}}); },
          "seed row 9 (id 1000): item id 2000"},
         {"a tool id in the seed range", [](json& s) { s["item"].push_back({{"id", 99}, {"itemId", 1000}}); },
-         "item row 11 (id 99): item id 1000"},
+         "item row 12 (id 99): item id 1000"},
         {"a column of the wrong form", [](json& s) { s["goods"][2]["silver"] = "free"; },
          "goods row 2 (id 3): column \"silver\""},
         {"a text that is not a string", [](json& s) { s["help"][0]["textText"] = 5; }, "help row 0 (id 1)"},
@@ -145,6 +145,17 @@ TEST_F(ContentTest, BrokenCopiesAreRefusedNamingTheRow) {
         {"a garden part sold in an event without a row", [](json& s) { s["gardenParts"][0]["eventId"] = 99; },
          "gardenParts row 0 (id 0): eventId names no event row"},
         {"a season past winter", [](json& s) { s["seed"][0]["season"] = 7; }, "seed row 0 (id 0): season is no season"},
+        {"a seed that only an event kind grows",
+         [](json& s) {
+             for (auto& entry : RowWithId(s["kind"], 1100)["lotteryData"]) {
+                 if (entry["seedId"] == 7) entry["weight"] = 0;
+             }
+         },
+         "seed row 7 (id 7): grows no all-year, non-event, unbloomed kind"},
+        {"a seed whose one plain kind comes in bloom", [](json& s) { RowWithId(s["kind"], 1100)["isBloom"] = true; },
+         "seed row 6 (id 6): grows no all-year"},
+        {"a seed whose one plain kind has no rarity weight for five holes",
+         [](json& s) { s["FlowerRarity"]["five"][0] = 0; }, "seed row 6 (id 6): grows no all-year"},
     };
     const json original = ContentSources();
     for (const auto& c : cases) {
