@@ -186,6 +186,38 @@ public:
         }
     }
 
+    // Every seed must be able to grow something on any back: a creature that
+    // eats a seed whose every kind is seasonal, an event's, already in bloom,
+    // too big or never drawn would stand with an empty back for good.
+    void SeedsGrowAPlainKind(const FlowerRarity& rarity) {
+        for (const auto& seed : t.seed) {
+            const bool reached = std::any_of(t.kind.begin(), t.kind.end(), [&](const FlowerKindOds& kind) {
+                return IsPlainKindFor(kind, seed.Id(), rarity);
+            });
+            if (!reached) {
+                Fail("seed", t.seed, seed,
+                     "grows no all-year, non-event, unbloomed kind of size 1 with a positive lottery weight, "
+                     "rarity weights for 1 to 12 holes and a colour of positive probability");
+            }
+        }
+    }
+
+    bool IsPlainKindFor(const FlowerKindOds& kind, int seedId, const FlowerRarity& rarity) const {
+        if (!(kind.Season() == Season::AllYear) || kind.EventId() >= 0 || kind.IsBloom() || kind.Size() != 1) {
+            return false;
+        }
+        const bool drawn = std::any_of(kind.Lottery().begin(), kind.Lottery().end(),
+                                       [seedId](const LotteryData& d) { return d.seedId == seedId && d.weight > 0; });
+        if (!drawn) return false;
+        for (const auto& weights : rarity.weights) {
+            const int r = kind.Rarity();
+            if (r < 0 || r >= static_cast<int>(weights.size()) || weights[static_cast<std::size_t>(r)] <= 0) return false;
+        }
+        return std::any_of(t.variation.begin(), t.variation.end(), [&kind](const FlowerVariationOds& v) {
+            return v.FlowerId() == kind.Id() && v.Probability() > 0;
+        });
+    }
+
     void Creatures() {
         for (const auto& h : t.hedgehog) {
             long long sum = 0;
@@ -412,6 +444,7 @@ std::vector<std::string> OdsValidator::Validate(const OdsTables& tables, const M
     check.ItemIds();
     check.Items();
     check.Kinds(rarity);
+    check.SeedsGrowAPlainKind(rarity);
     check.Creatures();
     check.HoleLayouts(holes);
     check.Colours(matching);
