@@ -6,6 +6,7 @@
 // speed.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -17,6 +18,7 @@
 #include "game/creatures/anim/AnimeLoopCount.h"
 #include "game/creatures/anim/XmlAnimeData.h"
 #include "game/creatures/anim/XmlAnimeHelper.h"
+#include "game/creatures/anim/XmlAnimePlayback.h"
 
 namespace LocalApplication {
 
@@ -38,23 +40,30 @@ public:
     float Speed() const { return speed; }
     void SetSpeed(float value) { speed = value; }
 
-    const std::shared_ptr<const XmlAnimeData>& AnimeData() const { return animeData; }
-    void SetAnimeData(std::shared_ptr<const XmlAnimeData> data);
-    int AnimeNumber() const { return animeNumber; }
-    void SetAnimeNumber(int number);
-    AnimeDirection Direction() const { return direction; }
-    void SetDirection(AnimeDirection value);
+    const std::shared_ptr<const XmlAnimeData>& AnimeData() const { return playback.animeData; }
+    void SetAnimeData(std::shared_ptr<const XmlAnimeData> data) {
+        if (playback.SetAnimeData(std::move(data))) SetMesh(true);
+    }
+    int AnimeNumber() const { return playback.animeNumber; }
+    void SetAnimeNumber(int number) {
+        if (playback.SetAnimeNumber(number)) SetMesh(true);
+    }
+    AnimeDirection Direction() const { return playback.direction; }
+    void SetDirection(AnimeDirection value) { playback.SetDirection(value); }
     // The passes to play, calling back with this component; none: endless.
-    std::shared_ptr<AnimeLoopCountOf<XmlAnime>> LoopCount() const;
-    void SetLoopCount(std::shared_ptr<AnimeLoopCountOf<XmlAnime>> count);
+    std::shared_ptr<AnimeLoopCountOf<XmlAnime>> LoopCount() const { return playback.LoopCount(); }
+    void SetLoopCount(std::shared_ptr<AnimeLoopCountOf<XmlAnime>> count) { playback.SetLoopCount(this, std::move(count)); }
 
     // Switch the action; the next late step draws it.
-    void ChangeAnime(int number, AnimeDirection newDirection = AnimeDirection::Normal);
-    void ChangeAnime(const std::string& name, AnimeDirection newDirection = AnimeDirection::Normal);
-    void ChangeAnime(std::shared_ptr<const XmlAnimeData> data, int number,
-                     AnimeDirection newDirection = AnimeDirection::Normal);
+    void ChangeAnime(int number, AnimeDirection d = AnimeDirection::Normal) { playback.ChangeAnime(number, d); }
+    void ChangeAnime(const std::string& name, AnimeDirection d = AnimeDirection::Normal) { playback.ChangeAnime(name, d); }
+    void ChangeAnime(std::shared_ptr<const XmlAnimeData> data, int number, AnimeDirection d = AnimeDirection::Normal) {
+        playback.ChangeAnime(std::move(data), number, d);
+    }
     void ChangeAnime(std::shared_ptr<const XmlAnimeData> data, const std::string& name,
-                     AnimeDirection newDirection = AnimeDirection::Normal);
+                     AnimeDirection d = AnimeDirection::Normal) {
+        playback.ChangeAnime(std::move(data), name, d);
+    }
 
     void SetTexture(std::shared_ptr<engine::Texture2D> texture, int imageId);
     // The same texture for every image.
@@ -66,7 +75,7 @@ public:
     void SetCollider(engine::BoxCollider* target, bool isAttack);
 
     const std::shared_ptr<engine::Mesh>& mesh() const { return mesh_; }
-    const XmlAnimeHelper* helper() const { return helper_.get(); }
+    const XmlAnimeHelper* helper() const { return playback.helper.get(); }
 
 protected:
     void Awake() override;
@@ -75,17 +84,11 @@ protected:
 
 private:
     void InitAnime();
-    void CopyBack();
 
     float ppu = 10.0f;
     float speed = 1.0f;
-    std::shared_ptr<const XmlAnimeData> animeData;
-    AnimeDirection direction = AnimeDirection::Normal;
-    int animeNumber = 0;
     std::shared_ptr<engine::Mesh> mesh_;
-    std::unique_ptr<XmlAnimeHelper> helper_;
-    // Held until the helper exists.
-    std::shared_ptr<AnimeLoopCount> pendingLoopCount;
+    XmlAnimePlayback<XmlAnime> playback;
 };
 
 }  // namespace LocalApplication

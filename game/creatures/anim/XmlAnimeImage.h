@@ -4,6 +4,7 @@
 // (1) or scaled to fit (2).
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/Vector2.h"
 #include "engine/render/Texture2D.h"
@@ -11,6 +12,7 @@
 #include "game/creatures/anim/AnimeLoopCount.h"
 #include "game/creatures/anim/XmlAnimeData.h"
 #include "game/creatures/anim/XmlAnimeHelper.h"
+#include "game/creatures/anim/XmlAnimePlayback.h"
 
 namespace LocalApplication {
 
@@ -29,23 +31,27 @@ public:
     void SetTexture(std::shared_ptr<engine::Texture2D> value);
     const engine::Texture* mainTexture() const override;
 
-    const std::shared_ptr<const XmlAnimeData>& AnimeData() const { return animeData; }
+    const std::shared_ptr<const XmlAnimeData>& AnimeData() const { return playback.animeData; }
     void SetAnimeData(std::shared_ptr<const XmlAnimeData> data);
-    int AnimeNumber() const { return animeNumber; }
-    void SetAnimeNumber(int number);
-    AnimeDirection Direction() const { return direction; }
-    void SetDirection(AnimeDirection value);
-    std::shared_ptr<AnimeLoopCountOf<XmlAnimeImage>> LoopCount() const;
-    void SetLoopCount(std::shared_ptr<AnimeLoopCountOf<XmlAnimeImage>> count);
+    int AnimeNumber() const { return playback.animeNumber; }
+    void SetAnimeNumber(int number) {
+        if (playback.SetAnimeNumber(number)) SetVerticesDirty();
+    }
+    AnimeDirection Direction() const { return playback.direction; }
+    void SetDirection(AnimeDirection value) { playback.SetDirection(value); }
+    std::shared_ptr<AnimeLoopCountOf<XmlAnimeImage>> LoopCount() const { return playback.LoopCount(); }
+    void SetLoopCount(std::shared_ptr<AnimeLoopCountOf<XmlAnimeImage>> count) {
+        playback.SetLoopCount(this, std::move(count));
+    }
 
-    void ChangeAnime(int number, AnimeDirection newDirection = AnimeDirection::Normal);
-    void ChangeAnime(const std::string& name, AnimeDirection newDirection = AnimeDirection::Normal);
-    void ChangeAnime(std::shared_ptr<const XmlAnimeData> data, int number,
-                     AnimeDirection newDirection = AnimeDirection::Normal);
+    void ChangeAnime(int number, AnimeDirection d = AnimeDirection::Normal) { playback.ChangeAnime(number, d); }
+    void ChangeAnime(const std::string& name, AnimeDirection d = AnimeDirection::Normal) { playback.ChangeAnime(name, d); }
+    // A new asset also sets the size the rectangle fits.
+    void ChangeAnime(std::shared_ptr<const XmlAnimeData> data, int number, AnimeDirection d = AnimeDirection::Normal);
     void ChangeAnime(std::shared_ptr<const XmlAnimeData> data, const std::string& name,
-                     AnimeDirection newDirection = AnimeDirection::Normal);
+                     AnimeDirection d = AnimeDirection::Normal);
 
-    const XmlAnimeHelper* helper() const { return helper_.get(); }
+    const XmlAnimeHelper* helper() const { return playback.helper.get(); }
 
 protected:
     void Start() override;
@@ -53,16 +59,12 @@ protected:
     void OnPopulateMesh(engine::VertexHelper& vh) override;
 
 private:
-    void CopyBack();
+    void FitAsset();
 
     float speed = 1.0f;
     int scalingMode = 0;
     std::shared_ptr<engine::Texture2D> texture;
-    std::shared_ptr<const XmlAnimeData> animeData;
-    AnimeDirection direction = AnimeDirection::Normal;
-    int animeNumber = 0;
-    std::unique_ptr<XmlAnimeHelper> helper_;
-    std::shared_ptr<AnimeLoopCount> pendingLoopCount;
+    XmlAnimePlayback<XmlAnimeImage> playback;
 };
 
 }  // namespace LocalApplication
