@@ -52,6 +52,8 @@ public:
 
     // The running mode, or null.
     static CharaOperate* operating() { return operating_.get(); }
+    // The running mode's owner, for flows that must outlive its ending.
+    static std::shared_ptr<CharaOperate> operatingShared() { return operating_; }
     // Ends the running mode; nothing when none runs.
     static void FinishOperate();
     // Drops the running mode without its ending steps (a world reset in tests).
