@@ -15,8 +15,10 @@
 #include "game/core/SoundId.h"
 #include "game/core/UtilScene.h"
 #include "game/core/input/GameInput.h"
+#include "game/creatures/Holding.h"
 #include "game/creatures/NormalChara.h"
 #include "game/data/save/SaveDataManager.h"
+#include "game/garden/services/CreatureServices.h"
 #include "game/garden/stage/CameraController.h"
 #include "game/garden/stage/HedgehogScene.h"
 #include "game/menu/dialogs/AppUtilTutorial.h"
@@ -113,6 +115,12 @@ void CharaOperate::FinishOperate() {
     // The mode stays alive until its ending has run, whoever drops it.
     const std::shared_ptr<CharaOperate> keep = operating_;
     if (keep) keep->Finish();
+}
+
+void CharaOperate::InstallGardenHooks() {
+    CreatureServices::isOperating = [] { return operating() != nullptr; };
+    CreatureServices::isHolding = [] { return dynamic_cast<Holding*>(operating()) != nullptr; };
+    CreatureServices::finishOperate = [] { FinishOperate(); };
 }
 
 void CharaOperate::ResetForTests() {

@@ -56,6 +56,9 @@ public:
     static std::shared_ptr<CharaOperate> operatingShared() { return operating_; }
     // Ends the running mode; nothing when none runs.
     static void FinishOperate();
+    // Connects the garden's operation hooks (running, carrying, ending) to
+    // the modes.
+    static void InstallGardenHooks();
     // Drops the running mode without its ending steps (a world reset in tests).
     static void ResetForTests();
 
