@@ -2,6 +2,7 @@
 
 #include "game/core/NotificationManager.h"
 #include "game/core/scenes/TitleScene.h"
+#include "game/creatures/CharaOperate.h"
 #include "game/creatures/FavoriteSpace.h"
 #include "game/creatures/Field.h"
 #include "game/creatures/RareCharaPrefab.h"
@@ -42,6 +43,8 @@ void CreaturesInstall::Install() {
     CreatureServices::setUpFavoriteSpace = [](engine::GameObject* space) { FavoriteSpace::SetUp(space); };
     CreatureServices::setFieldSeedId = [](int seedId) { Field::seedId = seedId; };
     SeedContentPrefab::Register();
+    // Operations: the garden asks whether a mode runs or carries, and ends it.
+    CharaOperate::InstallGardenHooks();
 }
 
 }  // namespace LocalApplication
