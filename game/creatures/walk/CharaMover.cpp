@@ -45,8 +45,9 @@ bool CharaMover::SetMove(engine::Vector3 target, int areaMask, std::unique_ptr<C
     }
     if (path.size() < 2) {
         // No way there: to the caller the creature has arrived where it is.
+        const int serial = walkSerial;
         if (newCallback) newCallback->Invoke();
-        Stop(false);
+        if (serial == walkSerial) Stop(false);
         return true;
     }
     corners = path;
@@ -190,7 +191,7 @@ void CharaMover::SetIsMove(bool value) {
 }
 
 engine::Vector3 CharaMover::movePosition() const {
-    return corners.empty() ? engine::Vector3{} : corners.back();
+    return path.empty() ? engine::Vector3{} : path.back();
 }
 
 void CharaMover::StopSound() {

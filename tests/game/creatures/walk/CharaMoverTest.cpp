@@ -73,6 +73,15 @@ TEST_F(CharaMoverTest, NoPathArrivesAtOnceWhereItStandsAndEndsTheWalk) {
     Frames(60);
     EXPECT_EQ(position(), midway);
     EXPECT_EQ(firstArrivals, 0) << "the replaced walk's callback is dropped";
+    EXPECT_EQ(walker->movePosition(), Vector3(0, 0, 0)) << "no path, no destination";
+
+    // Told at once, the caller may send the creature on from the callback.
+    walker->SetMove({-3, 0, 4}, [&] {
+        RouteThrough({{2, 0, 1}});
+        walker->SetMove({2, 0, 1});
+    });
+    EXPECT_TRUE(walker->IsMove());
+    EXPECT_EQ(walker->movePosition(), Vector3(2, 0, 1));
 }
 
 TEST_F(CharaMoverTest, AWalkShorterThanOneStepStillReadsAsWalkingForAFrame) {
