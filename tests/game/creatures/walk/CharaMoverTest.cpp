@@ -115,6 +115,16 @@ TEST_F(CharaMoverTest, ZeroLengthSegmentsAreWalkedWithoutDividingByZero) {
     }
     EXPECT_TRUE(arrived);
     EXPECT_EQ(position(), Vector3(2, 0, 1));
+
+    // Standing still at speed 0 on a walk of no length: 0 of 0 is walked.
+    RouteThrough({{2, 0, 1}});
+    walker->SetSpeed(0.0f);
+    arrived = false;
+    walker->SetMove({2, 0, 1}, [&] { arrived = true; });
+    Frames(1);
+    EXPECT_TRUE(arrived);
+    EXPECT_FALSE(std::isnan(position().x));
+    EXPECT_EQ(position(), Vector3(2, 0, 1));
 }
 
 TEST_F(CharaMoverTest, RoomsWalkStraightToTheGround) {
