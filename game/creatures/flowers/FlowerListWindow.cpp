@@ -75,9 +75,23 @@ void Frame(const char* sprite, float x, float y, engine::Transform* parent) {
     frame.Show();
 }
 
-engine::Toggle* ToggleOf(engine::GameObject* go) { return go ? go->GetComponent<engine::Toggle>() : nullptr; }
+// The toggle of a shown template, without the template's own check mark:
+// label toggles show their state by their sprite, filter toggles bring a
+// corner mark of their own.
+engine::Toggle* ToggleOf(engine::GameObject* go) {
+    if (go == nullptr) return nullptr;
+    auto* toggle = go->GetComponent<engine::Toggle>();
+    engine::Transform* mark = go->transform()->Find("Checkmark");
+    if (toggle != nullptr && mark != nullptr) {
+        if (toggle->graphic() == mark->gameObject()->GetComponent<engine::Graphic>()) toggle->SetGraphic(nullptr);
+        engine::Object::Destroy(mark->gameObject());
+    }
+    return toggle;
+}
 
-void Join(engine::Toggle* toggle, engine::ToggleGroup* group) {
+// Shows a label toggle in its group.
+void ShowInGroup(ToggleBuilder& builder, bool isOn, engine::ToggleGroup* group) {
+    engine::Toggle* toggle = ToggleOf(builder.Show(isOn));
     if (toggle != nullptr && group != nullptr) toggle->SetGroup(group);
 }
 
@@ -118,6 +132,7 @@ void FlowerList::ShowFilterToggles(const std::vector<T>& values, Set& filter, en
         builder.SetSizeBySprite();
         builder.SetPosition(position(static_cast<int>(i)));
         auto check = std::make_shared<ImageBuilder>();
+        check->SetName("TickMark");
         check->SetSprite("toggle_check");
         check->SetSizeBySprite();
         check->SetAnchor(1.0f, 1.0f);
@@ -186,7 +201,7 @@ engine::Task<FlowerList::Flowers> FlowerList::OpenSortWindow() {
             if (page) page->SetActive(on);
             SetToggleSprite(on, toggle);
         });
-        Join(ToggleOf(tab->Show(row.on)), tabs);
+        ShowInGroup(*tab, row.on, tabs);
     }
 
     // Sort page: the four orders, then the direction.
@@ -202,7 +217,7 @@ engine::Task<FlowerList::Flowers> FlowerList::OpenSortWindow() {
             if (on) copy->orderType = i;
             SetToggleSprite(on, toggle);
         });
-        Join(ToggleOf(order->Show(i == copy->orderType)), orders);
+        ShowInGroup(*order, i == copy->orderType, orders);
     }
     Frame("sort_waku_01", 0.0f, -150.0f, sortMenu);
     engine::ToggleGroup* directions = Group("Directions", sortMenu);
@@ -210,7 +225,7 @@ engine::Task<FlowerList::Flowers> FlowerList::OpenSortWindow() {
     ascending->SetName("Ascending");
     ascending->SetParent(sortMenu);
     ascending->SetAction([](bool on, engine::Toggle* toggle) { SetToggleSprite(on, toggle); });
-    Join(ToggleOf(ascending->Show(!copy->isDescending)), directions);
+    ShowInGroup(*ascending, !copy->isDescending, directions);
     auto descending = CreateToggleBuilder(100.0f, -150.0f, std::string(descendingLabel), copy->isDescending);
     descending->SetName("Descending");
     descending->SetParent(sortMenu);
@@ -218,7 +233,7 @@ engine::Task<FlowerList::Flowers> FlowerList::OpenSortWindow() {
         copy->isDescending = on;
         SetToggleSprite(on, toggle);
     });
-    Join(ToggleOf(descending->Show(copy->isDescending)), directions);
+    ShowInGroup(*descending, copy->isDescending, directions);
 
     // Filter page.
     Frame("sort_waku_01", 0.0f, 140.0f, filterMenu);

@@ -2,6 +2,7 @@
 
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/ui/Image.h"
+#include "game/core/ImageId.h"
 #include "game/core/ResourceManager.h"
 #include "game/creatures/flowers/FlowerTimer.h"
 #include "game/prefabs/UiPrefabParts.h"
@@ -9,30 +10,35 @@
 namespace LocalApplication {
 
 namespace {
-engine::Image* AddImage(engine::GameObject* go, const char* sprite) {
+engine::Image* AddImage(engine::GameObject* go, const std::string& sprite) {
     auto* image = go->AddComponent<engine::Image>();
     image->SetSprite(ResourceManager::GetSprite(sprite));
     image->SetRaycastTarget(false);
     return image;
+}
+
+engine::RectTransform* Centred(const char* name, engine::Transform* parent, engine::Vector2 size,
+                               engine::Vector2 position) {
+    engine::RectTransform* rect = UiPrefabParts::Placed(name, parent, {0.5f, 0.5f}, size);
+    rect->SetAnchoredPosition(position);
+    return rect;
 }
 }  // namespace
 
 engine::GameObject* FlowerTimerPrefab::Create(engine::Transform* parent) {
     engine::RectTransform* root = UiPrefabParts::Rect(kName, parent);
     root->SetSizeDelta(kSize);
-    AddImage(root->gameObject(), kBaseSprite);
+    AddImage(root->gameObject(), ImageId::timer);
 
-    engine::GameObject* gauge = UiPrefabParts::Stretched("Timer", root)->gameObject();
-    engine::Image* timer = AddImage(gauge, kGaugeSprite);
+    engine::GameObject* gauge = Centred("Timer", root, kGaugeSize, kGaugePosition)->gameObject();
+    engine::Image* timer = AddImage(gauge, ImageId::timer_guage);
     timer->SetType(engine::Image::Type::Filled);
-    timer->SetFillMethod(engine::Image::FillMethod::Radial360);
-    timer->SetFillOrigin(static_cast<int>(engine::Image::Origin360::Top));
-    timer->SetFillClockwise(true);
+    timer->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    timer->SetFillOrigin(static_cast<int>(engine::Image::OriginHorizontal::Left));
     timer->SetFillAmount(0.0f);
 
-    engine::RectTransform* water = UiPrefabParts::Placed("Water", root, {1.0f, 0.0f}, kWaterSize);
-    water->SetAnchoredPosition({kWaterSize.x * 0.25f, -kWaterSize.y * 0.25f});
-    engine::Image* icon = AddImage(water->gameObject(), kWaterSprite);
+    engine::GameObject* water = Centred("Water", root, kWaterSize, kWaterPosition)->gameObject();
+    engine::Image* icon = AddImage(water, ImageId::water_icon);
     icon->SetPreserveAspect(true);
 
     auto* component = root->gameObject()->AddComponent<FlowerTimer>();
