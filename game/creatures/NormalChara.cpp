@@ -67,15 +67,14 @@ engine::Vector3 SampleOrGround(engine::Vector3 source, float radius, int areaMas
     return {source.x, 0.f, source.z};
 }
 
-// × 1.5 to the nearest integer, halves to the even one.
-int NextWalkPercent(int percent) {
+}  // namespace
+
+int NormalChara::NextWalkPercent(int percent) {
     const long long thrice = static_cast<long long>(percent) * 3;
     long long next = thrice / 2;
     if (thrice % 2 != 0 && next % 2 != 0) ++next;
     return static_cast<int>(std::min<long long>(next, kMaxWalkPercent));
 }
-
-}  // namespace
 
 // ---- Creation
 
@@ -92,27 +91,13 @@ void NormalChara::Init(CharaHashPtr charaHash, FieldBase* field, bool isEntry) {
         SetFeed();
         const engine::Ref<NormalChara> self(this);
         StartAfterFrames(self, [self] {
-            if (!self) return;
-            self->MoveToFieldCore(false, [self] {
-                if (!self) return;
-                self->PlayMogumoguAnime([self] {
-                    if (!self) return;
-                    self->ChangeWait();
-                    self->SetFlowers();
-                });
-            });
+            if (self) self->MoveToFieldCore(false, self->EatOnArrival());
         }).Forget();
         return;
     }
     if (!field) return;
     SeatOnField();
-    if (!own) return;
-    const bool anyVariation = std::any_of(flowers.begin(), flowers.end(),
-                                          [](const engine::Ref<CharaFlower>& flower) { return flower && flower->variationData; });
-    if (!anyVariation && !dynamic_cast<FavoriteSpace*>(field)) {
-        SetFeed();
-        SetFlowers();
-    }
+    if (own) FeedIfBare(engine::TimeSpan::Zero());
 }
 
 void NormalChara::Init(CharaHashPtr charaHash, FieldBase* field, engine::TimeSpan time) {
@@ -121,13 +106,29 @@ void NormalChara::Init(CharaHashPtr charaHash, FieldBase* field, engine::TimeSpa
     SetField(field);
     if (!field) return;
     SeatOnField();
-    if (!SaveDataManager::Instance()->IsMyHedgehog(charaHash)) return;
-    const bool anyVariation = std::any_of(flowers.begin(), flowers.end(),
-                                          [](const engine::Ref<CharaFlower>& flower) { return flower && flower->variationData; });
-    if (!anyVariation && !dynamic_cast<FavoriteSpace*>(field)) {
-        SetFeed(time);
-        SetFlowers();
-    }
+    if (SaveDataManager::Instance()->IsMyHedgehog(charaHash)) FeedIfBare(time);
+}
+
+void NormalChara::FeedIfBare(engine::TimeSpan time) {
+    const bool anyVariation = std::any_of(flowers.begin(), flowers.end(), [](const engine::Ref<CharaFlower>& flower) {
+        return flower && flower->variationData;
+    });
+    // The favourite space's seed is never eaten on arrival.
+    if (anyVariation || dynamic_cast<FavoriteSpace*>(field_.get())) return;
+    SetFeed(time);
+    SetFlowers();
+}
+
+NormalChara::Action NormalChara::EatOnArrival() {
+    const engine::Ref<NormalChara> self(this);
+    return [self] {
+        if (!self) return;
+        self->PlayMogumoguAnime([self] {
+            if (!self) return;
+            self->ChangeWait();
+            self->SetFlowers();
+        });
+    };
 }
 
 void NormalChara::InitWandering(std::shared_ptr<Save::CharaHash> charaHash, engine::Vector3 pos) {
@@ -276,15 +277,7 @@ void NormalChara::MoveToField(Field* field) {
     Action arrival;
     if (!AnyPlant()) {
         SetFeed();
-        const engine::Ref<NormalChara> self(this);
-        arrival = [self] {
-            if (!self) return;
-            self->PlayMogumoguAnime([self] {
-                if (!self) return;
-                self->ChangeWait();
-                self->SetFlowers();
-            });
-        };
+        arrival = EatOnArrival();
     }
     const engine::Ref<NormalChara> self(this);
     if (!anime) {
@@ -398,8 +391,10 @@ engine::Task<void> NormalChara::SearchEmptyFieldAsync() {
     }
     // A lost creature with nothing left on its back leaves rather than
     // holding a slot for good.
-    if (self && !self->field_ && !self->AnyPlant() && !self->isLeaving_) {
+    if (self && !self->field_ && !self->AnyPlant() && !self->isLeaving_ &&
+        SaveDataManager::Instance()->IsLostChara(self->charaHash())) {
         self->isLeaving_ = true;
+        self->SetEmptyField();
         self->ReturnBack();
     }
 }

@@ -73,6 +73,9 @@ public:
     // ---- Movement and places.
     void StartWandering();
     void WanderingMove(int percent);
+    // The walk chance after an idle spell without a walk: × 1.5 to the
+    // nearest integer, halves to the even one.
+    static int NextWalkPercent(int percent);
     // A random point of the garden's wandering area; false and the zero
     // vector without a garden background on a valid mesh, or when no draw
     // lands on the mesh.
@@ -179,6 +182,12 @@ protected:
 private:
     // Seats the creature on its field's anchor.
     void SeatOnField();
+    // A creature put on its field with no flower of a variation eats the
+    // field's seed (never the favourite space's) and shows what grew.
+    void FeedIfBare(engine::TimeSpan time);
+    // The arrival callback of a creature that ate its new field's seed:
+    // the eating reaction, then the idle cycle and its flowers.
+    Action EatOnArrival();
     // The arrival at the end of MoveToFieldCore's walk.
     void ArriveAtField(engine::Vector3 target, engine::Vector3 sampled, Action callback);
     // One idle spell of a wanderer; percent is the chance of the next step.

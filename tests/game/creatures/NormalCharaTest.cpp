@@ -1,0 +1,217 @@
+// The creature actor on the headless game: walking onto ground and raised
+// fields, the wanderer's walk chance and its way back onto the mesh,
+// re-seating, the tutorial's flowers and giving up the favourite space.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "game/creatures/NormalCharaWorld.h"
+#include "game/data/master/FlowerKindOds.h"
+#include "game/data/master/FlowerVariationOds.h"
+#include "game/data/save/FlowerData.h"
+#include "game/creatures/walk/CharaMover.h"
+
+namespace LocalApplication::creaturetest {
+namespace {
+
+class NormalCharaTest : public NormalCharaWorld {
+protected:
+    // Frames until done, noting every animation that played meanwhile.
+    template <typename P>
+    bool FramesWatching(engine::Ref<NormalChara> chara, std::set<std::string>& seen, P done, int limit = 600) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Frame();
+            seen.insert(Playing(chara));
+        }
+        return done();
+    }
+};
+
+TEST_F(NormalCharaTest, WalkChanceGrowsByHalfRoundingHalvesToEven) {
+    struct Case {
+        int percent, next;
+    };
+    for (const Case c : {Case{20, 30}, Case{30, 45}, Case{45, 68}, Case{68, 102}, Case{102, 153}, Case{1, 2},
+                         Case{3, 4}, Case{5, 8}, Case{0, 0}})
+        EXPECT_EQ(NormalChara::NextWalkPercent(c.percent), c.next) << c.percent;
+    // Never overflows however long a creature idles.
+    int percent = NormalChara::FirstWalkPercent;
+    for (int i = 0; i < 100; ++i) percent = NormalChara::NextWalkPercent(percent);
+    EXPECT_GT(percent, 100);
+}
+
+TEST_F(NormalCharaTest, WalksOntoGroundFieldsAndDivesIntoRaisedOnes) {
+    AddGround();
+    struct Case {
+        const char* what;
+        engine::Vector3 fieldPos;
+        bool dives;
+    };
+    const Case cases[] = {
+        {"ground", {2, 0, 1}, false},
+        {"raised", {2, 1.5f, 1}, true},
+        // Beside the walkable square: walks to its edge, then dives in.
+        {"beside", {7, 0, 1}, true},
+    };
+    int id = 7;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StandField* field = AddField(c.fieldPos, id);
+        NormalChara* chara = MakeChara(1 + id - 7);
+        ASSERT_NE(chara, nullptr);
+        chara->Init(key, field, false);
+        ++id;
+        Frames(2);
+        chara->transform()->SetPosition({-3, 0, -3});
+        bool arrived = false;
+        chara->MoveToFieldCore(false, [&] { arrived = true; });
+        EXPECT_FALSE(chara->colliderEnabled());
+        std::set<std::string> seen;
+        ASSERT_TRUE(FramesWatching(chara, seen, [&] { return arrived; }));
+        EXPECT_TRUE(seen.contains("歩く"));
+        EXPECT_EQ(seen.contains("潜る"), c.dives);
+        EXPECT_EQ(seen.contains("戻る"), c.dives);
+        EXPECT_TRUE(VectorEquality::Approximately(chara->transform()->position(), c.fieldPos));
+        EXPECT_TRUE(chara->colliderEnabled());
+        EXPECT_FALSE(chara->isReaction);
+        EXPECT_TRUE(CharacterBase::IsWaitAnimation(Playing(chara)));
+    }
+}
+
+TEST_F(NormalCharaTest, AnOwnArrivalWalksInFromTheEntryAndEatsAtTheField) {
+    AddGround();
+    StandField* field = AddField({1, 0, 2});
+    NormalChara* chara = MakeChara();
+    ASSERT_NE(chara, nullptr);
+    chara->Init(key, field, true);
+    EXPECT_EQ(chara->transform()->parent(), nullptr);
+    EXPECT_EQ(chara->fieldId(), 7);
+    std::set<std::string> seen;
+    ASSERT_TRUE(FramesWatching(chara, seen, [&] { return seen.contains("もぐもぐ") && !chara->isReaction; }));
+    EXPECT_TRUE(seen.contains("歩く"));
+    EXPECT_TRUE(VectorEquality::Approximately(chara->transform()->position(), field->position));
+}
+
+TEST_F(NormalCharaTest, AWandererOffTheWanderingAreaIsWalkedStraightBackOntoIt) {
+    AddGround();
+    NormalChara* chara = MakeChara();
+    ASSERT_NE(chara, nullptr);
+    chara->InitWandering(key, {7, 0, 0});
+    EXPECT_TRUE(VectorEquality::Approximately(chara->transform()->position(), {7, 0, 0}));
+    std::set<std::string> seen;
+    FramesWatching(chara, seen, [&] { return chara->transform()->position().x <= 5.0f + 1e-4f; }, 300);
+    EXPECT_TRUE(seen.contains("歩く"));
+    EXPECT_NEAR(chara->transform()->position().x, 5.0f, 1e-3f);
+    EXPECT_EQ(chara->field(), nullptr);
+}
+
+TEST_F(NormalCharaTest, ALostCreatureWithoutPlantsLeavesAndAVisitorStays) {
+    AddGround();
+    NormalChara* visitor = MakeChara(2);
+    const auto visitorKey = key;
+    visitor->InitWandering(key, {-1, 0, 1});
+    NormalChara* lost = MakeChara(1);
+    Save().AddField(SaveDataManager::LostFieldId, true);
+    Save().SetChara(SaveDataManager::LostFieldId, key, true);
+    ASSERT_TRUE(Save().IsLostChara(key));
+    lost->InitWandering(key, {1, 0, 1});
+    const engine::Ref<NormalChara> leaving(lost);
+    ASSERT_TRUE(FramesUntil([&] { return !Save().GetCharaId(key).has_value(); }, 120));
+    EXPECT_FALSE(Save().IsLostChara(key));
+    ASSERT_TRUE(FramesUntil([&] { return !leaving; }, 900));
+    // The visitor is nobody's lost creature: it keeps wandering.
+    EXPECT_TRUE(Save().GetCharaId(visitorKey).has_value());
+    EXPECT_TRUE(engine::Ref<NormalChara>(visitor));
+}
+
+TEST_F(NormalCharaTest, WithoutAGardenBackgroundThereIsNoWanderingPoint) {
+    NormalChara* chara = MakeChara();
+    ASSERT_NE(chara, nullptr);
+    chara->InitWandering(key, {3, 0, 3});
+    engine::Vector3 pos{1, 1, 1};
+    EXPECT_FALSE(chara->GetWanderingPos(pos));
+    EXPECT_TRUE(pos == engine::Vector3{});
+    // A room: no mesh of its own, so the creature stays where it was put.
+    Frames(60);
+    EXPECT_TRUE(VectorEquality::Approximately(chara->transform()->position(), {3, 0, 3}));
+    EXPECT_FALSE(chara->mover->IsMove());
+}
+
+TEST_F(NormalCharaTest, ReSeatingPutsFieldCreaturesBackAndWanderersOnAWanderingPoint) {
+    AddGround();
+    StandField* field = AddField({1, 0, 1});
+    NormalChara* seated = MakeChara(1);
+    seated->Init(key, field, false);
+    NormalChara* wanderer = MakeChara(2);
+    wanderer->InitWandering(key, {2, 0, 2});
+    Frames(3);
+    seated->transform()->SetPosition({-4, 0, -4});
+    seated->OrganizePosition(false);
+    EXPECT_TRUE(VectorEquality::Approximately(seated->transform()->position(), field->position));
+    EXPECT_TRUE(CharacterBase::IsWaitAnimation(Playing(seated)));
+    // Without a garden background there is no wandering point: the origin.
+    wanderer->OrganizePosition(false);
+    EXPECT_TRUE(VectorEquality::Approximately(wanderer->transform()->position(), {0, 0, 0}));
+    EXPECT_EQ(wanderer->field(), nullptr);
+}
+
+TEST_F(NormalCharaTest, TutorialFlowersAreFourCloversAndWeedsInEveryOtherHole) {
+    struct Case {
+        int holesId;
+        int clovers, weeds;
+    };
+    int kind = 1;
+    for (const Case c : {Case{30, 4, 6}, Case{1, 4, 0}, Case{0, 3, 0}}) {
+        SCOPED_TRACE(c.holesId);
+        NormalChara* chara = MakeChara(kind++, c.holesId);
+        ASSERT_NE(chara, nullptr);
+        chara->InitWandering(key, {1, 0, 1});
+        Frames(2);
+        auto task = chara->SetTutorialFlowerAsync();
+        ASSERT_TRUE(FramesUntil([&] { return task.IsCompleted(); }));
+        int clovers = 0, weeds = 0;
+        std::set<int> holes;
+        for (const auto& [hole, record] : Save().GetCharaFlowers(key)) {
+            std::shared_ptr<Save::FlowerData> bloom;
+            ASSERT_TRUE(Save::FlowerData::IsFlowerData(record, bloom)) << hole;
+            const int kindId = FlowerVariationOds::GetData(bloom->FlowerId)->FlowerId();
+            clovers += kindId == FlowerKindOds::ThreeLeafCloverId;
+            weeds += kindId == FlowerKindOds::WeedId;
+            holes.insert(hole);
+        }
+        EXPECT_EQ(clovers, c.clovers);
+        EXPECT_EQ(weeds, c.weeds);
+        EXPECT_EQ(static_cast<int>(holes.size()), c.clovers + c.weeds);
+        EXPECT_EQ(static_cast<int>(chara->flowers.size()), c.clovers + c.weeds);
+        EXPECT_TRUE(Save().IsCollectionFlower(FlowerKindOds::ThreeLeafCloverId));
+    }
+}
+
+TEST_F(NormalCharaTest, GivingUpTheFavouriteSpaceReturnsItsDishesBeforeTheyAreCleared) {
+    NormalChara* chara = MakeChara();
+    ASSERT_NE(chara, nullptr);
+    chara->InitWandering(key, {1, 0, 1});
+    Save().SetChara(SaveDataManager::FavoriteFieldId, key, true);
+    ASSERT_EQ(chara->fieldId(), SaveDataManager::FavoriteFieldId);
+    std::vector<int> returnedFrom;
+    bool stillSeated = false;
+    IFeedBox::returnAllFeeds = [&](int room) {
+        returnedFrom.push_back(room);
+        stillSeated = Save::CharaHash::Equals(Save().GetFieldChara(SaveDataManager::FavoriteFieldId).get(), key.get());
+    };
+    chara->SetEmptyField();
+    EXPECT_EQ(returnedFrom, std::vector<int>{SaveDataManager::FavoriteFieldId});
+    EXPECT_TRUE(stillSeated);
+    EXPECT_EQ(Save().GetFieldChara(SaveDataManager::FavoriteFieldId), nullptr);
+    // A plot gives back nothing.
+    returnedFrom.clear();
+    StandField* field = AddField({1, 0, 1}, 3);
+    NormalChara* other = MakeChara(2);
+    other->Init(key, field, false);
+    other->SetEmptyField();
+    EXPECT_TRUE(returnedFrom.empty());
+}
+
+}  // namespace
+}  // namespace LocalApplication::creaturetest
