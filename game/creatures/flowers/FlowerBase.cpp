@@ -178,9 +178,12 @@ engine::Task<void> FlowerBase::WatchStateAsync() {
             }
             Change(state);
         }
-        auto current = [this] { return flowerState(); };
-        engine::Task<FlowerState> changed = engine::WaitUntilValueChanged(current, engine::FramePhase::Update, token);
-        state = co_await changed;
+        // Against the stage last shown, so a change made while it was shown
+        // is not missed.
+        auto differs = [this, state] { return flowerState() != state; };
+        engine::Task<void> changed = engine::WaitUntil(differs, engine::FramePhase::Update, token);
+        co_await changed;
+        state = flowerState();
     }
 }
 
