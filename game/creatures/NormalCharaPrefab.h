@@ -4,6 +4,7 @@
 // and the touch receiver, whose events go to the creature's touch handlers.
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/creatures/body/CharaBodyPrefab.h"
 
 namespace LocalApplication {
 
@@ -13,7 +14,7 @@ public:
     static constexpr const char* kTag = "Character";
     static constexpr const char* kFlowerHolder = "Flowers";
     // The body figure shared by every ordinary kind, made by its own template.
-    static constexpr const char* kBodyTemplate = "chara_normal";
+    static constexpr const char* kBodyTemplate = CharaBodyPrefab::NormalBody;
 
     static engine::GameObject* Create(engine::Transform* parent);
     // Makes the template known to the template bundle.

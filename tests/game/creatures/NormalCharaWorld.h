@@ -2,16 +2,13 @@
 // The game started headless up to its bundles and tables, past the opening
 // lesson, with the engine's navigation behind the garden's hooks and one
 // walkable square (x and z from -5 to 5, the wandering area) on the ground.
-// The creature's body plays the shared figure from the content folder, so
-// the animations a creature plays can be read back.
-#include <fstream>
-#include <sstream>
+// The creature's body is the shared figure, so the animations a creature
+// plays can be read back.
 #include <string>
 
 #include "app/NavigationInstall.h"
-#include "engine/anim/AnimDataReader.h"
-#include "engine/anim/AnimPlayer.h"
 #include "engine/assets/TemplateRegistry.h"
+#include "game/creatures/body/CharaBodyPrefab.h"
 #include "game/core/SoundManager.h"
 #include "game/core/TimeUtil.h"
 #include "game/core/scenes/FirstScenesWorld.h"
@@ -97,7 +94,7 @@ protected:
         return go ? go->GetComponent<NormalChara>() : nullptr;
     }
 
-    // The animation now playing, and every one started since the last call.
+    // The animation now playing; empty once the creature is gone.
     static std::string Playing(engine::Ref<NormalChara> chara) {
         return chara && chara->anime ? chara->anime->currentAnimName() : std::string();
     }
@@ -105,19 +102,7 @@ protected:
     static inline std::shared_ptr<Save::CharaHash> key;
 
 private:
-    static void RegisterBody() {
-        std::ifstream in(std::string(POMELIN_SOURCE_DIR) + "/content/anim/chara_normal.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        const auto read = engine::AnimDataReader::Read(text.str());
-        ASSERT_TRUE(read.data) << read.error;
-        const auto data = read.data;
-        engine::TemplateRegistry::Register(NormalCharaPrefab::kBodyTemplate, [data](engine::Transform* parent) {
-            engine::GameObject* body = engine::GameObject::Create("p", parent);
-            body->AddComponent<engine::AnimPlayer>()->SetData(data);
-            return body;
-        });
-    }
+    static void RegisterBody() { CharaBodyPrefab::Register(); }
 };
 
 }  // namespace LocalApplication::creaturetest
