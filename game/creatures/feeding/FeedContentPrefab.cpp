@@ -47,7 +47,8 @@ engine::GameObject* Create(engine::Transform* parent) {
     content->text = count;
     content->sizeImage = sizeMark;
     content->buyIcon = badgeRect->gameObject();
-    auto* button = iconRect->gameObject()->AddComponent<engine::Button>();
+    // On the cell itself, so a press reaches the button and the cell's drag alike.
+    auto* button = cell->gameObject()->AddComponent<engine::Button>();
     button->SetTargetGraphic(icon);
     content->button = button;
     const engine::Ref<FeedContent> target = content;
