@@ -5,6 +5,7 @@
 #include "game/creatures/CharaOperate.h"
 #include "game/creatures/FavoriteSpace.h"
 #include "game/creatures/Field.h"
+#include "game/creatures/NormalCharaPrefab.h"
 #include "game/creatures/RareCharaPrefab.h"
 #include "game/creatures/SeedContentPrefab.h"
 #include "game/creatures/anim/XmlAnimePrefab.h"
@@ -33,6 +34,8 @@ void CreaturesInstall::Install() {
     CharaFlowerPrefab::Register();
     EffectPrefab::Register();
     RareCharaPrefab::Register();
+    // The ordinary creature of the garden and the rooms.
+    NormalCharaPrefab::Register();
     // Feeding: the favourite space's and the room's feed boxes, their meals
     // and the feed cell.
     FeedingInstall::Install();
