@@ -52,6 +52,11 @@ protected:
         EffectPrefab::Register();
         RareCharaPrefab::Register();
     }
+    void TearDown() override {
+        // Tests swap body templates; the next test finds the real ones.
+        CharaBodyPrefab::Register();
+        OperateWorld::TearDown();
+    }
     static const EventCharaOds* Group(int id) {
         const EventCharaOds* row = EventCharaOds::GetData(id);
         EXPECT_NE(row, nullptr) << id;
