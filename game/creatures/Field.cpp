@@ -98,10 +98,11 @@ engine::TimeSpan Field::SowingDelay() {
 }
 
 void Field::Init() {
+    SaveDataManager& save = *SaveDataManager::Instance();
+    // The record first: the mark asks whether the plot is empty.
+    save.AddField(fieldId(), true);
     emptyMark = GetEmptyMark();
     CheckEmptyMark(true);
-    SaveDataManager& save = *SaveDataManager::Instance();
-    save.AddField(fieldId(), true);
     if (save.GetFieldChara(fieldId())) {
         HideRenderer();
         return;
@@ -182,7 +183,10 @@ void Field::EntryChara() { Entry(nullptr); }
 void Field::EntryChara(engine::TimeSpan elapsed) { Entry(&elapsed); }
 
 void Field::Entry(const engine::TimeSpan* elapsed) {
-    if (chara || SaveDataManager::Instance()->IsEmptyField(fieldId())) return;
+    SaveDataManager& save = *SaveDataManager::Instance();
+    // A plot that already holds a creature key waits for nothing, even when
+    // its object could not be made.
+    if (chara || save.IsEmptyField(fieldId()) || save.GetFieldChara(fieldId())) return;
     if (CanComeChara()) {
         if (CharaHashPtr key = ChoiceHedgehog()) {
             if (elapsed) {

@@ -38,7 +38,9 @@ engine::GameObject* SeedContentPrefab::Create(engine::Transform* parent) {
     content->image = icon;
     content->text = count;
     content->buyIcon = badgeRect->gameObject();
-    auto* button = iconRect->gameObject()->AddComponent<engine::Button>();
+    // On the cell itself, beside its press and slide handlers, so that a
+    // press on the icon reaches both.
+    auto* button = cell->gameObject()->AddComponent<engine::Button>();
     button->SetTargetGraphic(icon);
     const engine::Ref<SeedContent> target = content;
     button->onClick().Add([target] {
