@@ -47,20 +47,21 @@ void Watering::Setup(NormalChara* target) {
     CheckTutorial(TutorialFlag, TutorialIds::SprinklerTutorial());
 
     const ItemOds* tool = Sprinkler();
+    engine::Camera* camera = CameraUtil::GetMainCamera();
+    scale_ = camera ? camera->orthographicSize() / CanScaleBase : 1.0f;
+    // The whole stage is touched at the spout, can or not.
+    const engine::Vector2 screen(static_cast<float>(engine::RenderDevice::screenWidth()),
+                                 static_cast<float>(engine::RenderDevice::screenHeight()));
+    TouchManager::Instance().touchOffset = TouchOffset(scale_, screen);
+
     engine::GameObject* can = Util::Instantiate(kEffectTemplate, nullptr);
     if (!can) return;
     anime_ = can->GetComponent<AnimeController>();
-    engine::Camera* camera = CameraUtil::GetMainCamera();
-    scale_ = camera ? camera->orthographicSize() / CanScaleBase : 1.0f;
     can->transform()->SetLocalScale(can->transform()->localScale() * scale_);
     engine::Vector3 at;
     if (target) at = target->transform()->position();
     can->transform()->SetPosition(at + engine::Vector3(0.0f, CanRise, 0.0f));
     if (anime_) anime_->ChangeAnim(CanAnimation(tool ? tool->Grade() : 0));
-
-    const engine::Vector2 screen(static_cast<float>(engine::RenderDevice::screenWidth()),
-                                 static_cast<float>(engine::RenderDevice::screenHeight()));
-    TouchManager::Instance().touchOffset = TouchOffset(scale_, screen);
 }
 
 const char* Watering::CanAnimation(int grade) {
