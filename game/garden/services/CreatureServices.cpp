@@ -6,6 +6,7 @@ std::function<bool()> CreatureServices::isOperating;
 std::function<bool()> CreatureServices::isHolding;
 std::function<void()> CreatureServices::finishOperate;
 std::function<void(int)> CreatureServices::setFieldSeedId;
+std::function<void(int)> CreatureServices::setTutorialSeedId;
 std::function<CreatureServices::NavMeshHandle(const NavMeshData&)> CreatureServices::addNavMesh;
 std::function<void(CreatureServices::NavMeshHandle)> CreatureServices::removeNavMesh;
 std::function<bool(CreatureServices::NavMeshHandle)> CreatureServices::isValidNavMesh;
@@ -27,6 +28,7 @@ void CreatureServices::Reset() {
     isHolding = [] { return false; };
     finishOperate = [] {};
     setFieldSeedId = [](int) {};
+    setTutorialSeedId = [](int) {};
     addNavMesh = [](const NavMeshData&) { return NavMeshHandle{0}; };
     removeNavMesh = [](NavMeshHandle) {};
     isValidNavMesh = [](NavMeshHandle handle) { return handle != 0; };

@@ -108,6 +108,9 @@ public:
     static std::function<void()> finishOperate;
     // The seed chosen for sowing; -1 for none.
     static std::function<void(int seedId)> setFieldSeedId;
+    // While the opening tutorial teaches sowing, only that seed's cell of the
+    // seed window reacts; -1 lets every cell react again.
+    static std::function<void(int seedId)> setTutorialSeedId;
 
     // Adds the walkable polygons; returns the handle, 0 when nothing was added.
     static std::function<NavMeshHandle(const NavMeshData& data)> addNavMesh;
