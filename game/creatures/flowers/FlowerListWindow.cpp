@@ -1,5 +1,6 @@
 // The sort-and-filter window of the flower list. It works on copies of the
 // order and the filters; only its check button writes them back.
+#include <functional>
 #include <memory>
 
 #include "engine/async/ObjectWaits.h"
@@ -283,14 +284,22 @@ engine::Task<FlowerList::Flowers> FlowerList::OpenSortWindow() {
     clearAll.SetParent(filterMenu);
     clearAll.Show();
 
-    ButtonBuilder check;
-    check.SetImage("check");
-    check.SetSizeBySprite();
-    check.SetAnchor(0.5f, 0.0f);
-    check.SetPivot(0.0f, 0.0f);
-    check.SetPosition(15.0f, 30.0f);
-    check.SetSound("se03_kettei");
-    check.SetAction([this, copy, result] {
+    // The two buttons at the window's foot, either side of its centre.
+    const auto footButton = [window](const char* name, const char* sprite, float pivotX, float x, const char* sound,
+                                     std::function<void()> action) {
+        ButtonBuilder button;
+        button.SetName(name);
+        button.SetImage(sprite);
+        button.SetSizeBySprite();
+        button.SetAnchor(0.5f, 0.0f);
+        button.SetPivot(pivotX, 0.0f);
+        button.SetPosition(x, 30.0f);
+        button.SetSound(sound);
+        button.SetAction(std::move(action));
+        button.SetParent(window);
+        button.Show();
+    };
+    footButton("Check", "check", 0.0f, 15.0f, "se03_kettei", [this, copy, result] {
         orderType = copy->orderType;
         isDescending = copy->isDescending;
         seasonFilter = copy->seasons;
@@ -301,23 +310,9 @@ engine::Task<FlowerList::Flowers> FlowerList::OpenSortWindow() {
         ChangeText();
         if (copy->panel) engine::Object::Destroy(copy->panel.get());
     });
-    check.SetName("Check");
-    check.SetParent(window);
-    check.Show();
-
-    ButtonBuilder close;
-    close.SetImage("close_00");
-    close.SetSizeBySprite();
-    close.SetAnchor(0.5f, 0.0f);
-    close.SetPivot(1.0f, 0.0f);
-    close.SetPosition(-15.0f, 30.0f);
-    close.SetSound("se04_cancel");
-    close.SetAction([copy] {
+    footButton("Close", "close_00", 1.0f, -15.0f, "se04_cancel", [copy] {
         if (copy->panel) engine::Object::Destroy(copy->panel.get());
     });
-    close.SetName("Close");
-    close.SetParent(window);
-    close.Show();
 
     Flowers chosen = co_await result;
     co_return chosen;

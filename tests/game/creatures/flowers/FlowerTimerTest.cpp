@@ -34,20 +34,22 @@ protected:
         FlowerWorld::SetUp();
         FlowerTimerPrefab::Register();
     }
-    FlowerTimer* MakeTimer() {
+    // A timer from the template showing the flower; null when the template
+    // lacks a part.
+    static FlowerTimer* TimerFor(TestFlower* flower) {
         engine::GameObject* go = Util::Instantiate(FlowerTimerPrefab::kName, Util::GetSafeArea()->transform());
-        EXPECT_NE(go, nullptr);
-        return go ? go->GetComponent<FlowerTimer>() : nullptr;
+        FlowerTimer* timer = go ? go->GetComponent<FlowerTimer>() : nullptr;
+        EXPECT_TRUE(timer && timer->timer && timer->waterIcon);
+        if (!timer || !timer->timer || !timer->waterIcon) return nullptr;
+        timer->SetFlower(flower);
+        return timer;
     }
 };
 
 TEST_F(FlowerTimerTest, TheGaugeFillsWithTheGrownShareAndChangesColour) {
-    auto chara = PlantedChara();
-    TestFlower* flower = MakeFlower(chara, 0, Growing(Variation(kTwelveHours)));
-    FlowerTimer* timer = MakeTimer();
+    TestFlower* flower = MakeFlower(PlantedChara(), 0, Growing(Variation(kTwelveHours)));
+    FlowerTimer* timer = TimerFor(flower);
     ASSERT_NE(timer, nullptr);
-    ASSERT_TRUE(timer->timer);
-    timer->SetFlower(flower);
     const struct {
         TimeSpan left;
         float fill;
@@ -73,9 +75,8 @@ TEST_F(FlowerTimerTest, TheGaugeFillsWithTheGrownShareAndChangesColour) {
 TEST_F(FlowerTimerTest, ABloomShowsAFullBlueGaugeAtOnceAndAnEmptyHoleHidesTheWidget) {
     auto chara = PlantedChara();
     TestFlower* bloom = MakeFlower(chara, 0, Bloomed(Variation(kTwelveHours)));
-    FlowerTimer* timer = MakeTimer();
+    FlowerTimer* timer = TimerFor(bloom);
     ASSERT_NE(timer, nullptr);
-    timer->SetFlower(bloom);
     EXPECT_FLOAT_EQ(timer->timer->fillAmount(), 1.0f);
     EXPECT_TRUE(SameColor(timer->timer->color(), FlowerTimer::blue));
     EXPECT_TRUE(timer->gameObject()->activeSelf());
@@ -90,10 +91,8 @@ TEST_F(FlowerTimerTest, TheCanTurnsWhiteWhenWateredAndGreyAtFiveNextMorning) {
     auto chara = PlantedChara();
     MoveTo(Local(2024, 3, 10, 12, 0));
     TestFlower* flower = MakeFlower(chara, 0, Growing(Variation(kTwelveHours)));
-    FlowerTimer* timer = MakeTimer();
+    FlowerTimer* timer = TimerFor(flower);
     ASSERT_NE(timer, nullptr);
-    ASSERT_TRUE(timer->waterIcon);
-    timer->SetFlower(flower);
     Frame();
     EXPECT_TRUE(SameColor(timer->waterIcon->color(), FlowerTimer::dryColor));
     flower->Watering(nullptr);
@@ -108,11 +107,9 @@ TEST_F(FlowerTimerTest, TheCanTurnsWhiteWhenWateredAndGreyAtFiveNextMorning) {
 }
 
 TEST_F(FlowerTimerTest, DisablingHidesGaugeAndBackgroundWithoutRestarting) {
-    auto chara = PlantedChara();
-    TestFlower* flower = MakeFlower(chara, 0, Growing(Variation(kTwelveHours)));
-    FlowerTimer* timer = MakeTimer();
+    TestFlower* flower = MakeFlower(PlantedChara(), 0, Growing(Variation(kTwelveHours)));
+    FlowerTimer* timer = TimerFor(flower);
     ASSERT_NE(timer, nullptr);
-    timer->SetFlower(flower);
     Frame();
     auto* background = timer->gameObject()->GetComponent<engine::Image>();
     ASSERT_NE(background, nullptr);
@@ -131,11 +128,9 @@ TEST_F(FlowerTimerTest, DisablingHidesGaugeAndBackgroundWithoutRestarting) {
 }
 
 TEST_F(FlowerTimerTest, ADestroyedFlowerOrTimerEndsTheLoops) {
-    auto chara = PlantedChara();
-    TestFlower* flower = MakeFlower(chara, 0, Growing(Variation(kTwelveHours)));
-    FlowerTimer* timer = MakeTimer();
+    TestFlower* flower = MakeFlower(PlantedChara(), 0, Growing(Variation(kTwelveHours)));
+    FlowerTimer* timer = TimerFor(flower);
     ASSERT_NE(timer, nullptr);
-    timer->SetFlower(flower);
     Frame();
     engine::Object::Destroy(flower->gameObject());
     Frames(3);
