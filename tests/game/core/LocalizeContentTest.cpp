@@ -1,6 +1,7 @@
 // Checks the shipped text table against the texts the game shows: every
 // Japanese text of the master tables and every Japanese string literal of
-// the game code needs a row, and every row a text in each of the 17 columns.
+// the game code (but the figures' animation names) needs a row, and every
+// row a text in each of the 17 columns.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -69,8 +70,24 @@ std::vector<std::string> StringLiterals(const std::string& code) {
     return literals;
 }
 
+// The animation names of the figures in content/anim: names the code plays,
+// never texts it shows.
+std::set<std::string> AnimationNames() {
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(kSource / "content/anim")) {
+        if (entry.path().extension() != ".json") continue;
+        const auto figure = nlohmann::json::parse(ReadFile(entry.path()), nullptr, false);
+        if (!figure.is_object() || !figure.contains("animations") || !figure["animations"].is_array()) continue;
+        for (const auto& animation : figure["animations"]) {
+            if (animation.is_object() && animation.contains("name") && animation["name"].is_string())
+                names.insert(animation["name"].get<std::string>());
+        }
+    }
+    return names;
+}
+
 std::set<std::string> CodeTexts() {
-    std::set<std::string> ownNames;
+    std::set<std::string> ownNames = AnimationNames();
     for (LanguageCode code : GameConst::SupportedLanguages) ownNames.insert(LanguageCodeExtension::ToLanguageName(code));
     std::set<std::string> texts;
     for (const auto& entry : fs::recursive_directory_iterator(kSource / "game")) {
