@@ -9,7 +9,11 @@
 #include "game/data/master/FlowerKindOds.h"
 #include "game/data/master/FlowerVariationOds.h"
 #include "game/data/save/FlowerData.h"
+#include "game/creatures/FavoriteSpace.h"
+#include "game/creatures/Field.h"
 #include "game/creatures/walk/CharaMover.h"
+#include "game/data/master/SeedOds.h"
+#include "game/data/save/GrowthData.h"
 
 namespace LocalApplication::creaturetest {
 namespace {
@@ -154,6 +158,52 @@ TEST_F(NormalCharaTest, ReSeatingPutsFieldCreaturesBackAndWanderersOnAWanderingP
     wanderer->OrganizePosition(false);
     EXPECT_TRUE(VectorEquality::Approximately(wanderer->transform()->position(), {0, 0, 0}));
     EXPECT_EQ(wanderer->field(), nullptr);
+}
+
+TEST_F(NormalCharaTest, ABareCreatureEatsTheSeedOfAGardenFieldOnly) {
+    AddGround();
+    const SeedOds* seed = SeedOds::GetData(SeedOds::SmallSeedId);
+    ASSERT_NE(seed, nullptr);
+    // Plot 0: the first child of the fields' parent.
+    engine::GameObject* fields = engine::GameObject::Create("Fields");
+    engine::GameObject* plot = engine::GameObject::Create("Field1", fields);
+    plot->transform()->SetPosition({1, 0, 1});
+    Field* field = plot->AddComponent<Field>();
+    Frames(1);
+    ASSERT_EQ(field->fieldId(), 0);
+    Save().AddSeed(0, seed->ItemId(), engine::TimeSpan::Zero(), true);
+    StandField* stand = AddField({2, 0, 2}, 5);
+    Save().AddField(5, true);
+    Save().AddSeed(5, seed->ItemId(), engine::TimeSpan::Zero(), true);
+
+    struct Case {
+        const char* what;
+        FieldBase* place;
+        int plot;
+        bool eats;
+    };
+    const std::vector<Case> cases = {{"garden field", field, 0, true}, {"not a field", stand, 5, false}};
+    int kind = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NormalChara* chara = MakeChara(kind++);
+        ASSERT_NE(chara, nullptr);
+        const engine::TimeSpan elapsed = engine::TimeSpan::FromMinutes(10);
+        const engine::DateTime before = TimeUtil::GetCheckedCurrentTime(false);
+        chara->Init(key, c.place, elapsed);
+        const auto& records = Save().GetCharaFlowers(key);
+        EXPECT_EQ(!records.empty(), c.eats);
+        EXPECT_EQ(Save().GetSeed(c.plot) == seed->ItemId(), !c.eats);
+        for (const auto& [hole, record] : records) {
+            std::shared_ptr<Save::GrowthData> growing;
+            ASSERT_TRUE(Save::GrowthData::IsGrowthData(record, growing)) << hole;
+            EXPECT_EQ(growing->FeedId, seed->ItemId());
+            // Counted from when the creature really came.
+            const auto* variation = FlowerVariationOds::GetData(growing->FlowerId);
+            EXPECT_LE(growing->FinishTime, before + variation->Time() - elapsed + engine::TimeSpan::FromSeconds(1));
+        }
+        EXPECT_EQ(chara->flowers.size(), records.size());
+    }
 }
 
 TEST_F(NormalCharaTest, TutorialFlowersAreFourCloversAndWeedsInEveryOtherHole) {
