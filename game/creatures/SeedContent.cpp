@@ -152,6 +152,7 @@ void SeedContent::ShowCount(int count) {
 
 void SeedContent::ChangeContent() {
     if (!key) return;
+    SetEnabled(tutorialSeedId < 0 || SeedId() == tutorialSeedId);
     if (!counter) InitContent();
     // The free seed is never counted; the smallest value reads as endless.
     counter->Value(key->IsDefault() ? INT_MIN : SaveDataManager::Instance()->GetItemCount(key->ItemId()));

@@ -44,6 +44,10 @@ public:
     static constexpr float EdgeY = 0.05f;
     static constexpr float PanStep = 0.3f;
 
+    // While the opening tutorial teaches sowing, only the cell of this seed
+    // reacts (the others are disabled); -1 lets every cell react.
+    static inline int tutorialSeedId = -1;
+
     // The finger went down on the cell and has neither left it nor lifted.
     bool pointing = false;
     engine::Ref<engine::Image> image;

@@ -15,6 +15,7 @@
 #include "game/core/UtilScene.h"
 #include "game/creatures/CharaOperate.h"
 #include "game/creatures/Field.h"
+#include "game/creatures/SeedContent.h"
 #include "game/creatures/hooks/MenuHooks.h"
 #include "game/data/save/SaveDataManager.h"
 #include "game/garden/garden/GardenScene.h"
@@ -36,6 +37,7 @@ protected:
         engine::TemplateRegistry::Register(PrefabId::NormalChara, {});
         Field::seedId = -1;
         Field::currentField = nullptr;
+        SeedContent::tutorialSeedId = -1;
         GardenScene::RemoveFreeChara();
         GardenScene::CharaSelecting = false;
         Settings::Flags().Set(Settings::showSowGuide, true);
@@ -49,6 +51,7 @@ protected:
         stage->gameObject()->SetTag(Util::kMainTag);
     }
     void TearDown() override {
+        SeedContent::tutorialSeedId = -1;
         Field::seedId = -1;
         Field::currentField = nullptr;
         GardenScene::RemoveFreeChara();

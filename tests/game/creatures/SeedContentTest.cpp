@@ -120,6 +120,26 @@ TEST_F(SeedContentTest, ATapOnTheFreeSeedSowsTheOpenFieldAndGivesTheSceneBack) {
     EXPECT_TRUE(CameraUtil::GetCameraComponent<CameraController>()->enabled());
 }
 
+TEST_F(SeedContentTest, WhileTheTutorialTeachesSowingOnlyItsSeedsCellSows) {
+    SeedContent::tutorialSeedId = kSmallSeed;
+    Hold(kSmallSeed, 2);
+    Field* field = MakeField();
+    engine::Ref<engine::GameObject> panel = OpenWindow(field);
+    Frames(2);
+    SeedContent* free = Cell(panel.get(), 0);
+    SeedContent* taught = Cell(panel.get(), kSmallSeed);
+    ASSERT_NE(free, nullptr);
+    ASSERT_NE(taught, nullptr);
+    EXPECT_FALSE(free->enabled());
+    Tap(free->image->gameObject());
+    Frames(2);
+    EXPECT_EQ(Save()->GetSeed(0), -1);
+    EXPECT_TRUE(panel) << "a disabled cell leaves the window open";
+    Tap(taught->image->gameObject());
+    Frames(2);
+    EXPECT_EQ(Save()->GetSeed(0), 1000 + kSmallSeed);
+}
+
 TEST_F(SeedContentTest, ADraggedSeedSowsTheFieldsItReachesUntilItRunsOut) {
     MakeField(3);
     std::vector<Field*> row;
