@@ -7,6 +7,7 @@
 #include "game/creatures/Field.h"
 #include "game/creatures/NormalCharaPrefab.h"
 #include "game/creatures/RareCharaPrefab.h"
+#include "game/creatures/SeedContent.h"
 #include "game/creatures/SeedContentPrefab.h"
 #include "game/creatures/anim/XmlAnimePrefab.h"
 #include "game/creatures/body/CharaBodyPrefab.h"
@@ -45,6 +46,7 @@ void CreaturesInstall::Install() {
     CreatureServices::setUpField = [](engine::GameObject* field, int) { Field::SetUp(field); };
     CreatureServices::setUpFavoriteSpace = [](engine::GameObject* space) { FavoriteSpace::SetUp(space); };
     CreatureServices::setFieldSeedId = [](int seedId) { Field::seedId = seedId; };
+    CreatureServices::setTutorialSeedId = [](int seedId) { SeedContent::tutorialSeedId = seedId; };
     SeedContentPrefab::Register();
     // Operations: the garden asks whether a mode runs or carries, and ends it.
     CharaOperate::InstallGardenHooks();
