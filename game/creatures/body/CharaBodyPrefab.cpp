@@ -1,12 +1,18 @@
 #include "game/creatures/body/CharaBodyPrefab.h"
 
 #include "engine/assets/TemplateRegistry.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/creatures/body/CharaFigure.h"
 
 namespace LocalApplication {
 
-engine::GameObject* CharaBodyPrefab::CreateNormal(engine::Transform* parent) {
-    return CharaFigure::Create(NormalBody, parent);
+engine::GameObject* CharaBodyPrefab::CreateNormal(engine::Transform* parent) { return CreateBody(NormalBody, parent); }
+
+engine::GameObject* CharaBodyPrefab::CreateBody(const std::string& figure, engine::Transform* parent) {
+    engine::GameObject* body = CharaFigure::Create(figure, parent);
+    if (!body) return nullptr;
+    if (auto* renderer = body->GetComponent<engine::MeshRenderer>()) renderer->SetSortingOrder(BodySortingOrder);
+    return body;
 }
 
 std::string CharaBodyPrefab::EventBodyName(int animeId) { return "chara" + std::to_string(animeId); }
@@ -16,7 +22,7 @@ void CharaBodyPrefab::Register() {
     for (int id = 0; id < EventBodyCount; ++id) {
         const std::string name = EventBodyName(id);
         engine::TemplateRegistry::Register(name, [name](engine::Transform* parent) {
-            return CharaFigure::Create(name, parent);
+            return CreateBody(name, parent);
         });
     }
 }

@@ -93,6 +93,7 @@ TEST_F(CharaFlowerTest, FlowersStandAtTheirHolesAndSortForTheFacing) {
     for (int hole = 0; hole < layout.Count(); ++hole) Save()->SetCharaFlower(key, hole, Growing(Variation(kHalfHour)), false);
     chara = StartChara(key);
     Frames(2);
+    chara->SetDirection(false);  // whatever the first frame chose
     ASSERT_EQ(static_cast<int>(chara->flowers.size()), layout.Count());
     for (const auto& flower : chara->flowers) {
         const engine::Vector2 pos = layout[flower->holeId];

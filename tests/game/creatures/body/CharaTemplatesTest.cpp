@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/AnimPlayer.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/PrefabId.h"
 #include "game/core/UtilScene.h"
 #include "game/creatures/anim/AnimeController.h"
@@ -49,6 +50,8 @@ TEST_F(CharaTemplatesTest, TheOrdinaryBodyHasItsLocatorsAndEveryCreatureAnimatio
     auto* player = body->GetComponent<engine::AnimPlayer>();
     ASSERT_NE(player, nullptr);
     EXPECT_GT(player->partCount(), CharacterBase::RibbonPart);
+    // Under every flower of the back.
+    EXPECT_LT(player->meshRenderer()->sortingOrder(), CharaFlower::SortingOrderFor({-0.5f, -1.0f}, false, false));
     const auto names = Names(body);
     for (const char* name : kCreatureAnimations) EXPECT_TRUE(Has(names, name)) << name;
 }

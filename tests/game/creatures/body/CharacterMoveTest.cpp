@@ -44,6 +44,7 @@ TEST_F(CharacterMoveTest, JumpsLastByTheDropAndLandExactlyOnTheTarget) {
     };
     for (const auto& c : cases) {
         TestChara* chara = StartChara(PlantedChara());
+        Frames(1);  // past the first frame's random turn
         const engine::Vector3 target{2.0f, 0.0f, 1.0f};
         chara->transform()->SetPosition({-1.0f, c.startHeight, 0.0f});
         engine::Task<void> jump = chara->JumpAsync(target);

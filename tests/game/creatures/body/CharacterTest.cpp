@@ -128,7 +128,7 @@ TEST_F(CharacterTest, FacingRightMirrorsScaleAndTouchBoxAndResortsTheFlowers) {
     auto key = PlantedChara();
     Save()->SetCharaFlower(key, 1, Growing(Variation(kVariation)), false);
     TestChara* chara = StartChara(key, {2.0f, 3.0f, 4.0f});
-    Frames(1);
+    Frames(2);  // the first frame's random turn is over and the flower has started
     chara->SetDirection(false);
     ASSERT_FALSE(chara->isRight);
     const engine::Vector3 box = chara->collider->size();
