@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/UtilRandom.h"
 #include "game/creatures/feeding/FeedContent.h"
+#include "game/creatures/hooks/CareHooks.h"
 #include "game/creatures/feeding/FeedWorld.h"
 
 namespace LocalApplication::feedtest {
@@ -355,6 +356,74 @@ TEST_F(FeedWindowTest, TheSeedTabListsTheFreeSeedAndSeedsThatCanBeHadOnly) {
     Dishes({unsold->ItemId()});
     const auto withDish = box->GetFeedList();
     EXPECT_NE(std::find(withDish.begin(), withDish.end(), unsold), withDish.end());
+}
+
+}  // namespace
+}  // namespace LocalApplication::feedtest
+
+namespace LocalApplication::feedtest {
+namespace {
+
+class FeedBalloonTest : public FeedWindowTest {
+protected:
+    void TearDown() override {
+        CareHooks::Reset();
+        FeedWindowTest::TearDown();
+    }
+    static engine::GameObject* ButtonWithSprite(engine::GameObject* root, const std::string& sprite) {
+        for (PressButton* button : root->GetComponentsInChildren<PressButton>()) {
+            if (SpriteOf(button->gameObject()) == sprite) return button->gameObject();
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(FeedBalloonTest, ATapOnTheBoxOffersSeedsAndFlowersAndATapElsewhereClosesIt) {
+    FeedBox* box = OpenFeedRoom(0);
+    ASSERT_NE(box, nullptr);
+    InFrame([box] { box->Click(); });
+    engine::GameObject* balloon = engine::GameObject::Find("FeedBalloon");
+    ASSERT_NE(balloon, nullptr);
+    engine::GameObject* seeds = ButtonWithSprite(balloon, "icon_tane");
+    ASSERT_NE(seeds, nullptr);
+    Tap(seeds);
+    Frames(2);
+    EXPECT_EQ(engine::GameObject::Find("FeedBalloon"), nullptr);
+    ASSERT_NE(box->feedPanel.get(), nullptr);
+    EXPECT_FALSE(box->isFlower());
+    CloseWindow(box);
+
+    InFrame([box] { box->Click(); });
+    ASSERT_NE(engine::GameObject::Find("FeedBalloon"), nullptr);
+    // Off the UI, over the room.
+    Tap({kWidth / 2.0f, 60.0f});
+    Frames(2);
+    EXPECT_EQ(engine::GameObject::Find("FeedBalloon"), nullptr);
+    EXPECT_EQ(box->feedPanel.get(), nullptr);
+}
+
+TEST_F(FeedBalloonTest, AFullBackOffersTheCareSceneOrOpensTheWindowAnyway) {
+    FeedBox* box = OpenFeedRoom(0);
+    ASSERT_NE(box, nullptr);
+    TakeHoles({0, 1, 2});
+    std::shared_ptr<Save::CharaHash> cared;
+    CareHooks::openCare = [&cared](std::shared_ptr<Save::CharaHash> k) { cared = std::move(k); };
+
+    InFrame([box] { box->CreateFeedWindow(false, true); });
+    Frames(2);
+    EXPECT_EQ(NewestText(), FeedBox::FullText);
+    EXPECT_EQ(box->feedPanel.get(), nullptr);
+    PressOk();
+    EXPECT_TRUE(Save::CharaHash::Equals(cared.get(), key.get()));
+
+    InFrame([box] { box->CreateFeedWindow(true, true); });
+    Frames(2);
+    ASSERT_EQ(NewestText(), FeedBox::FullText);
+    // A tap beside the dialog.
+    Tap({8.0f, kHeight - 8.0f});
+    Frames(3);
+    ASSERT_NE(box->feedPanel.get(), nullptr);
+    EXPECT_TRUE(box->isFlower());
 }
 
 }  // namespace
