@@ -11,9 +11,11 @@
 #include "game/data/save/FlowerData.h"
 #include "game/creatures/FavoriteSpace.h"
 #include "game/creatures/Field.h"
+#include "game/creatures/PlanterField.h"
 #include "game/creatures/walk/CharaMover.h"
 #include "game/data/master/SeedOds.h"
 #include "game/data/save/GrowthData.h"
+#include "game/data/save/GrowthDataCore.h"
 
 namespace LocalApplication::creaturetest {
 namespace {
@@ -158,6 +160,53 @@ TEST_F(NormalCharaTest, ReSeatingPutsFieldCreaturesBackAndWanderersOnAWanderingP
     wanderer->OrganizePosition(false);
     EXPECT_TRUE(VectorEquality::Approximately(wanderer->transform()->position(), {0, 0, 0}));
     EXPECT_EQ(wanderer->field(), nullptr);
+}
+
+TEST_F(NormalCharaTest, APlanterGoneWithTheOldStyleSendsItsCreatureAwayOrWandering) {
+    AddGround();
+    struct Case {
+        const char* what;
+        bool hasPlants;
+        bool isExpanding;
+        bool kept, seated;
+    };
+    const Case cases[] = {
+        {"no plants", false, false, false, false},
+        {"with plants", true, false, true, false},
+        {"expansion keeps planters", false, true, true, true},
+    };
+    int kind = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::GameObject* holder = engine::GameObject::Create("Planter");
+        auto* planterField = engine::GameObject::Create("PlanterField0", holder)->AddComponent<PlanterField>();
+        planterField->transform()->SetPosition({2, 1, 2});
+        Frames(1);
+        NormalChara* chara = MakeChara(kind++);
+        ASSERT_NE(chara, nullptr);
+        if (c.hasPlants)
+            Save().SetCharaFlower(key, 0,
+                                  Save::GrowthData::Create(*FlowerVariationOds::Weed(), 0,
+                                                           TimeUtil::GetCheckedCurrentTime(false)),
+                                  true);
+        Save().SetChara(planterField->fieldId(), key, true);
+        chara->Init(key, planterField, false);
+        Frames(2);
+        const engine::Ref<NormalChara> ref(chara);
+        chara->OrganizePosition(c.isExpanding);
+        Frames(1);
+        EXPECT_EQ(static_cast<bool>(ref), c.kept);
+        EXPECT_EQ(Save().GetCharaId(key).has_value(), c.kept);
+        if (!ref) {
+            EXPECT_TRUE(Save().IsEmptyField(planterField->fieldId()));
+        } else {
+            EXPECT_EQ(ref->field() != nullptr, c.seated);
+            EXPECT_EQ(VectorEquality::Approximately(ref->transform()->position(), {2, 1, 2}), c.seated);
+            EXPECT_EQ(ref->flowers.size(), c.hasPlants ? 1u : 0u);
+        }
+        engine::Object::Destroy(holder);
+        Frames(1);
+    }
 }
 
 TEST_F(NormalCharaTest, ABareCreatureEatsTheSeedOfAGardenFieldOnly) {
