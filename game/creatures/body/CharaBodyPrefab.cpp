@@ -6,10 +6,8 @@
 
 namespace LocalApplication {
 
-engine::GameObject* CharaBodyPrefab::CreateNormal(engine::Transform* parent) { return CreateBody(NormalBody, parent); }
-
-engine::GameObject* CharaBodyPrefab::CreateBody(const std::string& figure, engine::Transform* parent) {
-    engine::GameObject* body = CharaFigure::Create(figure, parent);
+engine::GameObject* CharaBodyPrefab::CreateNormal(engine::Transform* parent) {
+    engine::GameObject* body = CharaFigure::Create(NormalBody, parent);
     if (!body) return nullptr;
     if (auto* renderer = body->GetComponent<engine::MeshRenderer>()) renderer->SetSortingOrder(BodySortingOrder);
     return body;
@@ -22,7 +20,7 @@ void CharaBodyPrefab::Register() {
     for (int id = 0; id < EventBodyCount; ++id) {
         const std::string name = EventBodyName(id);
         engine::TemplateRegistry::Register(name, [name](engine::Transform* parent) {
-            return CreateBody(name, parent);
+            return CharaFigure::Create(name, parent);
         });
     }
 }

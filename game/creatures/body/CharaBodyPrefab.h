@@ -15,13 +15,13 @@ public:
     static constexpr const char* NormalBody = "chara_normal";
     // The event bodies the template names cover: "chara0" .. "chara15".
     static constexpr int EventBodyCount = 16;
-    // The body draws under everything else of its creature: the flowers on
-    // its back sort between -50 and 50 by their holes (and the gift ribbon
-    // at 0) inside the creature's sorting group.
+    // The ordinary body draws under everything else of its creature: the
+    // flowers on its back sort between -50 and 50 by their holes (and a
+    // gift's ribbon at 0). The visitors carry no flowers and keep 0, so the
+    // event goods' own layers sort them.
     static constexpr int BodySortingOrder = -100;
 
     static engine::GameObject* CreateNormal(engine::Transform* parent);
-    static engine::GameObject* CreateBody(const std::string& figure, engine::Transform* parent);
     static std::string EventBodyName(int animeId);
     static void Register();
 };
