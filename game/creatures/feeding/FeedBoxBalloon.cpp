@@ -1,5 +1,6 @@
 // The balloon a tap on the feed box opens: seeds, flowers, picture book.
 #include "engine/async/DestroyCancellation.h"
+#include "engine/async/FrameWaits.h"
 #include "engine/async/WaitUntil.h"
 #include "engine/async/WhenAny.h"
 #include "engine/core/GameObject.h"
@@ -89,6 +90,8 @@ void FeedBox::Click() {
 
 engine::Task<void> FeedBox::CheckWindowAsync(engine::Ref<engine::GameObject> window, std::function<void()> action) {
     const engine::CancellationToken token = engine::GetCancellationTokenOnDestroy(this);
+    // The release of the tap that opened the balloon is not a turn elsewhere.
+    co_await engine::NextFrame(engine::FramePhase::Update, token);
     engine::Camera* camera = CameraUtil::GetMainCamera();
     const float size = camera ? camera->orthographicSize() : 0.0f;
     const engine::Vector3 at = camera ? camera->transform()->position() : engine::Vector3::zero();

@@ -94,7 +94,6 @@ void FeedBox::CreateFeedWindow(bool flowerTab, bool checkEmpty) {
     if (!window || !window->parent()) return;
     engine::GameObject* panel = window->parent()->gameObject();
     feedPanel = panel;
-    windowCheckPending_ = true;
     const engine::Ref<FeedBox> self(this);
     // Destroying the window's parent closes the whole modal panel.
     const engine::Ref<engine::GameObject> root(PanelBuilder::PanelRoot(panel));
@@ -188,7 +187,10 @@ void FeedBox::BuildWindow(engine::Transform* windowTransform, bool flowerTab) {
     tray.SetEventTrigger(true);
     tray.SetParent(panel);
     engine::GameObject* trayObject = tray.Show();
-    if (trayObject) CheckFeedAsync(engine::Ref<engine::GameObject>(trayObject)).Forget();
+    if (trayObject) {
+        windowCheckPending_ = true;
+        CheckFeedAsync(engine::Ref<engine::GameObject>(trayObject)).Forget();
+    }
 
     engine::GameObject* row = UIUtil::CreateEmpty("DishRow", trayObject ? trayObject->transform() : panel->transform());
     if (engine::RectTransform* rowRect = Rect(row)) {

@@ -13,6 +13,9 @@
 #include "game/core/UtilRandom.h"
 #include "game/creatures/feeding/FeedContent.h"
 #include "game/creatures/hooks/CareHooks.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/CameraUtil.h"
 #include "game/creatures/feeding/FeedWorld.h"
 
 namespace LocalApplication::feedtest {
@@ -381,7 +384,11 @@ protected:
 TEST_F(FeedBalloonTest, ATapOnTheBoxOffersSeedsAndFlowersAndATapElsewhereClosesIt) {
     FeedBox* box = OpenFeedRoom(0);
     ASSERT_NE(box, nullptr);
-    InFrame([box] { box->Click(); });
+    engine::Camera* camera = CameraUtil::GetMainCamera();
+    ASSERT_NE(camera, nullptr);
+    const engine::Vector3 onBox = camera->WorldToScreenPoint(box->renderer->bounds().center);
+    Tap({onBox.x, onBox.y});
+    Frames(2);
     engine::GameObject* balloon = engine::GameObject::Find("FeedBalloon");
     ASSERT_NE(balloon, nullptr);
     engine::GameObject* seeds = ButtonWithSprite(balloon, "icon_tane");
