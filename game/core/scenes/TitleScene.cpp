@@ -4,6 +4,7 @@
 
 #include "engine/async/Delay.h"
 #include "engine/async/DestroyCancellation.h"
+#include "engine/async/FrameWaits.h"
 #include "engine/async/WaitUntil.h"
 #include "engine/device/AppInfo.h"
 #include "engine/device/Clipboard.h"
@@ -85,6 +86,12 @@ void TitleScene::Start() {
     UpdateLogo(art ? art : std::make_shared<TitleSeason>(), canvasSize, token).Forget();
     fallers.clear();
     FallFlowers(token).Forget();
+    for (const auto& restart : characters) RestartCharacter(restart, token).Forget();
+}
+
+engine::Task<void> TitleScene::RestartCharacter(std::function<void()> restart, engine::CancellationToken token) {
+    co_await engine::NextFrame(engine::FramePhase::Update, token);
+    if (restart) restart();
 }
 
 void TitleScene::ShowArt(const TitleSeason& art, engine::Vector2 canvasSize) {

@@ -41,6 +41,13 @@ public:
     engine::Ref<engine::Text> versionText;
     engine::Ref<LocalizationText> supportIdText;
 
+    // The title creatures, each as the restart of its current animation at a
+    // random frame; made by makeCharacters when the scene is built.
+    std::vector<std::function<void()>> characters;
+    // Makes the title creatures under parent, in front of the title's
+    // creature camera; the creatures fill it at start-up (none until then).
+    static inline std::function<std::vector<std::function<void()>>(engine::Transform* parent)> makeCharacters;
+
     std::vector<FlowerFaller> fallers;
     std::vector<std::shared_ptr<engine::Sprite>> fallFlowers;
 
@@ -74,6 +81,8 @@ protected:
 
 private:
     void ShowArt(const TitleSeason& art, engine::Vector2 canvasSize);
+    // One frame later, so that figures made together don't move in step.
+    static engine::Task<void> RestartCharacter(std::function<void()> restart, engine::CancellationToken token);
     engine::Task<void> UpdateLogo(std::shared_ptr<TitleSeason> art, engine::Vector2 canvasSize,
                                   engine::CancellationToken token);
 

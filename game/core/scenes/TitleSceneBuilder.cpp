@@ -2,13 +2,17 @@
 
 #include <memory>
 
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/NonDrawingGraphic.h"
 #include "engine/ui/TextAnchor.h"
 #include "game/core/UtilScene.h"
 #include "game/core/scenes/SceneObjects.h"
 #include "game/core/scenes/TitleScene.h"
+#include "game/prefabs/CanvasPrefab.h"
+#include "game/prefabs/PrefabLayers.h"
 #include "game/prefabs/UiPrefabParts.h"
 #include "game/ui/LocalizationText.h"
 #include "game/ui/UiColors.h"
@@ -20,6 +24,8 @@
 
 namespace LocalApplication {
 namespace {
+
+constexpr float kCharaCameraDistance = 10.0f;
 
 // A picture of the art, sized by the scene once it knows the canvas.
 engine::Image* ArtImage(const char* name, engine::Transform* parent, engine::Vector2 anchor) {
@@ -41,6 +47,34 @@ std::shared_ptr<TextBuilder> InfoText(int fontSize, engine::TextAnchor alignment
     return text;
 }
 
+// The title's world: the season's picture on a canvas of the art camera, then
+// the title creatures drawn by a second camera over it. The main canvas (an
+// overlay) draws last, so the frames, the logo, the petals and every window
+// lie over the creatures.
+engine::Image* BuildArtAndCharacters(TitleScene* scene) {
+    engine::GameObject* artCamera = engine::GameObject::Create("ArtCamera");
+    auto* art = artCamera->AddComponent<engine::Camera>();
+    art->SetDepth(0.0f);
+    art->SetCullingMask(0);
+    art->SetBackgroundColor(engine::Color::white());
+    engine::GameObject* canvas =
+        CanvasPrefab::Create("TitleArtCanvas", nullptr, engine::RenderMode::ScreenSpaceCamera, PrefabLayers::UI);
+    canvas->GetComponent<engine::Canvas>()->SetWorldCamera(art);
+    engine::Image* background = ArtImage("Background", canvas->transform(), {0.5f, 0.5f});
+
+    engine::GameObject* charaCamera = engine::GameObject::Create("CharaCamera");
+    charaCamera->transform()->SetPosition({0.0f, 0.0f, -kCharaCameraDistance});
+    auto* charas = charaCamera->AddComponent<engine::Camera>();
+    charas->SetDepth(1.0f);
+    charas->SetClearFlags(engine::CameraClearFlags::Depth);
+    charas->SetCullingMask(~(1 << PrefabLayers::UI));
+    // World units are the canvas's hundredths: half the reference height.
+    charas->SetOrthographicSize(CanvasPrefab::kReferenceHeight / 200.0f);
+    engine::GameObject* parent = engine::GameObject::Create("Characters");
+    if (TitleScene::makeCharacters) scene->characters = TitleScene::makeCharacters(parent->transform());
+    return background;
+}
+
 }  // namespace
 
 void TitleSceneBuilder::Build() {
@@ -53,7 +87,7 @@ void TitleSceneBuilder::Build() {
     // The art covers the whole screen, margins included.
     engine::Transform* art = UiPrefabParts::Stretched("TitleArt", canvas->transform());
     art->SetAsFirstSibling();
-    scene->background = ArtImage("Background", art, {0.5f, 0.5f});
+    scene->background = BuildArtAndCharacters(scene);
     scene->topFrame = ArtImage("TopFrame", art, {0.5f, 1.0f});
     scene->bottomFrame = ArtImage("BottomFrame", art, {0.5f, 0.0f});
     scene->logo = ArtImage("Logo", art, {0.5f, 0.5f});

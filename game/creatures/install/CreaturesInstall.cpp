@@ -16,6 +16,7 @@
 #include "game/creatures/feeding/FeedingInstall.h"
 #include "game/creatures/flowers/FlowerList.h"
 #include "game/creatures/flowers/FlowerTimerPrefab.h"
+#include "game/creatures/install/TitleCharacters.h"
 #include "game/data/save/WitherNotification.h"
 
 namespace LocalApplication {
@@ -50,6 +51,8 @@ void CreaturesInstall::Install() {
     SeedContentPrefab::Register();
     // Operations: the garden asks whether a mode runs or carries, and ends it.
     CharaOperate::InstallGardenHooks();
+    // The title's creatures.
+    TitleScene::makeCharacters = &TitleCharacters::Make;
 }
 
 }  // namespace LocalApplication
