@@ -12,6 +12,7 @@ namespace LocalApplication {
 engine::GameObject* RareCharaPrefab::Create(engine::Transform* parent) {
     engine::GameObject* root = engine::GameObject::Create(PrefabId::RareChara, parent);
     root->SetTag(Tag);
+    root->transform()->SetLocalScale({FigureScale, FigureScale, FigureScale});
     auto* anime = root->AddComponent<AnimeController>();
     auto* collider = root->AddComponent<engine::BoxCollider>();
     auto* touch = root->AddComponent<TouchTrigger>();

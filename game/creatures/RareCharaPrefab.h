@@ -10,6 +10,9 @@ namespace LocalApplication {
 class RareCharaPrefab {
 public:
     static constexpr const char* Tag = "Character";
+    // Figures are drawn in units of 1/32 world unit: the actor's scale makes
+    // a visitor as big as an ordinary creature.
+    static constexpr float FigureScale = 1.0f / 32.0f;
 
     static engine::GameObject* Create(engine::Transform* parent);
     static void Register();

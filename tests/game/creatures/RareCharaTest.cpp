@@ -10,6 +10,7 @@
 #include "game/core/AssetBundleId.h"
 #include "game/core/PrefabId.h"
 #include "game/core/ResourceManager.h"
+#include "game/core/SoundManager.h"
 #include "game/core/UtilScene.h"
 #include "game/creatures/Cutting.h"
 #include "game/creatures/Holding.h"
@@ -115,7 +116,9 @@ TEST_F(RareCharaTest, SilverAndGoldVisitorsSparkleWithoutAnEffectOfTheirGroup) {
         engine::Transform* effect = chara->transform()->Find(PrefabId::Effect);
         ASSERT_NE(effect, nullptr) << c.group << "/" << c.index;
         EXPECT_EQ(effect->GetComponent<AnimeController>()->currentAnimName(), c.effect);
-        EXPECT_EQ(effect->localPosition(), engine::Vector3(0.0f, 3.0f, 0.0f));
+        // Three world units above the actor, at the effect's own size and facing.
+        EXPECT_EQ(effect->position(), chara->transform()->position() + engine::Vector3(0.0f, 3.0f, 0.0f));
+        EXPECT_EQ(effect->lossyScale(), engine::Vector3(-1.0f, 1.0f, 1.0f));
         engine::Object::Destroy(chara->gameObject());
         Frames(1);
     }
@@ -195,7 +198,7 @@ TEST_F(RareCharaTest, AReactionPlaysTheTouchSoundAndTheIdleResumes) {
     Silence();
     chara->Reaction();
     EXPECT_EQ(Playing(chara), kTap);
-    EXPECT_NE(OperateWorld::Playing(EventCharaOds::defaultSoundId), nullptr) << "no sound of its own: the default";
+    EXPECT_NE(SoundManager::Instance()->FindSeSound(EventCharaOds::defaultSoundId), nullptr) << "no sound of its own: the default";
     int frames = 0;
     while (Playing(chara) == kTap && frames < 120) {
         Frames(1);
