@@ -13,12 +13,21 @@
 #include "game/creatures/Field.h"
 #include "game/creatures/PlanterField.h"
 #include "game/creatures/walk/CharaMover.h"
+#include "game/garden/layout/FakeGoods.h"
+#include "game/data/master/HedgehogOds.h"
 #include "game/data/master/SeedOds.h"
 #include "game/data/save/GrowthData.h"
 #include "game/data/save/GrowthDataCore.h"
 
 namespace LocalApplication::creaturetest {
 namespace {
+
+// Goods a creature plays on, counting how often it chose its animation anew.
+class PlayGoods : public season_test::FakeGoods {
+public:
+    int forcedChanges = 0;
+    void ChangeAnime(bool forceChange) override { forcedChanges += forceChange; }
+};
 
 class NormalCharaTest : public NormalCharaWorld {
 protected:
@@ -207,6 +216,54 @@ TEST_F(NormalCharaTest, APlanterGoneWithTheOldStyleSendsItsCreatureAwayOrWanderi
         engine::Object::Destroy(holder);
         Frames(1);
     }
+}
+
+TEST_F(NormalCharaTest, ACreatureOnGoodsRunsBackToItsFieldJumpingDownFirstWhenOffTheMesh) {
+    AddGround();
+    struct Case {
+        const char* what;
+        engine::Vector3 onGoods;
+        bool jumps;
+    };
+    const Case cases[] = {
+        {"on the mesh", {1, 0, -2}, false},
+        {"up on the goods", {1, 0.6f, -2}, true},
+        {"beside the mesh", {7, 0, -2}, true},
+    };
+    int id = 7;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StandField* field = AddField({-2, 0, 2}, id);
+        NormalChara* chara = MakeChara(1 + id - 7);
+        ++id;
+        ASSERT_NE(chara, nullptr);
+        chara->Init(key, field, false);
+        auto* goods = engine::GameObject::Create("Goods")->AddComponent<PlayGoods>();
+        Frames(2);
+        chara->transform()->SetParent(goods->transform());
+        chara->transform()->SetPosition(c.onGoods);
+        chara->ReturnToField();
+        EXPECT_EQ(chara->transform()->parent(), nullptr);
+        EXPECT_TRUE(VectorEquality::Approximately(chara->transform()->position(), c.onGoods));
+        EXPECT_EQ(goods->forcedChanges, 1);
+        EXPECT_FALSE(chara->colliderEnabled());
+        // Straight off at a run, or first a jump down onto the mesh.
+        EXPECT_EQ(Playing(chara) == "走る", !c.jumps);
+        std::set<std::string> seen;
+        ASSERT_TRUE(FramesWatching(chara, seen, [&] {
+            return chara->colliderEnabled() && VectorEquality::Approximately(chara->transform()->position(), field->position);
+        }));
+        EXPECT_TRUE(seen.contains("走る"));
+        EXPECT_FLOAT_EQ(chara->mover->speed(), chara->odsData->Speed());
+    }
+    // Not on goods: nothing happens.
+    NormalChara* seated = MakeChara(5);
+    StandField* field = AddField({3, 0, 3}, 20);
+    seated->Init(key, field, false);
+    Frames(2);
+    seated->ReturnToField();
+    EXPECT_TRUE(seated->colliderEnabled());
+    EXPECT_NE(Playing(seated), "走る");
 }
 
 TEST_F(NormalCharaTest, ABareCreatureEatsTheSeedOfAGardenFieldOnly) {
