@@ -312,6 +312,66 @@ TEST_F(NormalCharaTest, ABareCreatureEatsTheSeedOfAGardenFieldOnly) {
     }
 }
 
+TEST_F(NormalCharaTest, ADishGrowsOnePlantThatShowsOnceTheCreatureHasEaten) {
+    NormalChara* chara = MakeChara();
+    ASSERT_NE(chara, nullptr);
+    chara->InitWandering(key, {1, 0, 1});
+    Frames(2);
+    const SeedOds* seed = SeedOds::GetData(SeedOds::SmallSeedId);
+    chara->SetFeed(seed, nullptr);
+    ASSERT_EQ(Save().GetCharaFlowers(key).size(), 1u);
+    std::shared_ptr<Save::GrowthData> growing;
+    ASSERT_TRUE(Save::GrowthData::IsGrowthData(Save().GetCharaFlowers(key).begin()->second, growing));
+    EXPECT_EQ(growing->FeedId, seed->ItemId());
+    EXPECT_TRUE(chara->isReaction);
+    EXPECT_TRUE(chara->flowers.empty());
+    std::set<std::string> seen;
+    ASSERT_TRUE(FramesWatching(chara, seen, [&] { return !chara->isReaction; }));
+    EXPECT_TRUE(seen.contains("もぐもぐ"));
+    EXPECT_EQ(chara->flowers.size(), 1u);
+}
+
+TEST_F(NormalCharaTest, TakingAFreedFieldEatsItsSeedOnlyWithoutPlants) {
+    AddGround();
+    engine::GameObject* fields = engine::GameObject::Create("Fields");
+    engine::GameObject* plot = engine::GameObject::Create("Field1", fields);
+    plot->transform()->SetPosition({2, 0, 2});
+    Field* field = plot->AddComponent<Field>();
+    Frames(1);
+    const SeedOds* seed = SeedOds::GetData(SeedOds::SmallSeedId);
+    struct Case {
+        const char* what;
+        bool hasPlants;
+    };
+    int kind = 1;
+    for (const Case c : {Case{"lost with plants", true}, Case{"visitor without", false}}) {
+        SCOPED_TRACE(c.what);
+        Save().AddSeed(0, seed->ItemId(), engine::TimeSpan::Zero(), true);
+        NormalChara* chara = MakeChara(kind++);
+        ASSERT_NE(chara, nullptr);
+        if (c.hasPlants)
+            Save().SetCharaFlower(key, 0,
+                                  Save::GrowthData::Create(*FlowerVariationOds::Weed(), 0,
+                                                           TimeUtil::GetCheckedCurrentTime(false)),
+                                  true);
+        chara->InitWandering(key, {-3, 0, -3});
+        Frames(3);
+        chara->MoveToField(field);
+        EXPECT_EQ(chara->field(), field);
+        EXPECT_EQ(Save().GetSeed(0) == seed->ItemId(), c.hasPlants);
+        std::set<std::string> seen;
+        ASSERT_TRUE(FramesWatching(chara, seen, [&] {
+            return chara->colliderEnabled() && !chara->isReaction &&
+                   VectorEquality::Approximately(chara->transform()->position(), plot->transform()->position());
+        }));
+        EXPECT_TRUE(seen.contains("発見"));
+        EXPECT_EQ(seen.contains("もぐもぐ"), !c.hasPlants);
+        EXPECT_FALSE(chara->flowers.empty());
+        engine::Object::Destroy(chara->gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(NormalCharaTest, TutorialFlowersAreFourCloversAndWeedsInEveryOtherHole) {
     struct Case {
         int holesId;
