@@ -372,6 +372,39 @@ TEST_F(NormalCharaTest, TakingAFreedFieldEatsItsSeedOnlyWithoutPlants) {
     }
 }
 
+TEST_F(NormalCharaTest, ALostCreatureWithPlantsTakesTheNearestEmptyField) {
+    AddGround();
+    engine::GameObject* fields = engine::GameObject::Create("Fields");
+    Field* far = nullptr;
+    Field* near = nullptr;
+    for (engine::Vector3 at : {engine::Vector3{4, 0, 4}, engine::Vector3{-1, 0, -1}}) {
+        engine::GameObject* plot = engine::GameObject::Create("Field", fields);
+        plot->SetTag(Field::kTag);
+        plot->transform()->SetPosition(at);
+        (far ? near : far) = plot->AddComponent<Field>();
+    }
+    Frames(1);
+    NormalChara* chara = MakeChara();
+    ASSERT_NE(chara, nullptr);
+    Save().SetCharaFlower(key, 0,
+                          Save::GrowthData::Create(*FlowerVariationOds::Weed(), 0, TimeUtil::GetCheckedCurrentTime(false)),
+                          true);
+    Save().AddField(SaveDataManager::LostFieldId, true);
+    Save().SetChara(SaveDataManager::LostFieldId, key, true);
+    chara->InitWandering(key, {-3, 0, -3});
+    std::set<std::string> seen;
+    ASSERT_TRUE(FramesWatching(chara, seen, [&] { return chara->field() != nullptr; }, 60));
+    EXPECT_EQ(chara->field(), near);
+    EXPECT_EQ(Save().GetFieldChara(near->fieldId()), key);
+    EXPECT_FALSE(Save().IsLostChara(key));
+    ASSERT_TRUE(FramesWatching(chara, seen, [&] {
+        return chara->colliderEnabled() && VectorEquality::Approximately(chara->transform()->position(), {-1, 0, -1});
+    }));
+    EXPECT_TRUE(seen.contains("発見"));
+    EXPECT_FALSE(seen.contains("もぐもぐ"));
+    EXPECT_TRUE(Save().IsEmptyField(far->fieldId()));
+}
+
 TEST_F(NormalCharaTest, TutorialFlowersAreFourCloversAndWeedsInEveryOtherHole) {
     struct Case {
         int holesId;
