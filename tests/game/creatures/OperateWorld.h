@@ -4,6 +4,7 @@
 // a finished opening lesson unless a test undoes it, and no operation mode
 // left over from another test. A target creature is a bare actor standing
 // at a point; test places are small fields tagged "Field".
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,10 +16,21 @@
 #include "game/creatures/FieldBase.h"
 #include "game/creatures/IPlaceMarker.h"
 #include "game/creatures/NormalChara.h"
+#include "game/creatures/NormalCharaPrefab.h"
+#include "game/creatures/body/CharaBodyPrefab.h"
+#include "game/creatures/body/CharaFlowerPrefab.h"
+#include "game/data/master/FlowerVariationOds.h"
+#include "game/data/save/FlowerData.h"
+#include "game/data/save/FlowerDataCore.h"
+#include "game/data/save/GrowthDataCore.h"
+#include "game/data/save/GrowthData.h"
+#include "game/creatures/flowers/FlowerBase.h"
 #include "game/creatures/Holding.h"
 #include "game/creatures/Skinship.h"
 #include "game/creatures/Watering.h"
 #include "game/creatures/body/EffectPrefab.h"
+#include "game/creatures/anim/AnimeController.h"
+#include "game/core/TimeUtil.h"
 #include "game/creatures/hooks/CareHooks.h"
 #include "game/creatures/hooks/MenuHooks.h"
 #include "game/garden/stage/StageWorld.h"
@@ -63,6 +75,8 @@ protected:
         for (int flag : {Holding::TutorialFlag, Watering::TutorialFlag, Skinship::TutorialFlag})
             Save()->SetProgressFlag(flag, true, false);
         EffectPrefab::Register();
+        CharaBodyPrefab::Register();
+        CharaFlowerPrefab::Register();
         // The stage is the scene controller the modes look for.
         if (engine::GameObject* plain = engine::GameObject::FindWithTag("Main")) plain->SetTag("Untagged");
         stage = BuildStage();
@@ -73,6 +87,7 @@ protected:
         Watering::ResetSprinklerCache();
         engine::TemplateRegistry::Register(PrefabId::PlaceMarker, {});
         engine::TemplateRegistry::Register(PrefabId::Effect, {});
+        engine::TemplateRegistry::Register(NormalCharaPrefab::kBodyTemplate, {});
         MenuHooks::Reset();
         CareHooks::Reset();
         HedgehogScene::roomNumber = -1;
@@ -87,6 +102,64 @@ protected:
         return go->AddComponent<NormalChara>();
     }
 protected:
+    // A creature of the kind, made from the game's template, wandering at a
+    // point without a place (the save keeps it where the test puts it).
+    NormalChara* MakeCreature(int kind, Vector3 at = {0.0f, 0.0f, 0.0f}) {
+        key = Save()->EntryChara(kind, 0, false);
+        if (!key) return nullptr;
+        engine::GameObject* go = NormalCharaPrefab::Create(nullptr);
+        // The figure is drawn in pixels; the visitor's figure scale gives it
+        // its stage size.
+        if (go) go->transform()->SetLocalScale(engine::Vector3::one() * kFigureScale);
+        auto* chara = go ? go->GetComponent<NormalChara>() : nullptr;
+        return chara;
+    }
+    // Starts the creature made last with its flower records in place.
+    static void Start(NormalChara* chara, Vector3 at) {
+        chara->InitWandering(key, at);
+        Frames(3);
+    }
+    // A variation of a size-1 kind, the nth one.
+    static const FlowerVariationOds* Variation(int nth = 0) {
+        for (const auto& row : FlowerVariationOds::Table()) {
+            if (row.Size() != 1 || row.FlowerId() >= 1100) continue;
+            if (nth-- == 0) return &row;
+        }
+        return nullptr;
+    }
+    static void Bloom(int hole, int createdDaysAgo = 0) {
+        const FlowerVariationOds* v = Variation(hole);
+        Save()->SetCharaFlower(key, hole,
+                               Save::FlowerData::CreateData(*v, Save::GrowthType::FromSeed, 0,
+                                                            FlowerBase::GameDay(TimeUtil::GetCurrentTime(true)) -
+                                                                createdDaysAgo),
+                               false);
+    }
+    static void Grow(int hole) {
+        Save()->SetCharaFlower(key, hole, Save::GrowthData::Create(*Variation(hole), 1001, TimeUtil::GetCurrentTime()),
+                               false);
+    }
+    static int Held(int hole) { return Save()->GetItemCount(Variation(hole)->ItemId()); }
+    // The screen point of the creature's middle.
+    static Vector2 On(const NormalChara* chara) {
+        const Vector3 p = engine::Camera::main()->WorldToScreenPoint(chara->rendererBounds().center);
+        return {p.x, p.y};
+    }
+    static std::string Playing(const engine::Ref<NormalChara>& chara) {
+        return chara && chara->anim() ? chara->anim()->currentAnimName() : std::string();
+    }
+    // Frames until the condition holds, at most limit.
+    static bool FramesUntil(const std::function<bool()>& done, int limit = 300) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Frame();
+        }
+        return done();
+    }
+
+    static inline std::shared_ptr<Save::CharaHash> key;
+    static constexpr float kFigureScale = 1.0f / 32.0f;
+
     // A place tagged "Field" with that plot id.
     static TestField* AddField(int id, Vector3 at) {
         engine::GameObject* go = engine::GameObject::Create("Field" + std::to_string(id));
