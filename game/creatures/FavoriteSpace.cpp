@@ -31,6 +31,7 @@ FavoriteSpace* FavoriteSpace::SetUp(engine::GameObject* go) {
     if (!go) return nullptr;
     if (auto* existing = go->GetComponent<FavoriteSpace>()) return existing;
     go->SetTag(kPlaceTag);
+    go->SetLayer(kLayer);
     engine::BoxCollider* box = go->GetComponent<engine::BoxCollider>();
     if (!box) {
         box = go->AddComponent<engine::BoxCollider>();

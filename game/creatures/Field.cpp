@@ -61,6 +61,7 @@ bool SameKey(const FieldBase::CharaHashPtr& a, const FieldBase::CharaHashPtr& b)
 Field* Field::SetUp(engine::GameObject* go) {
     if (!go) return nullptr;
     if (auto* existing = go->GetComponent<Field>()) return existing;
+    go->SetLayer(kLayer);
     if (!go->GetComponent<engine::BoxCollider>()) go->AddComponent<engine::BoxCollider>()->SetSize(kTouchBox);
     engine::GameObject* mark = engine::GameObject::Create("EmptyMark", go->transform());
     mark->transform()->SetSiblingIndex(0);

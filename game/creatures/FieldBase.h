@@ -21,6 +21,9 @@ class FieldBase : public engine::Behaviour, public IField {
 public:
     using CharaHashPtr = std::shared_ptr<Save::CharaHash>;
 
+    // The layer of place objects: a dropped creature's ray looks for it.
+    static constexpr int kLayer = 9;
+
     // The creature object standing here; null when none.
     engine::Ref<NormalChara> chara;
 

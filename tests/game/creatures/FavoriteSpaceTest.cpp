@@ -37,6 +37,7 @@ TEST_F(FavoriteSpaceTest, IsAPlaceThatCarriedCreaturesFind) {
     FavoriteSpace* space = MakeSpace();
     EXPECT_EQ(space->fieldId(), -1);
     EXPECT_EQ(space->gameObject()->tag(), Field::kTag);
+    EXPECT_EQ(space->gameObject()->layer(), FieldBase::kLayer);
     EXPECT_EQ(space->collider.get(), space->GetComponent<engine::BoxCollider>());
     EXPECT_EQ(FavoriteSpace::SetUp(space->gameObject()), space) << "set up once";
 }

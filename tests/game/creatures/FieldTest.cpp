@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FieldWorld.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/core/UtilRandom.h"
 #include "game/data/master/SeedOds.h"
 #include "game/data/save/CharaHashCore.h"
@@ -248,6 +249,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, FieldMarkTest,
                          ::testing::Values(MarkCase{"empty, guide on", true, false, true},
                                            MarkCase{"empty, guide off", false, false, false},
                                            MarkCase{"sown, guide on", true, true, false}));
+
+TEST_F(FieldTest, AGardenFieldIsATouchablePlaceThatCarriedCreaturesFind) {
+    Field* field = MakeField();
+    EXPECT_EQ(field->gameObject()->layer(), FieldBase::kLayer);
+    EXPECT_NE(field->GetComponent<engine::BoxCollider>(), nullptr);
+    ASSERT_NE(field->GetComponent<TouchTrigger>(), nullptr);
+    EXPECT_EQ(Field::SetUp(field->gameObject()), field) << "set up once";
+    field->GetComponent<TouchTrigger>()->shortTouch.Invoke();
+    EXPECT_EQ(Field::currentField.get(), field) << "a short tap opens the seed window";
+}
 
 TEST_F(FieldTest, ALeavingCreatureUncoversTheSeedOrTheSoil) {
     Field* field = MakeField();
