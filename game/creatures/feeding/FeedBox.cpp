@@ -62,6 +62,7 @@ const std::vector<int>& FeedBox::GetFeedIds() { return FeedRefund::PlaceFeeds(Pl
 
 void FeedBox::OnEnable() {
     entered_ = true;
+    enteredRoom_ = PlaceRoom();
     CheckCharaAsync().Forget();
 }
 
@@ -80,7 +81,8 @@ void FeedBox::Leave() {
     // runs outside any frame) keeps the dishes for the next visit; only a
     // creature leaving while the scene runs takes its feed back to the player.
     if (!Store() || SceneLoader::isLoading() || !engine::World::InFrame()) return;
-    RecoveryAllFeed();
+    // The place it served, whatever room the stage shows by now.
+    FeedRefund::ReturnAll(enteredRoom_);
 }
 
 engine::Task<void> FeedBox::CheckCharaAsync() {

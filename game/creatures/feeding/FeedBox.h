@@ -142,6 +142,8 @@ private:
 
     // Became active and has not given its row back since.
     bool entered_ = false;
+    // The room it became active in (-1: the favourite space).
+    int enteredRoom_ = -1;
     // The window closed and its re-check has not run yet.
     bool windowCheckPending_ = false;
 };

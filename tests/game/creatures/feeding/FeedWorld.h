@@ -51,15 +51,20 @@ protected:
         RoomSceneWorld::TearDown();
     }
 
-    // Room 0 with an own creature of that hole layout; its box, once it has
-    // looked for the creature. Null when the room did not come.
+    // Room 0, freshly loaded, with an own creature of that hole layout; its
+    // box, active and past its look for the creature. Null when the room did
+    // not come.
     FeedBox* OpenFeedRoom(int holesLayout = 0) {
-        key = Save().EntryChara(0, holesLayout, true);
+        // A room already on show would not load again.
+        if (Active() == StagioScene::Room && !OpenRoom(1)) return nullptr;
+        // One creature a test: the save has room for only a few.
+        if (!key || keyLayout != holesLayout) key = Save().EntryChara(0, holesLayout, true);
+        keyLayout = holesLayout;
         Save().SetRoomChara(0, key, true);
         RoomScene* scene = OpenRoom(0);
         if (!scene || !scene->feedBox) return nullptr;
         FeedBox* box = scene->feedBox->GetComponent<FeedBox>();
-        if (!box) return nullptr;
+        if (!box || !box->isActiveAndEnabled()) return nullptr;
         Frame();
         return box;
     }
@@ -102,6 +107,7 @@ protected:
     }
 
     std::shared_ptr<Save::CharaHash> key;
+    int keyLayout = -1;
     std::vector<Meal> meals;
 };
 
