@@ -23,6 +23,7 @@ engine::GameObject* MakeBody(engine::Transform* parent) {
 engine::GameObject* NormalCharaPrefab::Create(engine::Transform* parent) {
     engine::GameObject* root = engine::GameObject::Create(kName, parent);
     root->SetTag(kTag);
+    root->transform()->SetLocalScale(engine::Vector3::one() * kScale);
     // The holder comes first; the body is put before it when it is built.
     engine::GameObject::Create(kFlowerHolder, root);
 

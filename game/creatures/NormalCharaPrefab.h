@@ -15,6 +15,9 @@ public:
     static constexpr const char* kFlowerHolder = "Flowers";
     // The body figure shared by every ordinary kind, made by its own template.
     static constexpr const char* kBodyTemplate = CharaBodyPrefab::NormalBody;
+    // A figure unit is 1/32 of a world unit: the body is about three units
+    // wide, the size the blooms on the back are drawn for.
+    static constexpr float kScale = 1.0f / 32.0f;
 
     static engine::GameObject* Create(engine::Transform* parent);
     // Makes the template known to the template bundle.
