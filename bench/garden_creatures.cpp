@@ -99,6 +99,8 @@ public:
             stuck_ = true;
             return;
         }
+        if (!sent_) start_ = chara_->transform()->position();
+        sent_ = true;
         mover->SetEnabled(true);
         // Without a path the mover calls back at once; that must not loop.
         sending_ = true;
@@ -108,9 +110,11 @@ public:
         if (chara_->anim()) chara_->anim()->ChangeAnim(std::string(Character::WalkAnimation));
     }
 
+    // Under way (or past an arrival) and away from where it was sent off.
     bool walking() const {
         const CharaMover* mover = chara_ ? chara_->charaMover() : nullptr;
-        return !stuck_ && mover && (mover->IsMove() || arrivals_ > 0);
+        if (stuck_ || !mover || !(mover->IsMove() || arrivals_ > 0)) return false;
+        return engine::Vector3::Distance(chara_->transform()->position(), start_) > kMoved;
     }
     int arrivals() const { return arrivals_; }
 
@@ -125,8 +129,12 @@ private:
         Send();
     }
 
+    static constexpr float kMoved = 0.05f;
+
     engine::Ref<NormalChara> chara_;
     engine::Vector3 ends_[2];
+    engine::Vector3 start_;
+    bool sent_ = false;
     int leg_ = 0;
     int arrivals_ = 0;
     bool sending_ = false;
