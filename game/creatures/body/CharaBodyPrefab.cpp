@@ -2,7 +2,7 @@
 
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/creatures/body/CharaFigure.h"
+#include "game/creatures/anim/CharaFigure.h"
 
 namespace LocalApplication {
 

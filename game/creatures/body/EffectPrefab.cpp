@@ -3,7 +3,7 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "game/core/PrefabId.h"
 #include "game/creatures/anim/AnimeController.h"
-#include "game/creatures/body/CharaFigure.h"
+#include "game/creatures/anim/CharaFigure.h"
 
 namespace LocalApplication {
 

@@ -9,7 +9,7 @@
 #include "game/core/AssetBundleId.h"
 #include "game/core/ResourceManager.h"
 #include "game/creatures/anim/AnimeController.h"
-#include "game/creatures/body/CharaFigure.h"
+#include "game/creatures/anim/CharaFigure.h"
 
 namespace LocalApplication {
 namespace {

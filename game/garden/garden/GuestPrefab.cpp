@@ -5,17 +5,16 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SortingGroup.h"
-#include "engine/render/SpriteRenderer.h"
 #include "game/core/PrefabId.h"
-#include "game/core/ResourceManager.h"
-#include "game/garden/garden/GuestAnimeStandIn.h"
+#include "game/creatures/anim/AnimeController.h"
+#include "game/creatures/anim/CharaFigure.h"
 #include "game/garden/garden/GuestChara.h"
 #include "game/garden/stage/StageSceneParts.h"
 #include "game/garden/stage/TouchTrigger.h"
 
 namespace LocalApplication {
 
-engine::GameObject* GuestPrefab::Create(const char* name, const char* picture, engine::Transform* parent) {
+engine::GameObject* GuestPrefab::Create(const char* name, const char* figure, engine::Transform* parent) {
     engine::GameObject* root = engine::GameObject::Create(name, parent);
     root->SetTag(IGuestSeat::kTag);
     auto* sorting = root->AddComponent<engine::SortingGroup>();
@@ -25,11 +24,10 @@ engine::GameObject* GuestPrefab::Create(const char* name, const char* picture, e
     engine::GameObject* drawn = engine::GameObject::Create("Anime", root);
     // Stage sprites stand square to the tilted camera.
     drawn->transform()->SetLocalRotation(engine::Quaternion::Euler(StageSceneParts::kCameraTilt, 0.0f, 0.0f));
-    auto* renderer = drawn->AddComponent<engine::SpriteRenderer>();
-    renderer->SetSprite(ResourceManager::GetSprite(kGuestAtlas, picture));
+    CharaFigure::Create(figure, drawn->transform());
 
-    auto* anime = root->AddComponent<GuestAnimeStandIn>();
-    anime->picture = renderer;
+    auto* anime = root->AddComponent<AnimeController>();
+    anime->Init();
     auto* guest = root->AddComponent<GuestChara>();
     guest->anime = anime;
     guest->sorting = sorting;
@@ -41,11 +39,11 @@ engine::GameObject* GuestPrefab::Create(const char* name, const char* picture, e
 }
 
 engine::GameObject* GuestPrefab::CreateMivi(engine::Transform* parent) {
-    return Create(PrefabId::Mivi, kMiviPicture, parent);
+    return Create(PrefabId::Mivi, kMiviFigure, parent);
 }
 
 engine::GameObject* GuestPrefab::CreateGaruno(engine::Transform* parent) {
-    return Create(PrefabId::Garuno, kGarunoPicture, parent);
+    return Create(PrefabId::Garuno, kGarunoFigure, parent);
 }
 
 void GuestPrefab::Register() {

@@ -10,7 +10,7 @@
 #include "game/core/UtilScene.h"
 #include "game/creatures/anim/AnimeController.h"
 #include "game/creatures/body/CharaBodyPrefab.h"
-#include "game/creatures/body/CharaFigure.h"
+#include "game/creatures/anim/CharaFigure.h"
 #include "game/creatures/body/CharaFlowerPrefab.h"
 #include "game/creatures/body/CharacterBase.h"
 #include "game/creatures/body/EffectPrefab.h"

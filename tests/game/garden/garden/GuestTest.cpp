@@ -5,7 +5,7 @@
 #include <set>
 
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Renderer.h"
 #include "game/core/CameraUtil.h"
 #include "engine/render/SortingGroup.h"
 #include "game/garden/garden/GardenWorld.h"
@@ -84,7 +84,7 @@ TEST_F(GuestTest, ATapPlaysTheCryOnceUntilItHasEnded) {
     while (PanelBuilder::CloseNewestPanel()) Frames(2);  // the day's dialogs
     auto* guest = engine::GameObject::FindWithTag(IGuestSeat::kTag)->GetComponent<GuestChara>();
     ASSERT_NE(guest, nullptr);
-    const auto* picture = guest->GetComponentInChildren<engine::SpriteRenderer>();
+    const auto* picture = guest->GetComponentInChildren<engine::Renderer>();
     ASSERT_NE(picture, nullptr);
     const engine::Vector3 onScreen = CameraUtil::GetMainCamera()->WorldToScreenPoint(picture->bounds().center);
     Tap({onScreen.x, onScreen.y});

@@ -1,4 +1,4 @@
-#include "game/creatures/body/CharaFigure.h"
+#include "game/creatures/anim/CharaFigure.h"
 
 #include <map>
 #include <set>
