@@ -3,8 +3,9 @@
 // bundles, a fresh save, a Tokyo device and a manual game clock) with the
 // flower template registered and a small creature figure of our own: a body
 // part, the back locator (child 1) and the ribbon locator (child 2), the
-// idle animations with a right-facing twin of "ひくひく", the walk, and
-// "hide", which steps the back and the ribbon to the origin and back.
+// idle animations with a right-facing twin of "ひくひく", the walk, "tilt",
+// which turns the back, and "hide", which steps the back and the ribbon to
+// the origin and back.
 #include <memory>
 #include <string>
 
@@ -40,6 +41,8 @@ inline constexpr const char* kFigure = R"({
     {"name": "首傾げる", "frames": [0, 9], "tracks": []},
     {"name": "寝る", "frames": [0, 9], "tracks": []},
     {"name": "歩く", "frames": [0, 9], "tracks": []},
+    {"name": "tilt", "frames": [0, 10], "tracks": [
+      {"part": "back", "rotation": [{"f": 0, "v": 0}, {"f": 10, "v": 30}]}]},
     {"name": "hide", "frames": [0, 30], "tracks": [
       {"part": "back", "position": [{"f": 0, "v": [0, 1.2], "step": true}, {"f": 10, "v": [0, 0], "step": true},
                                     {"f": 20, "v": [0, 1.3], "step": true}]},

@@ -98,6 +98,18 @@ TEST_F(CharacterTest, TheHolderShowsOnTheBackAtTheEndOfTheNextFrame) {
     EXPECT_EQ(holder->localPosition(), engine::Vector3(0.0f, 1.2f, 0.0f));
 }
 
+TEST_F(CharacterTest, TheHolderTurnsWithTheBack) {
+    auto key = PlantedChara();
+    Save()->SetCharaFlower(key, 0, Growing(Variation(kVariation)), false);
+    TestChara* chara = StartChara(key);
+    Frames(2);
+    chara->anime->ChangeAnim("tilt");
+    Frames(6);
+    const engine::Transform* back = chara->body()->transform()->GetChild(CharacterBase::BackPart);
+    EXPECT_GT(std::abs(back->localEulerAngles().z), 1.0f) << "the back has turned";
+    EXPECT_EQ(chara->flowerHolder()->localRotation(), back->localRotation());
+}
+
 TEST_F(CharacterTest, ABackAtTheOriginHidesTheFlowersAndTheRibbonUntilItMovesAway) {
     auto key = GiftChara(kKind);
     Save()->SetCharaFlower(key, 0, Growing(Variation(kVariation)), false);
