@@ -1,5 +1,6 @@
 // A garden field with real creatures on the headless game: the free visitor
-// takes a freshly sown field and walks there.
+// takes a freshly sown field and walks there, a carried creature is taken
+// down only on an empty field, and a freed field calls in lost creatures.
 #include <gtest/gtest.h>
 
 #include "NormalCharaWorld.h"
@@ -55,6 +56,26 @@ TEST_F(FieldArrivalTest, TheFreeVisitorTakesASownFieldAndWalksThere) {
     EXPECT_TRUE(*Save().GetFieldChara(0) == *key);
     EXPECT_EQ(field->chara.get(), visitor);
     ASSERT_TRUE(FramesUntil([&] { return visitor->fieldBase() == field; }, 900));
+}
+
+TEST_F(FieldArrivalTest, ACarriedCreatureIsTakenDownOnlyOnAnEmptyField) {
+    AddGround();
+    NormalChara* carried = MakeChara(1);
+    ASSERT_NE(carried, nullptr);
+    Save().AddField(5, true);
+    Save().SetChara(5, key, true);
+    carried->InitWandering(key, {-3, 0, -3});
+    Field* field = MakeField({3, 0, 3});
+    Save().AddSeed(0, 1000, engine::TimeSpan::FromHours(1.0), true);
+    EXPECT_FALSE(field->CharaTakeDown(carried)) << "a sown field";
+    EXPECT_EQ(field->chara.get(), nullptr);
+    Save().SetEmptyField(0, true);
+    EXPECT_TRUE(field->CharaTakeDown(carried));
+    EXPECT_EQ(field->chara.get(), carried);
+    EXPECT_EQ(Save().GetFieldChara(5), nullptr);
+    ASSERT_NE(Save().GetFieldChara(0), nullptr);
+    EXPECT_TRUE(*Save().GetFieldChara(0) == *key);
+    EXPECT_FALSE(field->renderer()->enabled()) << "an occupied field hides its soil";
 }
 
 class FieldLostTest : public FieldArrivalTest, public ::testing::WithParamInterface<bool> {};
