@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,9 @@ BENCHMARK(BM_BuildGardenMesh)->Arg(0)->Arg(8)->Unit(benchmark::kMillisecond);
 
 // The floor's extent, for walk ends that lie on it whatever the layout.
 engine::NavBox MeshBox(const std::vector<engine::NavPolygon>& polygons) {
-    engine::Vector3 low = polygons.front().vertices.front();
-    engine::Vector3 high = low;
+    constexpr float far = std::numeric_limits<float>::max();
+    engine::Vector3 low{far, far, far};
+    engine::Vector3 high{-far, -far, -far};
     for (const auto& polygon : polygons) {
         for (const engine::Vector3& v : polygon.vertices) {
             low = {std::min(low.x, v.x), std::min(low.y, v.y), std::min(low.z, v.z)};
