@@ -13,6 +13,7 @@
 #include "game/core/UtilRandom.h"
 #include "game/creatures/feeding/FeedContent.h"
 #include "game/creatures/hooks/CareHooks.h"
+#include "game/menu/dialogs/AppUtilTutorial.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/CameraUtil.h"
@@ -431,6 +432,58 @@ TEST_F(FeedBalloonTest, AFullBackOffersTheCareSceneOrOpensTheWindowAnyway) {
     Frames(3);
     ASSERT_NE(box->feedPanel.get(), nullptr);
     EXPECT_TRUE(box->isFlower());
+}
+
+}  // namespace
+}  // namespace LocalApplication::feedtest
+
+namespace LocalApplication::feedtest {
+namespace {
+
+class FeedLessonTest : public FeedWindowTest {
+protected:
+    void SetUp() override {
+        FeedWindowTest::SetUp();
+        Save().SetProgressFlag(ProgressId::FeedBoxTutorial, false, true);
+        Save().SetProgressFlag(ProgressId::CrossBreedingTutorial, false, true);
+    }
+    // Reads the lesson windows through; false when they never end.
+    bool ReadLessons() {
+        for (int i = 0; i < 20 && AppUtil::IsShowingTutorialDialog(); ++i) {
+            PressButton* read = nullptr;
+            for (PressButton* b : engine::Object::FindObjectsOfType<PressButton>()) {
+                if (SpriteOf(b->gameObject()) == "check") read = b;
+            }
+            if (read) Tap(read->gameObject());
+            Frames(2);
+        }
+        return !AppUtil::IsShowingTutorialDialog();
+    }
+};
+
+// The feed-box lesson comes first; the cross-breeding one once a second dish
+// exists. Each flag is set only after its windows were read.
+TEST_F(FeedLessonTest, TheFeedingLessonsShowOnceAndMarkThemselvesAfterwards) {
+    FeedBox* box = OpenFeedRoom(0);
+    ASSERT_NE(box, nullptr);
+    Save().Data()->DishCount = 1;
+    ASSERT_NE(OpenWindow(box), nullptr);
+    EXPECT_TRUE(AppUtil::IsShowingTutorialDialog());
+    EXPECT_FALSE(Save().IsProgressFlag(ProgressId::FeedBoxTutorial));
+    ASSERT_TRUE(ReadLessons());
+    EXPECT_TRUE(Save().IsProgressFlag(ProgressId::FeedBoxTutorial));
+    EXPECT_FALSE(Save().IsProgressFlag(ProgressId::CrossBreedingTutorial));
+    CloseWindow(box);
+
+    ASSERT_NE(OpenWindow(box), nullptr);
+    EXPECT_FALSE(AppUtil::IsShowingTutorialDialog());
+    CloseWindow(box);
+
+    Save().UpgradePlaceDish(2, true);
+    ASSERT_NE(OpenWindow(box), nullptr);
+    EXPECT_TRUE(AppUtil::IsShowingTutorialDialog());
+    ASSERT_TRUE(ReadLessons());
+    EXPECT_TRUE(Save().IsProgressFlag(ProgressId::CrossBreedingTutorial));
 }
 
 }  // namespace
