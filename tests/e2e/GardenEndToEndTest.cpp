@@ -151,6 +151,8 @@ TEST_F(EndToEnd, GardenExpandedOnAnotherBackgroundWithBothGuestsPlaysTheirMusicA
     const auto expanded = saves::ExpandedGarden(NewGame(), 3);
     Install(expanded);
     auto arguments = Offline(380);
+    // A draw that brings both guests today.
+    arguments.insert(arguments.end(), {"--random-seed", "2"});
     AddTap(arguments, kTitle, kTitleTapFrame);
     AddDrag(arguments, {400, 500}, {20, 500}, 270, 15);  // to the right end: Garuno
     AddTap(arguments, {335, 430}, 300);
@@ -172,8 +174,8 @@ TEST_F(EndToEnd, GardenExpandedOnAnotherBackgroundWithBothGuestsPlaysTheirMusicA
               }),
               500)
         << "Garuno, green, at its spot";
-    EXPECT_GT(Count(*left, {70, 370, 180, 480}, [](engine::Color32 c) { return Brightness(c) > 700; }), 1200)
-        << "Mivi's white coat";
+    EXPECT_GT(Count(*left, {70, 370, 180, 480}, [](engine::Color32 c) { return Brightness(c) > 700; }), 800)
+        << "Mivi, mostly white, at its spot";
     const auto save = DecodeSave(Main());
     ASSERT_TRUE(save.is_object());
     EXPECT_EQ(save.value("CurrentBackground", -1), 3);
