@@ -68,7 +68,7 @@ TEST_F(CarryTest, DroppedOnItsOwnPlaceItSitsThereAgainWithoutAnyCheck) {
     // The place's touch box, on the fields' layer, under where the finger lets go.
     field->gameObject()->SetLayer(9);
     auto* box = field->gameObject()->AddComponent<engine::BoxCollider>();
-    box->SetSize({8.0f, 8.0f, 8.0f});
+    box->SetSize({8.0f, 0.1f, 8.0f});
     Frame();
     NormalChara* chara = MakeCreature(2);
     ASSERT_NE(chara, nullptr);
@@ -86,7 +86,14 @@ TEST_F(CarryTest, DroppedOnItsOwnPlaceItSitsThereAgainWithoutAnyCheck) {
     EXPECT_EQ(chara->transform()->parent(), nullptr);
     if (sort) EXPECT_EQ(sort->sortingOrder(), 32767);
     pointers->Move(at + Vector2(10.0f, 0.0f));
+    // The place under the carried creature is found on the fields' layer.
+    FieldBase* under = nullptr;
+    EXPECT_TRUE(chara->GetHitField(under));
+    EXPECT_EQ(under, field);
     pointers->Up(at + Vector2(10.0f, 0.0f));
+    // Seated at once, not walked back.
+    EXPECT_TRUE(NormalChara::IsWaitAnimation(chara->anim()->currentAnimName())) << chara->anim()->currentAnimName();
+    EXPECT_TRUE(chara->colliderEnabled());
     Frame();
     EXPECT_EQ(chara->fieldBase(), field);
     EXPECT_NEAR(chara->transform()->position().x, field->fieldPosition().x, 1e-4f);
