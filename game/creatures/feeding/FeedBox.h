@@ -59,6 +59,11 @@ public:
     static constexpr const char* FullText =
         "これ以上エサをあげることができません\nエサをあげる場合は\nおていれで植物を抜いてください";
     static constexpr const char* RecoveryText = "ここにいどうさせると回収";
+    // Shared by the balloon and the window.
+    static constexpr const char* SeedTabSprite = "icon_tane";
+    static constexpr const char* FlowerTabSprite = "icon_hana";
+    static constexpr const char* BookSprite = "menu_illust";
+    static constexpr int PictureBookFlowerTab = 1;
 
     engine::Ref<engine::SpriteRenderer> renderer;
     // The creature object that eats here; null when none was found.

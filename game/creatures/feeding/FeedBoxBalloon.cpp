@@ -24,11 +24,7 @@ namespace LocalApplication {
 namespace {
 
 constexpr const char* kBalloonSprite = "frame_1";
-constexpr const char* kSeedSprite = "icon_tane";
-constexpr const char* kFlowerSprite = "icon_hana";
-constexpr const char* kBookSprite = "menu_illust";
 constexpr const char* kHelpSprite = "icon_help";
-constexpr int kPictureBookFlowerTab = 1;
 
 bool ShowsHelp() {
     SaveDataManager* store = SaveDataManager::Instance();
@@ -70,20 +66,20 @@ void FeedBox::Click() {
     const bool help = ShowsHelp();
     const engine::Ref<FeedBox> self(this);
     const engine::Ref<engine::GameObject> ref(balloon);
-    BalloonButton(balloon, kSeedSprite, {0.3f, 0.72f}, help, [self, ref] {
+    BalloonButton(balloon, FeedBox::SeedTabSprite, {0.3f, 0.72f}, help, [self, ref] {
         if (ref) engine::Object::Destroy(ref.get());
         if (self) self->CreateFeedWindow(false, true);
     });
-    BalloonButton(balloon, kFlowerSprite, {0.7f, 0.72f}, help, [self, ref] {
+    BalloonButton(balloon, FeedBox::FlowerTabSprite, {0.7f, 0.72f}, help, [self, ref] {
         if (ref) engine::Object::Destroy(ref.get());
         if (self) self->CreateFeedWindow(true, true);
     });
     ButtonBuilder book;
-    book.SetImage(kBookSprite);
+    book.SetImage(FeedBox::BookSprite);
     book.SetSize(74.0f, 70.0f);
     book.SetAnchor(0.5f, 0.32f);
     book.SetParent(balloon);
-    book.SetAction([](PressButton*) { CareHooks::openIllustrationTab(kPictureBookFlowerTab); });
+    book.SetAction([](PressButton*) { CareHooks::openIllustrationTab(FeedBox::PictureBookFlowerTab); });
     book.Show();
     CheckWindowAsync(ref).Forget();
 }

@@ -43,11 +43,7 @@ using Flags = SaveDataManager::ProgressId;
 constexpr const char* kWindowSprite = "window_feed";
 constexpr const char* kSortSprite = "esa_sort";
 constexpr const char* kBackSprite = "back_button";
-constexpr const char* kSeedSprite = "icon_tane";
-constexpr const char* kFlowerSprite = "icon_hana";
-constexpr const char* kBookSprite = "menu_illust";
 constexpr const char* kRecoverySprite = "kaisyuu";
-constexpr int kPictureBookFlowerTab = 1;
 
 SaveDataManager* Store() { return SaveDataManager::Instance(); }
 
@@ -231,7 +227,7 @@ void FeedBox::BuildWindow(engine::Transform* windowTransform, bool flowerTab) {
     backButton.Show();
 
     ButtonBuilder tab;
-    tab.SetImage(flowerTab ? kSeedSprite : kFlowerSprite);
+    tab.SetImage(flowerTab ? FeedBox::SeedTabSprite : FeedBox::FlowerTabSprite);
     tab.SetSizeBySprite();
     tab.SetAnchor(1.0f, 0.0f);
     tab.SetPivot(0.5f, 0.0f);
@@ -242,7 +238,7 @@ void FeedBox::BuildWindow(engine::Transform* windowTransform, bool flowerTab) {
         self->SetIsFlower(!self->isFlower());
         if (pressed) {
             if (auto* image = pressed->gameObject()->GetComponent<engine::Image>()) {
-                image->SetSprite(ResourceManager::GetSprite(self->isFlower() ? kSeedSprite : kFlowerSprite));
+                image->SetSprite(ResourceManager::GetSprite(self->isFlower() ? FeedBox::SeedTabSprite : FeedBox::FlowerTabSprite));
                 image->SetNativeSize();
             }
         }
@@ -251,13 +247,13 @@ void FeedBox::BuildWindow(engine::Transform* windowTransform, bool flowerTab) {
     tab.Show();
 
     ButtonBuilder book;
-    book.SetImage(kBookSprite);
+    book.SetImage(FeedBox::BookSprite);
     book.SetSize(70.0f, 70.0f);
     book.SetAnchor(-1.0f, 0.0f);
     book.SetPivot(0.5f, 0.0f);
     book.SetPosition(460.0f, 10.0f);
     book.SetParent(window);
-    book.SetAction([](PressButton*) { CareHooks::openIllustrationTab(kPictureBookFlowerTab); });
+    book.SetAction([](PressButton*) { CareHooks::openIllustrationTab(FeedBox::PictureBookFlowerTab); });
     book.Show();
 
     SafeAreaResize* safe = Util::GetSafeArea();
