@@ -442,15 +442,14 @@ void NormalChara::OrganizePosition(bool isExpandGarden) {
         return;
     }
     if (!isExpandGarden && dynamic_cast<PlanterField*>(field_.get())) {
-        // The planter went with the old style.
+        // The planter went with the old style, and its field with it.
+        field_ = nullptr;
         if (!AnyPlant()) {
             SetEmptyField();
-            field_ = nullptr;
             SaveDataManager::Instance()->RemoveCharaData(charaHash(), true);
             engine::Object::Destroy(gameObject());
             return;
         }
-        field_ = nullptr;
         transform()->SetParent(nullptr);
         engine::Vector3 point;
         GetWanderingPos(point);
