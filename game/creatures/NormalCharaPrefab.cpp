@@ -1,10 +1,14 @@
 #include "game/creatures/NormalCharaPrefab.h"
 
 #include "engine/assets/TemplateRegistry.h"
+#include "engine/core/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/SortingGroup.h"
 #include "game/creatures/NormalChara.h"
 #include "game/creatures/anim/AnimeController.h"
+#include "game/creatures/body/DepthSorting.h"
 #include "game/creatures/walk/CharaMover.h"
+#include "game/garden/stage/StageSceneParts.h"
 #include "game/garden/stage/TouchTrigger.h"
 
 namespace LocalApplication {
@@ -24,6 +28,11 @@ engine::GameObject* NormalCharaPrefab::Create(engine::Transform* parent) {
     engine::GameObject* root = engine::GameObject::Create(kName, parent);
     root->SetTag(kTag);
     root->transform()->SetLocalScale(engine::Vector3::one() * kScale);
+    // A flat figure stands square to the tilted camera.
+    root->transform()->SetLocalRotation(engine::Quaternion::Euler(StageSceneParts::kCameraTilt, 0.0f, 0.0f));
+    // Body and flowers draw as one, in the stage's order for where it stands.
+    auto* sorting = root->AddComponent<engine::SortingGroup>();
+    root->AddComponent<DepthSorting>()->group = sorting;
     // The holder comes first; the body is put before it when it is built.
     engine::GameObject::Create(kFlowerHolder, root);
 

@@ -23,6 +23,7 @@
 #include "game/garden/services/CreatureServices.h"
 #include "game/garden/services/MenuServices.h"
 #include "game/garden/stage/CameraController.h"
+#include "game/garden/stage/StageSorting.h"
 
 namespace LocalApplication {
 namespace {
@@ -50,9 +51,6 @@ std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
 }
-
-// Stage objects nearer the camera draw later.
-int GroundSortingOrder(float z) { return static_cast<int>(std::lround(100.0f - 10.0f * z)); }
 
 }  // namespace
 
@@ -136,7 +134,7 @@ void GardenBackground::LayOutFields(const BackgroundItem& item) {
         engine::Transform* field = fields->GetChild(i);
         field->SetLocalPosition(offsets[static_cast<std::size_t>(i)]);
         if (auto* renderer = field->gameObject()->GetComponent<engine::SpriteRenderer>()) {
-            renderer->SetSortingOrder(GroundSortingOrder(field->position().z));
+            renderer->SetSortingOrder(StageSorting::OrderAt(field->position().z));
         }
     }
 }
@@ -198,7 +196,7 @@ void GardenBackground::LayOutParts(const BackgroundItem& item, float groundWidth
             case GardenPartsOds::PartsGardenFence: part->SetPosition(item.FencePos()); break;
             default: continue;
         }
-        if (part->sprite) part->sprite->SetSortingOrder(GroundSortingOrder(part->transform()->position().z));
+        if (part->sprite) part->sprite->SetSortingOrder(StageSorting::OrderAt(part->transform()->position().z));
         part->ChangeStyle();
     }
     for (const auto& ref : partsList_) {

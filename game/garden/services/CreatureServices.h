@@ -37,7 +37,7 @@ public:
 };
 
 // The player's own creature on the garden or in a room.
-class INormalChara : public ICharacter {
+class INormalChara : public virtual ICharacter {
 public:
     // Sets a new creature up from its key without a field, at the position
     // (a random point of the navigation mesh when it is zero).
