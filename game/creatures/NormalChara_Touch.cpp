@@ -1,6 +1,8 @@
 // The creature's answers to the finger: in each operation mode a touch
 // carries, waters, strokes or cuts it; without a mode a tap opens its menu.
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,17 +73,28 @@ engine::Task<void> FollowBackPart(engine::Ref<engine::GameObject> effect, engine
     }
 }
 
+// Plays name count times, then runs then, exactly once. When nothing can
+// play, then runs at once; the wrapper may still call back at the end of
+// the frame, which the guard swallows, so no reaction stays busy or runs twice.
+void PlayThen(AnimeController* player, const std::string& name, int count, std::function<void()> then) {
+    auto ran = std::make_shared<bool>(false);
+    AnimeController::CallBack once = [ran, then = std::move(then)] {
+        if (*ran) return;
+        *ran = true;
+        if (then) then();
+    };
+    if (!player || !player->ChangeAnim(name, count, once)) once();
+}
+
 }  // namespace
 
 void NormalChara::PlayReaction(const std::string& name, int count, std::function<void()> after) {
     const engine::Ref<NormalChara> self(this);
-    AnimeController::CallBack done = [self, after = std::move(after)] {
+    PlayThen(anim(), FacingAnimation(name), count, [self, after = std::move(after)] {
         if (!self) return;
         self->ChangeWait();
         if (after) after();
-    };
-    // Without a player nothing would call back; the reaction ends at once.
-    if (!anim() || !anim()->ChangeAnim(FacingAnimation(name), count, done)) done();
+    });
 }
 
 void NormalChara::OnStartTouch() {
@@ -215,12 +228,11 @@ void NormalChara::CutFlowers() {
     static const char* const kCutReactions[] = {"汗汗", "びっくり_short"};
     const std::string name = FacingAnimation(kCutReactions[Util::RandomInt(0, 1)]);
     const engine::Ref<NormalChara> self(this);
-    AnimeController::CallBack done = [self, leaving] {
+    PlayThen(anim(), name, 1, [self, leaving] {
         if (!self) return;
         if (leaving) self->LeaveAfterCut();
         else self->ChangeWait();
-    };
-    if (!anim() || !anim()->ChangeAnim(name, 1, done)) done();
+    });
 }
 
 engine::Task<void> NormalChara::CutFlowersAsync() {
@@ -258,7 +270,7 @@ void NormalChara::LeaveAfterCut() {
     }
     PlaySe(SoundId::se18_moguru);
     const engine::Ref<NormalChara> self(this);
-    AnimeController::CallBack dived = [self] {
+    PlayThen(anim(), FacingAnimation("潜る"), 1, [self] {
         if (!self) return;
         engine::Transform* t = self->transform();
         t->SetParent(nullptr, true);
@@ -268,12 +280,10 @@ void NormalChara::LeaveAfterCut() {
         if (CreatureServices::samplePosition) sampled = CreatureServices::samplePosition(ground, kLeaveSampleRadius, AllAreas);
         t->SetPosition(sampled ? *sampled : ground);
         PlaySe(SoundId::se19_tobidasu);
-        AnimeController::CallBack out = [self] {
+        PlayThen(self->anim(), self->FacingAnimation("戻る"), 1, [self] {
             if (self) self->ReturnBack();
-        };
-        if (!self->anim() || !self->anim()->ChangeAnim(self->FacingAnimation("戻る"), 1, out)) out();
-    };
-    if (!anim() || !anim()->ChangeAnim(FacingAnimation("潜る"), 1, dived)) dived();
+        });
+    });
 }
 
 void NormalChara::CreateEffect(const std::string& animeName, engine::Vector3 position) {

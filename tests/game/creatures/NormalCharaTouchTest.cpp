@@ -9,6 +9,8 @@
 #include "game/creatures/Skinship.h"
 #include "game/creatures/Watering.h"
 #include "game/data/master/HedgehogOds.h"
+#include "engine/anim/AnimDataReader.h"
+#include "engine/anim/AnimPlayer.h"
 #include "OperateWorld.h"
 
 namespace LocalApplication::operatetest {
@@ -185,6 +187,36 @@ TEST_F(NormalCharaTouchTest, TheBathUnderTheCanShowsOneSparkleAndWatersEveryFlow
         if (chara->transform()->GetChild(i)->gameObject()->name() == PrefabId::Effect) ++sparkles;
     }
     EXPECT_EQ(sparkles, 1);
+}
+
+// A body that only idles: every reaction name is unknown to it.
+constexpr const char* kIdleOnlyFigure = R"({
+  "cellMaps": [{"name": "skin", "texture": "skin", "cells": [
+    {"name": "body", "uv": [0, 0, 1, 1], "size": [2, 1.5], "pivot": [0.5, 0]}]}],
+  "parts": [{"name": "body", "cell": "body", "position": [0, 0.01]}, {"name": "back", "position": [0, 1.2]}],
+  "animations": [
+    {"name": "ひくひく", "frames": [0, 9], "tracks": []}, {"name": "まばたき", "frames": [0, 9], "tracks": []},
+    {"name": "きょろきょろ", "frames": [0, 9], "tracks": []}, {"name": "首傾げる", "frames": [0, 9], "tracks": []},
+    {"name": "寝る", "frames": [0, 9], "tracks": []}]
+})";
+
+TEST_F(NormalCharaTouchTest, AReactionTheBodyCannotPlayEndsAtOnce) {
+    engine::TemplateRegistry::Register(NormalCharaPrefab::kBodyTemplate, [](engine::Transform* parent) {
+        static const std::shared_ptr<const engine::AnimData> data = engine::AnimDataReader::Read(kIdleOnlyFigure).data;
+        engine::GameObject* body = engine::GameObject::Create("p", parent);
+        body->AddComponent<engine::AnimPlayer>()->SetData(data);
+        return body;
+    });
+    NormalChara* chara = MakeCreature(1);
+    ASSERT_NE(chara, nullptr);
+    Start(chara, {0.0f, 0.0f, 0.0f});
+    CharaOperate* mode = Skinship::Create(chara, nullptr);
+    Frames(2);
+    chara->OnShortTouch();
+    Frame();
+    EXPECT_FALSE(chara->isReaction);
+    EXPECT_FALSE(mode->hasCaressingCharas());
+    EXPECT_TRUE(NormalChara::IsWaitAnimation(chara->anim()->currentAnimName()));
 }
 
 }  // namespace
