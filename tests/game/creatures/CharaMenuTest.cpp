@@ -11,6 +11,9 @@
 #include "game/creatures/Cutting.h"
 #include "game/ui/builders/PressButton.h"
 #include "game/ui/windows/UIUtilCoordinate.h"
+#include <cmath>
+
+#include "game/creatures/PlanterField.h"
 #include "OperateWorld.h"
 
 namespace LocalApplication::operatetest {
@@ -124,6 +127,45 @@ TEST_F(CharaMenuTest, TheCutButtonStartsCuttingAndLeavesTheMenuClosed) {
     EXPECT_TRUE(chara->colliderEnabled());
     // The mode keeps the menu and money hidden.
     EXPECT_FALSE(stage->sceneUi->activeSelf());
+}
+
+TEST_F(CharaMenuTest, OnAPlanterInTheUpperHalfTheMenuHangsBelowTheCreature) {
+    // A planter's field as the place; it never starts, only its kind counts.
+    engine::GameObject* planterObject = engine::GameObject::Create("PlanterField");
+    planterObject->SetActive(false);
+    auto* planterField = planterObject->AddComponent<PlanterField>();
+    struct Case {
+        const char* name;
+        float z;  // farther away stands higher on the screen
+        bool flipped;
+    };
+    const Case cases[] = {{"upper half", 7.0f, true}, {"lower half", -3.0f, false}};
+    int kind = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NormalChara* chara = MakeCreature(kind++);
+        ASSERT_NE(chara, nullptr);
+        Start(chara, {0.0f, 0.0f, c.z});
+        chara->SetField(planterField);
+        ASSERT_EQ(UIUtil::WorldPos2ScreenPos(chara->transform()->position()).y > 0.0f, c.flipped);
+        chara->OpenMenu();
+        Frame();
+        engine::GameObject* panel = chara->menuPanel();
+        ASSERT_NE(panel, nullptr);
+        const float zoom = CameraUtil::GetMainCamera()->orthographicSize() / 22.5f;
+        const Vector2 under = UIUtil::WorldPos2ScreenPos(chara->transform()->position());
+        const float expectedY = c.flipped ? under.y - 210.0f / zoom : under.y + 120.0f / zoom;
+        EXPECT_NEAR(static_cast<engine::RectTransform*>(panel->transform())->anchoredPosition().y, expectedY, 0.5f);
+        engine::Transform* frame = panel->transform()->Find("Frame");
+        ASSERT_NE(frame, nullptr);
+        EXPECT_NEAR(std::fabs(frame->localEulerAngles().z), c.flipped ? 180.0f : 0.0f, 0.01f);
+        engine::Transform* cut = panel->transform()->Find("CutButton");
+        ASSERT_NE(cut, nullptr);
+        EXPECT_FLOAT_EQ(static_cast<engine::RectTransform*>(cut)->anchorMin().y, c.flipped ? 0.4f : 0.6f);
+        chara->SetField(nullptr);
+        engine::Object::Destroy(chara->gameObject());
+        Frame();
+    }
 }
 
 }  // namespace
