@@ -477,11 +477,9 @@ void NormalChara::ReturnToField() {
 }
 
 void NormalChara::SetEmptyField() {
-    const int id = fieldId();
-    // The favourite space's dishes would go with it: they come back first,
-    // at the take-back prices.
-    if (id == SaveDataManager::FavoriteFieldId) IFeedBox::returnAllFeeds(SaveDataManager::FavoriteFieldId);
-    SaveDataManager::Instance()->SetEmptyField(id, true);
+    // The save gives the favourite space's dishes back first (see
+    // SaveDataManager::beforeFavoriteEmptied).
+    SaveDataManager::Instance()->SetEmptyField(fieldId(), true);
     if (FieldBase* place = field_.get()) {
         place->RemoveChara();
         if (auto* field = dynamic_cast<Field*>(place)) field->CheckLostCharaAsync().Forget();

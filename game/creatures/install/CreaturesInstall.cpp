@@ -4,6 +4,7 @@
 #include "game/core/scenes/TitleScene.h"
 #include "game/creatures/CharaOperate.h"
 #include "game/creatures/FavoriteSpace.h"
+#include "game/creatures/IFeedBox.h"
 #include "game/creatures/Field.h"
 #include "game/creatures/NormalCharaPrefab.h"
 #include "game/creatures/RareCharaPrefab.h"
@@ -17,6 +18,7 @@
 #include "game/creatures/flowers/FlowerList.h"
 #include "game/creatures/flowers/FlowerTimerPrefab.h"
 #include "game/creatures/install/TitleCharacters.h"
+#include "game/data/save/SaveDataManager.h"
 #include "game/data/save/WitherNotification.h"
 
 namespace LocalApplication {
@@ -41,6 +43,8 @@ void CreaturesInstall::Install() {
     // Feeding: the favourite space's and the room's feed boxes, their meals
     // and the feed cell.
     FeedingInstall::Install();
+    // Whoever empties the favourite space, its dishes go back first.
+    SaveDataManager::beforeFavoriteEmptied = [] { IFeedBox::returnAllFeeds(SaveDataManager::FavoriteFieldId); };
     // Fields: the garden's fields and favourite space get their creature
     // side as the garden is built, the garden clears the carried seed when
     // it starts, and the seed window's cell template.

@@ -35,6 +35,11 @@ public:
     const std::vector<engine::Vector2>& Poses() const { return poses_; }
     const std::vector<Multi>& Multis() const { return multis_; }
 
+    // Whether a stored hole id names a place of this layout (-1 .. n+m-1);
+    // records at other ids (a forged gift) are ignored and kept.
+    bool Has(int holeId) const {
+        return holeId >= WholeBack && holeId < Count() + static_cast<int>(multis_.size());
+    }
     // The single holes a flower at that hole id covers; empty for an id the
     // layout does not have.
     std::vector<int> GetHoles(int holeId) const;

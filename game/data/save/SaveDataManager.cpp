@@ -22,6 +22,7 @@ using engine::DateTime;
 using engine::TimeSpan;
 
 std::function<SaveDataManager::CharaHashPtr()> SaveDataManager::freeChara;
+std::function<void()> SaveDataManager::beforeFavoriteEmptied;
 
 std::string SaveDataManager::path() const { return AppPath::GetSaveDataFilePath(FileName); }
 

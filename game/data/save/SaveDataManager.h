@@ -70,6 +70,10 @@ public:
     // The garden's wandering visitor, counted among the creatures that stand
     // somewhere; the garden sets it.
     static std::function<CharaHashPtr()> freeChara;
+    // Runs before the favourite space is emptied with dishes still filled, so
+    // that the feed boxes give them back to the player first; the
+    // creatures set it.
+    static std::function<void()> beforeFavoriteEmptied;
 
     // ---- currencies, clock marks, support number, progress ----
     int GetGold();

@@ -49,13 +49,18 @@ std::vector<int> SaveDataManager::GetEmptyHoles(const CharaHashPtr& charaHash) {
     const auto chara = GetCharaId(charaHash);
     if (!chara || !chara->Flowers()) return {};
     const auto& flowers = *chara->Flowers();
-    if (std::any_of(flowers.begin(), flowers.end(), [](const auto& entry) { return entry.first < 0; })) return {};
+    if (std::any_of(flowers.begin(), flowers.end(),
+                    [](const auto& entry) { return entry.first == HolePositions::WholeBack; }))
+        return {};
     const HolePositions* layout = HolesData::Instance()[chara->HolesId()];
     if (!layout) return {};
     std::vector<bool> covered(static_cast<std::size_t>(layout->Count()), false);
-    for (const auto& [key, flower] : flowers)
+    // Records at ids the layout lacks (a forged gift) cover nothing.
+    for (const auto& [key, flower] : flowers) {
+        if (!layout->Has(key)) continue;
         for (int hole : layout->GetHoles(key))
             if (hole >= 0 && hole < layout->Count()) covered[static_cast<std::size_t>(hole)] = true;
+    }
     std::vector<int> empty;
     for (int i = 0; i < layout->Count(); ++i)
         if (!covered[static_cast<std::size_t>(i)]) empty.push_back(i);

@@ -123,6 +123,7 @@ void SaveDataManager::SetChara(int fieldId, CharaHashPtr charaHash, bool doSave)
 void SaveDataManager::SetEmptyField(int fieldId, bool doSave) {
     if (fieldId == FavoriteFieldId) {
         auto& favorite = Data()->FavoriteData;
+        if (favorite && !favorite->Feeds.empty() && beforeFavoriteEmptied) beforeFavoriteEmptied();
         if (!favorite) favorite = Save::FavoriteData::Create();
         favorite->CharaHash = nullptr;
         favorite->Feeds.clear();

@@ -437,30 +437,5 @@ TEST_F(NormalCharaTest, TutorialFlowersAreFourCloversAndWeedsInEveryOtherHole) {
     }
 }
 
-TEST_F(NormalCharaTest, GivingUpTheFavouriteSpaceReturnsItsDishesBeforeTheyAreCleared) {
-    NormalChara* chara = MakeChara();
-    ASSERT_NE(chara, nullptr);
-    chara->InitWandering(key, {1, 0, 1});
-    Save().SetChara(SaveDataManager::FavoriteFieldId, key, true);
-    ASSERT_EQ(chara->fieldId(), SaveDataManager::FavoriteFieldId);
-    std::vector<int> returnedFrom;
-    bool stillSeated = false;
-    IFeedBox::returnAllFeeds = [&](int room) {
-        returnedFrom.push_back(room);
-        stillSeated = Save::CharaHash::Equals(Save().GetFieldChara(SaveDataManager::FavoriteFieldId).get(), key.get());
-    };
-    chara->SetEmptyField();
-    EXPECT_EQ(returnedFrom, std::vector<int>{SaveDataManager::FavoriteFieldId});
-    EXPECT_TRUE(stillSeated);
-    EXPECT_EQ(Save().GetFieldChara(SaveDataManager::FavoriteFieldId), nullptr);
-    // A plot gives back nothing.
-    returnedFrom.clear();
-    StandField* field = AddField({1, 0, 1}, 3);
-    NormalChara* other = MakeChara(2);
-    other->Init(key, field, false);
-    other->SetEmptyField();
-    EXPECT_TRUE(returnedFrom.empty());
-}
-
 }  // namespace
 }  // namespace LocalApplication::creaturetest

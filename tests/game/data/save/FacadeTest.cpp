@@ -188,6 +188,9 @@ TEST_F(FacadeTest, EmptyHolesFollowTheLayout) {
     EXPECT_EQ(store->GetEmptyHoles(chara), (std::vector<int>{1, 2, 4, 5}));
     store->SetCharaFlower(chara, 6, Save::GrowthData::Create(1, Utc(2024, 3, 11), 1001), true);
     EXPECT_EQ(store->GetEmptyHoles(chara), (std::vector<int>{1, 2}));
+    // A forged hole id outside the layout covers nothing; only -1 is the whole back.
+    store->SetCharaFlower(chara, -5, Save::GrowthData::Create(1, Utc(2024, 3, 11), 1001), true);
+    EXPECT_EQ(store->GetEmptyHoles(chara), (std::vector<int>{1, 2}));
     store->SetCharaFlower(chara, -1, Save::GrowthData::Create(1, Utc(2024, 3, 11), 1001), true);
     EXPECT_TRUE(store->GetEmptyHoles(chara).empty());
 
@@ -196,6 +199,34 @@ TEST_F(FacadeTest, EmptyHolesFollowTheLayout) {
     store->RemoveFlower(chara, 2, false);
     EXPECT_TRUE(WitherNotification::Instance().IsReserved());
     EXPECT_TRUE(store->GetCharaFlowers(Key(777)).empty());
+}
+
+// Whoever empties the favourite space, its filled dishes are offered back
+// first, while the creature and the dishes are still there.
+TEST_F(FacadeTest, EmptyingTheFavouriteSpaceOffersItsDishesBackFirst) {
+    const auto chara = store->EntryChara(0, 0, true);
+    store->SetChara(SaveDataManager::FavoriteFieldId, chara, true);
+    store->AddField(0, true);
+    int offered = 0;
+    std::vector<int> feedsSeen;
+    SaveDataManager::beforeFavoriteEmptied = [&] {
+        ++offered;
+        feedsSeen = store->GetPlaceFeeds();
+        EXPECT_NE(store->GetFieldChara(SaveDataManager::FavoriteFieldId), nullptr);
+    };
+    store->SetEmptyField(SaveDataManager::FavoriteFieldId, true);
+    EXPECT_EQ(offered, 0) << "no dishes, nothing to give back";
+
+    store->SetChara(SaveDataManager::FavoriteFieldId, chara, true);
+    ASSERT_TRUE(store->AddPlaceFeed(10001, true));
+    store->SetEmptyField(0, true);
+    EXPECT_EQ(offered, 0) << "a plot has no dishes";
+    store->SetEmptyField(SaveDataManager::FavoriteFieldId, true);
+    EXPECT_EQ(offered, 1);
+    EXPECT_EQ(feedsSeen, std::vector<int>{10001});
+    EXPECT_TRUE(store->GetPlaceFeeds().empty());
+    EXPECT_EQ(store->GetFieldChara(SaveDataManager::FavoriteFieldId), nullptr);
+    SaveDataManager::beforeFavoriteEmptied = nullptr;
 }
 
 TEST_F(FacadeTest, DishCounts) {
