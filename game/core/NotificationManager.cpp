@@ -53,6 +53,8 @@ void NotificationManager::OnApplicationPause(bool paused) {
     }
     const engine::DateTime now = engine::DeviceClock::Now();
     for (NotificationType* type : notificationTypes()) {
+        // A change of this very frame has not been worked out at its end yet.
+        if (type->reserve()) type->CalcTime();
         if (type->PushTime() > now) notification_->Register(*type);
     }
 }

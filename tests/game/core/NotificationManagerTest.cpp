@@ -134,6 +134,17 @@ TEST_F(NotificationManagerTest, MarkedKindIsRecomputedOnceAtTheEndOfTheFrame) {
     EXPECT_EQ(reminder.calcs, 1);
 }
 
+// A flower changed in the frame the app goes to the background: the pause
+// schedules the new time, not the one worked out before.
+TEST_F(NotificationManagerTest, PauseWorksOutAKindMarkedInTheSameFrame) {
+    reminder.fireTime = engine::DeviceClock::Now().AddDays(1);
+    reminder.ReserveCalc();
+    engine::World::SetPaused(true);
+    ASSERT_EQ(Pending().size(), 1u);
+    EXPECT_EQ(Pending()[0].fireTime, reminder.fireTime.ToUniversalTime());
+    EXPECT_FALSE(reminder.reserve());
+}
+
 TEST_F(NotificationManagerTest, DueReminderIsShownOnceWhileInTheBackground) {
     engine::World::SetPaused(true);
     auto* desktop = dynamic_cast<DesktopLocalNotification*>(manager->notification());
