@@ -126,8 +126,10 @@ TEST_F(EndToEnd, GardenDayWarnsPaysZoomsPansVisitsTwoRoomsAndQuitsOnYes) {
     EXPECT_GT(Count(*roomOne, kStage, wood), 40000) << "the room's wooden wall";
     EXPECT_GT(Changed(*roomOne, *roomTwo, kRoomTile), 0.05) << "the tile shows the other room's number";
     EXPECT_LT(Changed(*roomOne, *roomTwo, kStage), 0.02) << "both rooms have the default wall and floor";
-    EXPECT_LT(Changed(*panned, *back, kStage), 0.02) << "the garden's camera as it was left";
-    EXPECT_LT(Changed(*panned, *stayed, kStage), 0.02) << "NO leaves the garden as it was";
+    // The creature on its plot keeps moving (idles, blinks, turns); a pan or
+    // zoom would change far more.
+    EXPECT_LT(Changed(*panned, *back, kStage), 0.05) << "the garden's camera as it was left";
+    EXPECT_LT(Changed(*panned, *stayed, kStage), 0.05) << "NO leaves the garden as it was";
 
     const auto sounds = Sounds(run);
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "se04_cancel"), 3) << "the back key, NO, the back key";
