@@ -98,4 +98,30 @@ inline json ExpandedGarden(json save, int background) {
     return save;
 }
 
+// Progress flags 1 to 15: the lessons of the creatures' modes, the survey,
+// the care screens, the favourite space and the feed box are over.
+constexpr std::uint32_t kCreatureLessons = 0xFFFEu;
+// "ちいさなたね": seed 1 as an item.
+constexpr int kSmallSeedItem = 1001;
+
+// The small garden after every lesson: an own creature with free holes (a
+// tulip on hole 0 of layout 5) on the favourite space, both plots empty,
+// five small seeds, the day's dialogs and gifts done.
+inline json CreatureGarden(json save) {
+    FinishTutorial(save, kCreatureLessons);
+    save["ItemCore"].push_back(
+        {{"$type", "ItemDataCore"}, {"ItemIdCore", kSmallSeedItem}, {"Count", 5}, {"IsNewCore", false}});
+    save["CharaDataCore"].push_back(json::array(
+        {Hash(0), {{"$type", "PersonalDataCore"}, {"CharaIdCore", 1}, {"Flowers", {{"0", Flower(1, kToday - 1, kToday)}}},
+                   {"HolesIdCore", 5}}}));
+    save["FavoriteDataCore"] = {{"$type", "FavoriteDataCore"}, {"CharaHashCore", Hash(0)}, {"Feeds", json::array()}};
+    EmptyField(save, 0);
+    EmptyField(save, 1);
+    ReceiveCompensations(save, (1u << 1) | (1u << 2));
+    save["DailyDataCore"]["DateCore"] = kToday;
+    save["DailyDataCore"]["CheckedWither"] = true;
+    save["DailyDataCore"]["CheckedLogin"] = true;
+    return save;
+}
+
 }  // namespace e2e::GardenSaves
