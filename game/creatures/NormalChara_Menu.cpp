@@ -164,6 +164,9 @@ void NormalChara::OpenMenu() {
     frame->SetName("Frame");
     frame->SetParent(panel);
     frame->SetSizeByParent();
+    // A made image keeps its template's local place, which under the panel's
+    // bottom pivot would sink it half a panel; it covers the panel exactly.
+    frame->SetPosition(0.0f, 0.0f);
     if (flipped) frame->SetRotation(180.0f);
     frame->NonRaycastTarget(true);
     frame->Show();

@@ -39,6 +39,9 @@ void BalloonButton(engine::GameObject* balloon, const char* sprite, engine::Vect
     button.SetImage(sprite);
     button.SetSizeBySprite();
     button.SetAnchor(anchor);
+    // Centred on its anchor: a made button keeps its template's local place,
+    // which under the balloon's bottom pivot would drop it half a balloon.
+    button.SetPosition(0.0f, 0.0f);
     button.SetParent(balloon);
     button.SetAction([action = std::move(action)](PressButton*) { action(); });
     engine::GameObject* made = button.Show();
@@ -78,6 +81,7 @@ void FeedBox::Click() {
     book.SetImage(FeedBox::BookSprite);
     book.SetSize(74.0f, 70.0f);
     book.SetAnchor(0.5f, 0.32f);
+    book.SetPosition(0.0f, 0.0f);
     book.SetParent(balloon);
     book.SetAction([](PressButton*) { CareHooks::openIllustrationTab(FeedBox::PictureBookFlowerTab); });
     book.Show();
