@@ -3,6 +3,7 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/ResourceManager.h"
@@ -20,10 +21,7 @@ engine::GameObject* SeedContentPrefab::Create(engine::Transform* parent) {
     auto* icon = iconRect->gameObject()->AddComponent<engine::Image>();
     icon->SetPreserveAspect(true);
 
-    engine::RectTransform* countRect = UiPrefabParts::Placed("Count", cell, {0.5f, 0.0f}, {kSize + 40.0f, 32.0f});
-    countRect->SetAnchoredPosition({0.0f, -6.0f});
-    auto* count = countRect->gameObject()->AddComponent<engine::Text>();
-    UiPrefabParts::StyleText(count, kFontSize, engine::TextAnchor::MiddleCenter);
+    engine::Text* count = CreateCount(cell, kSize, kFontSize);
 
     // The badge sits on the icon's upper right and does not catch touches.
     engine::RectTransform* badgeRect = UiPrefabParts::Placed("Buy", cell, {1.0f, 1.0f}, {56.0f, 40.0f});
@@ -47,6 +45,21 @@ engine::GameObject* SeedContentPrefab::Create(engine::Transform* parent) {
         if (SeedContent* seed = target.get()) seed->Click();
     });
     return cell->gameObject();
+}
+
+engine::Text* SeedContentPrefab::CreateCount(engine::RectTransform* cell, float cellSize, int fontSize) {
+    engine::RectTransform* countRect =
+        UiPrefabParts::Placed("Count", cell, {0.5f, 0.0f}, {cellSize + 40.0f, static_cast<float>(fontSize) + 14.0f});
+    countRect->SetAnchoredPosition({0.0f, 6.0f});
+    auto* count = countRect->gameObject()->AddComponent<engine::Text>();
+    UiPrefabParts::StyleText(count, fontSize, engine::TextAnchor::MiddleCenter);
+    // A truncating text drops a line taller than its box: let it spill instead.
+    count->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+    count->SetVerticalOverflow(engine::VerticalWrapMode::Overflow);
+    auto* ring = countRect->gameObject()->AddComponent<engine::Outline>();
+    ring->SetEffectColor(engine::Color::white());
+    ring->SetEffectDistance({2.0f, -2.0f});
+    return count;
 }
 
 void SeedContentPrefab::Register() { engine::TemplateRegistry::Register(kName, &SeedContentPrefab::Create); }

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/PrefabId.h"
 #include "game/core/ResourceManager.h"
+#include "game/creatures/SeedContentPrefab.h"
 #include "game/creatures/feeding/FeedContent.h"
 #include "game/prefabs/UiPrefabParts.h"
 #include "game/ui/ImageLocalizer.h"
@@ -21,11 +22,7 @@ engine::GameObject* Create(engine::Transform* parent) {
     auto* icon = iconRect->gameObject()->AddComponent<engine::Image>();
     icon->SetPreserveAspect(true);
 
-    engine::RectTransform* countRect = UiPrefabParts::Placed("Count", cell, {0.5f, 0.0f}, {kSize + 40.0f, 32.0f});
-    countRect->SetAnchoredPosition({0.0f, -6.0f});
-    auto* count = countRect->gameObject()->AddComponent<engine::Text>();
-    UiPrefabParts::StyleText(count, kFontSize, engine::TextAnchor::MiddleCenter);
-    count->SetRaycastTarget(false);
+    engine::Text* count = SeedContentPrefab::CreateCount(cell, kSize, kFontSize);
 
     // The size mark at the icon's lower left; the buy badge at its upper right.
     engine::RectTransform* sizeRect = UiPrefabParts::Placed("Size", cell, {0.0f, 0.0f}, {36.0f, 36.0f});

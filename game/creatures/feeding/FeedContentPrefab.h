@@ -9,7 +9,7 @@ namespace LocalApplication::FeedContentPrefab {
 
 inline constexpr const char* kBuySprite = "icon_buy";
 inline constexpr float kSize = 100.0f;
-inline constexpr int kFontSize = 22;
+inline constexpr int kFontSize = 26;
 
 engine::GameObject* Create(engine::Transform* parent);
 void Register();
