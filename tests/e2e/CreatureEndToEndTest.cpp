@@ -19,9 +19,9 @@ using nlohmann::json;
 constexpr Point kPlot{100, 525};           // plot 0, left of the feed box
 constexpr Point kFreeSeedCell{159, 318};   // the seed window's first cell: the everyday seed
 constexpr Point kArrived{105, 480};        // the creature standing on plot 0
-constexpr Point kCutButton{140, 240};      // the menu's third button
+constexpr Point kCutButton{162, 228};      // the menu's third button
 constexpr Point kFeedBox{225, 585};
-constexpr Point kSeedTab{157, 528};        // the box's balloon: seeds
+constexpr Point kSeedTab{147, 442};        // the box's balloon: seeds
 constexpr Point kFreeFeedCell{159, 195};   // the feed window's first seed
 // Around plot 0 and the creature on it, and the favourite space's creature.
 constexpr EndToEnd::Box kPlotArea{40, 400, 170, 540};
