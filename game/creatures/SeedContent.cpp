@@ -62,7 +62,6 @@ engine::Task<void> FinishCarry(engine::Ref<engine::Image> icon) {
 // The icon follows the finger over the garden until it is lifted; the
 // fields sow as the finger reaches them.
 engine::Task<void> CarrySeed(engine::Ref<engine::Image> icon) {
-    SafeAreaResize* safe = Util::GetSafeArea();
     const SeedOds* seed = SeedOds::GetData(Field::seedId);
     while (GameInput::IsButton()) {
         engine::Image* image = icon.get();
@@ -74,15 +73,8 @@ engine::Task<void> CarrySeed(engine::Ref<engine::Image> icon) {
             const engine::Vector2 screen(static_cast<float>(engine::RenderDevice::screenWidth()),
                                          static_cast<float>(engine::RenderDevice::screenHeight()));
             const SeedContent::EdgePan pan = SeedContent::EdgePanAt(GameInput::GetPos(0), screen);
-            float scale = 1.0f;
-            engine::Vector2 corner;
-            if (safe) {
-                corner = {safe->safeArea.x, safe->safeArea.y};
-                if (engine::Transform* canvas = safe->transform()->parent()) scale = canvas->localScale().x;
-            }
-            if (scale == 0.0f) scale = 1.0f;
             if (auto* rt = dynamic_cast<engine::RectTransform*>(image->transform())) {
-                rt->SetAnchoredPosition({pan.point.x / scale - corner.x * 0.5f, pan.point.y / scale - corner.y * 0.5f});
+                rt->SetAnchoredPosition(Util::SafeAreaPoint(pan.point));
             }
             if (pan.step.sqrMagnitude() >= 1e-10f) {
                 if (auto* camera = CameraUtil::GetCameraComponent<CameraController>()) {

@@ -13,6 +13,18 @@ SafeAreaResize* GetSafeArea() {
     return canvas ? canvas->GetComponentInChildren<SafeAreaResize>() : nullptr;
 }
 
+engine::Vector2 SafeAreaPoint(engine::Vector2 screen) {
+    SafeAreaResize* safe = GetSafeArea();
+    float scale = 1.0f;
+    engine::Vector2 corner;
+    if (safe) {
+        corner = {safe->safeArea.x, safe->safeArea.y};
+        if (engine::Transform* canvas = safe->transform()->parent()) scale = canvas->localScale().x;
+    }
+    if (scale == 0.0f) scale = 1.0f;
+    return {screen.x / scale - corner.x * 0.5f, screen.y / scale - corner.y * 0.5f};
+}
+
 void CoverSafeAreaMargins(engine::RectTransform* rt) {
     if (!rt) return;
     engine::Transform* above = rt->parent();

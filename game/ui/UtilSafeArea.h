@@ -1,6 +1,8 @@
 #pragma once
 // Util: the safe-area root of the main canvas, under which windows are built,
 // and covers that reach past it.
+#include "engine/core/Vector2.h"
+
 namespace engine {
 class RectTransform;
 }
@@ -18,5 +20,10 @@ SafeAreaResize* GetSafeArea();
 // the margins outside it and is centred on the screen, so the dim reaches
 // every edge; nothing changes without a margin.
 void CoverSafeAreaMargins(engine::RectTransform* rt);
+
+// Where a screen point (pixels) lies for an element of the safe area
+// anchored at its lower left corner: divided by the main canvas's scale, less
+// half the safe area's offset. The screen point itself without a safe area.
+engine::Vector2 SafeAreaPoint(engine::Vector2 screen);
 
 }  // namespace LocalApplication::Util

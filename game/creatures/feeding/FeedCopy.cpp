@@ -29,16 +29,7 @@ engine::RectTransform* Create(const std::shared_ptr<engine::Sprite>& sprite, eng
 
 void Follow(engine::RectTransform* copy) {
     if (!copy) return;
-    SafeAreaResize* safe = Util::GetSafeArea();
-    float scale = 1.0f;
-    engine::Vector2 corner;
-    if (safe) {
-        corner = {safe->safeArea.x, safe->safeArea.y};
-        if (engine::Transform* canvas = safe->transform()->parent()) scale = canvas->localScale().x;
-    }
-    if (scale == 0.0f) scale = 1.0f;
-    const engine::Vector2 touch = GameInput::GetPos(0);
-    copy->SetAnchoredPosition({touch.x / scale - corner.x * 0.5f, touch.y / scale - corner.y * 0.5f});
+    copy->SetAnchoredPosition(Util::SafeAreaPoint(GameInput::GetPos(0)));
 }
 
 }  // namespace LocalApplication::FeedCopy
