@@ -23,19 +23,12 @@ engine::GameObject* SeedContentPrefab::Create(engine::Transform* parent) {
 
     engine::Text* count = CreateCount(cell, kSize, kFontSize);
 
-    // The badge sits on the icon's upper right and does not catch touches.
-    engine::RectTransform* badgeRect = UiPrefabParts::Placed("Buy", cell, {1.0f, 1.0f}, {56.0f, 40.0f});
-    auto* badge = badgeRect->gameObject()->AddComponent<engine::Image>();
-    badge->SetRaycastTarget(false);
-    auto* localizer = badgeRect->gameObject()->AddComponent<ImageLocalizer>();
-    localizer->SetImage(badge);
-    localizer->SetSprite(ResourceManager::GetSprite(kBuySprite));
-    badgeRect->gameObject()->SetActive(false);
+    engine::GameObject* badge = CreateBuyBadge(cell);
 
     auto* content = cell->gameObject()->AddComponent<SeedContent>();
     content->image = icon;
     content->text = count;
-    content->buyIcon = badgeRect->gameObject();
+    content->buyIcon = badge;
     // On the cell itself, beside its press and slide handlers, so that a
     // press on the icon reaches both.
     auto* button = cell->gameObject()->AddComponent<engine::Button>();
@@ -60,6 +53,17 @@ engine::Text* SeedContentPrefab::CreateCount(engine::RectTransform* cell, float 
     ring->SetEffectColor(engine::Color::white());
     ring->SetEffectDistance({2.0f, -2.0f});
     return count;
+}
+
+engine::GameObject* SeedContentPrefab::CreateBuyBadge(engine::RectTransform* cell) {
+    engine::RectTransform* badgeRect = UiPrefabParts::Placed("Buy", cell, {1.0f, 1.0f}, {56.0f, 40.0f});
+    auto* badge = badgeRect->gameObject()->AddComponent<engine::Image>();
+    badge->SetRaycastTarget(false);
+    auto* localizer = badgeRect->gameObject()->AddComponent<ImageLocalizer>();
+    localizer->SetImage(badge);
+    localizer->SetSprite(ResourceManager::GetSprite(kBuySprite));
+    badgeRect->gameObject()->SetActive(false);
+    return badgeRect->gameObject();
 }
 
 void SeedContentPrefab::Register() { engine::TemplateRegistry::Register(kName, &SeedContentPrefab::Create); }

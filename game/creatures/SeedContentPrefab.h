@@ -19,6 +19,9 @@ public:
     // The held-count label on the lower edge of a cell's icon, ringed in white
     // so that it reads over the dark outline of the art beneath it.
     static engine::Text* CreateCount(engine::RectTransform* cell, float cellSize, int fontSize);
+    // The buy badge on a cell's upper right, hidden until the cell shows it;
+    // it catches no touches.
+    static engine::GameObject* CreateBuyBadge(engine::RectTransform* cell);
     // Makes the template known to the template bundle.
     static void Register();
 };

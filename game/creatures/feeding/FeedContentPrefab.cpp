@@ -6,11 +6,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/PrefabId.h"
-#include "game/core/ResourceManager.h"
 #include "game/creatures/SeedContentPrefab.h"
 #include "game/creatures/feeding/FeedContent.h"
 #include "game/prefabs/UiPrefabParts.h"
-#include "game/ui/ImageLocalizer.h"
 
 namespace LocalApplication::FeedContentPrefab {
 
@@ -31,19 +29,13 @@ engine::GameObject* Create(engine::Transform* parent) {
     sizeMark->SetRaycastTarget(false);
     sizeRect->gameObject()->SetActive(false);
 
-    engine::RectTransform* badgeRect = UiPrefabParts::Placed("Buy", cell, {1.0f, 1.0f}, {56.0f, 40.0f});
-    auto* badge = badgeRect->gameObject()->AddComponent<engine::Image>();
-    badge->SetRaycastTarget(false);
-    auto* localizer = badgeRect->gameObject()->AddComponent<ImageLocalizer>();
-    localizer->SetImage(badge);
-    localizer->SetSprite(ResourceManager::GetSprite(kBuySprite));
-    badgeRect->gameObject()->SetActive(false);
+    engine::GameObject* badge = SeedContentPrefab::CreateBuyBadge(cell);
 
     auto* content = cell->gameObject()->AddComponent<FeedContent>();
     content->image = icon;
     content->text = count;
     content->sizeImage = sizeMark;
-    content->buyIcon = badgeRect->gameObject();
+    content->buyIcon = badge;
     // On the cell itself, so a press reaches the button and the cell's drag alike.
     auto* button = cell->gameObject()->AddComponent<engine::Button>();
     button->SetTargetGraphic(icon);

@@ -7,7 +7,6 @@ class Transform;
 
 namespace LocalApplication::FeedContentPrefab {
 
-inline constexpr const char* kBuySprite = "icon_buy";
 inline constexpr float kSize = 100.0f;
 inline constexpr int kFontSize = 26;
 
