@@ -70,7 +70,9 @@ void NormalChara::SetFeed(const IFeedOds* feed, const FlowerVariationOds* second
     const std::vector<int> free = FlowerLottery::FreeHoles(*positions, RecordHoles(save, key));
     const auto planting = Lottery().DishPlan(*positions, free, feed, second);
     if (!planting) return;
-    const auto [hole, variation] = *planting;
+    // Named copies: a lambda may not capture a structured binding in C++20.
+    const int hole = planting->first;
+    const auto* variation = planting->second;
     const int feedId = feed ? feed->ItemId() : 0;
     std::shared_ptr<IFlowerData> record =
         Save::GrowthData::Create(*variation, feedId, engine::TimeSpan::Zero(), TimeUtil::GetCheckedCurrentTime(false));
