@@ -153,9 +153,8 @@ bool FlowerLottery::IsBigTree(const FlowerVariationOds& flower, const FlowerKind
 
 std::vector<int> FlowerLottery::FreeHoles(const HolePositions& positions, std::span<const int> recordHoles) {
     std::vector<bool> covered(static_cast<std::size_t>(positions.Count()), false);
-    const int places = positions.Count() + static_cast<int>(positions.Multis().size());
     for (int place : recordHoles) {
-        if (place < HolePositions::WholeBack || place >= places) continue;
+        if (!positions.Has(place)) continue;
         for (int hole : positions.GetHoles(place)) covered[static_cast<std::size_t>(hole)] = true;
     }
     std::vector<int> free;

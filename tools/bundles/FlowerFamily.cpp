@@ -40,16 +40,16 @@ void AddColour(AtlasPlan& atlas, const PlannedSprite& base, const SpriteSpec& st
 
 // The stems' look for a kind of that many holes: the largest fit not above it.
 SpriteSpec StemSpec(const SpriteSpec& look, int size, const std::vector<FlowerFamily::BackFit>& fits) {
-    SpriteSpec spec = look;
+    SpriteSpec stemLook = look;
     const FlowerFamily::BackFit* chosen = nullptr;
     for (const auto& fit : fits) {
         if (fit.size <= size && (!chosen || fit.size > chosen->size)) chosen = &fit;
     }
     if (chosen) {
-        spec.scale = look.scale * chosen->scale;
-        spec.pixelsPerUnit = chosen->pixelsPerUnit;
+        stemLook.scale = look.scale * chosen->scale;
+        stemLook.pixelsPerUnit = chosen->pixelsPerUnit;
     }
-    return spec;
+    return stemLook;
 }
 
 }  // namespace

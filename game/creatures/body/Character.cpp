@@ -99,11 +99,10 @@ void Character::SetFlowers() {
     // A layout id the table does not have gives no holes: nothing shows,
     // and the records stay as they are.
     if (!positions) return;
-    const int lastId = positions->Count() + static_cast<int>(positions->Multis().size()) - 1;
     // A copy: loading a flower may write its record back.
     const SaveDataManager::FlowerMap records = SaveDataManager::Instance()->GetCharaFlowers(hash);
     for (const auto& [holeId, record] : records) {
-        if (holeId < HolePositions::WholeBack || holeId > lastId) continue;
+        if (!positions->Has(holeId)) continue;
         if (CharaFlower* flower = InstantiateFlower<CharaFlower>()) flower->SetData(holeId, record);
     }
 }
