@@ -8,6 +8,7 @@
 #include "game/core/ResourceManager.h"
 #include "game/core/Season.h"
 #include "game/core/TimeUtil.h"
+#include "game/care/install/CareInstall.h"
 #include "game/creatures/install/CreaturesInstall.h"
 #include "game/data/master/MasterEnvironment.h"
 #include "game/data/save/GameClockState.h"
@@ -37,6 +38,7 @@ void GameServices::Install() {
     GardenInstall::Install();
     NavigationInstall::Install();
     CreaturesInstall::Install();
+    CareInstall::Install();
     RoomSceneBuilder::Register();
 }
 

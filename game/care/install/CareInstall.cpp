@@ -1,0 +1,8 @@
+#include "game/care/install/CareInstall.h"
+
+namespace LocalApplication {
+
+void CareInstall::Install() {
+}
+
+}  // namespace LocalApplication
