@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "app/GameServices.h"
+#include "app/ScriptedSceneLoads.h"
 #include "engine/assets/AssetDelivery.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/World.h"
@@ -49,6 +50,7 @@ void Install(const engine::AppOptions& options) {
     if (!options.headless) engine::AudioDevice::Open();
     // "Logo" is there at the end of the first frame, before it is drawn.
     GameInit::Run();
+    ScriptedSceneLoads::Install(options.sceneLoads);
 }
 
 // Destroying the world lets every enabled, dirty store write its file.

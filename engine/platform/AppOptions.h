@@ -40,6 +40,14 @@ struct ScriptedKey {
     bool operator==(const ScriptedKey&) const = default;
 };
 
+// --load-scene NAME@FRAME: the game is asked to go to the named scene on
+// frame, as one of its own buttons would.
+struct ScriptedSceneLoad {
+    std::string name;
+    int frame = 1;
+    bool operator==(const ScriptedSceneLoad&) const = default;
+};
+
 struct AppOptions {
     bool headless = false;
     std::optional<int> frames;  // quit after this many frames
@@ -61,6 +69,7 @@ struct AppOptions {
     std::vector<ScriptedTap> taps;
     std::vector<ScriptedDrag> drags;
     std::vector<ScriptedKey> keys;
+    std::vector<ScriptedSceneLoad> sceneLoads;
 
     // Frames count from 1. The frames whose pictures --screenshot writes,
     // in order without repeats: those --screenshot-at lists, else the last

@@ -87,6 +87,13 @@ bool ToKey(std::string_view text, ScriptedKey* key) {
     return named.has_value();
 }
 
+bool ToSceneLoad(std::string_view text, ScriptedSceneLoad* load) {
+    std::string_view name, frame;
+    if (!Split(text, '@', &name, &frame) || name.empty()) return false;
+    load->name = name;
+    return ToInt(frame, 1, MaxFrame, &load->frame);
+}
+
 // "yyyy-MM-ddTHH:mm:ss.fff", the milliseconds and a final Z optional.
 std::optional<DateTime> ToUtc(std::string_view text) {
     if (!text.empty() && text.back() == 'Z') text.remove_suffix(1);
@@ -141,6 +148,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
         {"--drag", [&](std::string_view v) { return ToDrag(v, &options.drags.emplace_back()); }},
         {"--key", [&](std::string_view v) { return ToKey(v, &options.keys.emplace_back()); }},
         {"--random-seed", [&](std::string_view v) { return ToInt(v, 0, INT_MAX, &options.randomSeed.emplace()); }},
+        {"--load-scene", [&](std::string_view v) { return ToSceneLoad(v, &options.sceneLoads.emplace_back()); }},
     };
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -189,6 +197,7 @@ std::string CommandLine::Usage(std::string_view program) {
            "                                   the back key (also Return, Backspace, Tab, Delete, Left,\n"
            "                                   Right, Up, Down, Home, End)\n"
            "  --random-seed N                  draw the same random numbers on every run\n"
+           "  --load-scene NAME@FRAME          go to the named scene on that frame\n"
            "  --help                           this text\n";
 }
 

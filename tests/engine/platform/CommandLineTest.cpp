@@ -12,7 +12,7 @@ TEST(CommandLine, ReadsEveryOption) {
                                "--data-dir", "/tmp/d", "--now", "2024-03-01T04:59:00.250", "--language", "ko-KR",
                                "--offline", "--app-server", "http://127.0.0.1:8088/app/", "--log", "--pause-at", "10:1800", "--pause-at", "20:0.5", "--tap",
                                "100,200@5", "--drag", "10,20:30,40@6+4", "--key", "Escape@7", "--key", "Return@2",
-                               "--screenshot-at", "1", "--random-seed", "42"});
+                               "--screenshot-at", "1", "--random-seed", "42", "--load-scene", "Mix@40"});
     ASSERT_TRUE(result.options) << result.error;
     const AppOptions& o = *result.options;
     EXPECT_TRUE(o.headless);
@@ -33,6 +33,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.drags, (std::vector<ScriptedDrag>{{10, 20, 30, 40, 6, 4}}));
     EXPECT_EQ(o.keys, (std::vector<ScriptedKey>{{RawInput::Key::Escape, 7}, {RawInput::Key::Return, 2}}));
     EXPECT_EQ(o.randomSeed, 42);
+    EXPECT_EQ(o.sceneLoads, (std::vector<ScriptedSceneLoad>{{"Mix", 40}}));
 }
 
 TEST(CommandLine, ScreenshotFilesTakeTheFrameNumberOnlyWhenThereAreSeveral) {
@@ -120,6 +121,9 @@ TEST(CommandLine, RejectsBadCommandLines) {
         {"--drag", "10,20@6+4"},
         {"--random-seed", "-1"},
         {"--random-seed", "x"},
+        {"--load-scene", "Mix"},
+        {"--load-scene", "@5"},
+        {"--load-scene", "Mix@0"},
         // runs that would take the clock past the end of the calendar
         {"--headless", "--now", "9999-12-31T23:59:59", "--frames", "60"},
         {"--headless", "--now", "9999-12-31T00:00:00", "--pause-at", "2:90000"},
