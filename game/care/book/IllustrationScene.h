@@ -79,8 +79,6 @@ public:
     // Grid width: the main canvas width less 150, at least 560.
     static float ListWidth();
     static float CanvasWidth();
-    // The page label's text for page of pages.
-    static std::string PageLabel(int page, int pages);
 
     // Turns tab i on (from the player when byPlayer) or off.
     void ChangeTab(int tab, bool on, bool byPlayer);
@@ -94,6 +92,7 @@ private:
     void ShowSingle();
     void BuildTabs();
     engine::Task<void> MarkInitialized();
+    engine::Task<void> RelayoutGrids();
 
     static int tab_;
     static bool isSingle_;

@@ -13,9 +13,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
-#include "engine/ui/Text.h"
 #include "game/data/master/IIllustrationOds.h"
+#include "game/care/book/BookPhotoHooks.h"
+#include "game/ui/LocalizationText.h"
 #include "game/ui/lists/ContentChanger.h"
 
 namespace LocalApplication {
@@ -31,12 +31,12 @@ public:
     // Set by the template: the first image shows a single icon, the others
     // the part icons of the player's own creature.
     std::vector<engine::Ref<engine::Image>> iconImages;
-    engine::Ref<engine::RawImage> photoImage;
-    engine::Ref<engine::Text> text;
+    engine::Ref<engine::Image> photoImage;
+    engine::Ref<LocalizationText> text;
     engine::Ref<engine::Button> button;
     engine::Ref<engine::Image> newImage;
-    // The kind whose favourite photo is on show; -1 for none.
-    int bestShot = -1;
+    // The favourite photo on show, or null.
+    std::shared_ptr<BookPhotoHooks::Photo> bestShot;
 
     // The active tab lists creature kinds.
     static inline bool isHedgehogOds = false;
@@ -57,7 +57,12 @@ protected:
 
 private:
     void ReleaseBestShot();
+    // Fills the icon images in order, each fitted inside iconSize, and
+    // hides the rest.
     void ShowIcons(const std::vector<std::shared_ptr<engine::Sprite>>& sprites);
+    void ShowChara(int charaId);
+    void ShowFlower(const IIllustrationOds* flower);
+    void ShowUnknown();
 };
 
 }  // namespace LocalApplication
