@@ -42,6 +42,7 @@ public:
     static constexpr const char* halfStarSpriteName = "icon_hosi_half";
     static constexpr const char* sizeMarkPrefix = "size_mark_";
     static constexpr float starSpace = 5.0f;
+    static constexpr const char* selectSound = "se01_sentaku";
     static inline const engine::Color disableColor{0.4f, 0.4f, 0.4f, 1.0f};
 
     // Set by the template.
@@ -67,6 +68,7 @@ public:
     // A flower kind binds the card to it; a variation binds it to its kind
     // showing the variation's colour; anything else does nothing.
     void Init(const IIllustrationOds* flower);
+    using ContentChanger::Init;
 
     void ChangeContent() override;
     // Shows selectingColor; with saveSelect stores it when it has bloomed.
@@ -77,10 +79,20 @@ public:
     engine::Task<void> CheckNewAsync();
     void CancelTask();
 
+    // Both cards' new-mark test: whether the card's rectangle overlaps the
+    // main canvas, that is the screen.
+    static bool IsOnScreen(engine::RectTransform* card);
+    // Waits, testing late in each frame, until the card is on screen; ends
+    // cancelled with the token or the card's destruction.
+    static engine::Task<void> WaitOnScreen(engine::Ref<engine::RectTransform> card, engine::CancellationToken token);
+
     // The colour buttons' places: button i of n, in the card's units.
     static engine::Vector2 ButtonPosition(int i, int n);
-    // The stars of a rarity (0-based), with a half star for a special colour.
-    static int StarCount(int rarity);
+    // The count labels' format: picked up for a kind received in bloom,
+    // else bloomed.
+    static const char* CountFormat(const FlowerKindOds& kind);
+    // "RRGGBB" of a colour's display colour, no alpha.
+    static std::string ColorHex(FlowerColor color);
 
 protected:
     void OnDestroy() override;
