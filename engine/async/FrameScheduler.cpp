@@ -16,6 +16,9 @@ struct Item {
     FrameScheduler::Poller poll;
     std::function<void()> abort;
     std::int64_t notBefore;  // the first frame whose pass may poll it
+    // The fixed step runs its pass once per step, up to a few times in a
+    // frame: its items count steps instead of frames.
+    std::int64_t notBeforeStep = 0;
 };
 
 struct PhaseQueue {
@@ -31,6 +34,8 @@ constexpr int kResetRounds = 8;
 struct Scheduler {
     std::array<PhaseQueue, kPhaseCount> queues;
     bool hooked = false;
+    // Passes of the fixed step run so far.
+    std::int64_t fixedPasses = 0;
 };
 
 Scheduler& Instance() {
@@ -42,12 +47,14 @@ PhaseQueue& QueueOf(FramePhase phase) { return Instance().queues[static_cast<std
 
 void RunPass(FramePhase phase) {
     const std::int64_t frame = Time::frameCount();
+    const bool fixed = phase == FramePhase::FixedUpdate;
+    const std::int64_t step = fixed ? ++Instance().fixedPasses : 0;
     PhaseQueue& queue = QueueOf(phase);
     std::vector<Item> current = std::move(queue.items);
     queue.items.clear();
     std::vector<Item> kept;
     for (Item& item : current) {
-        if (item.notBefore > frame) {
+        if (fixed ? item.notBeforeStep > step : item.notBefore > frame) {
             kept.push_back(std::move(item));
             continue;
         }
@@ -95,7 +102,10 @@ void FrameScheduler::Add(FramePhase phase, Poller poller, std::function<void()> 
     // frames, what is added for it waits for the next frame.
     const bool begun = !World::InFrame() || World::CurrentPhase() >= phase;
     const std::int64_t notBefore = Time::frameCount() + (begun ? 1 : 0);
-    QueueOf(phase).items.push_back(Item{std::move(poller), std::move(abort), notBefore});
+    // The fixed step's next pass may still come in this frame (a second
+    // step), so its items wait for the next pass rather than the next frame.
+    const std::int64_t notBeforeStep = Instance().fixedPasses + 1;
+    QueueOf(phase).items.push_back(Item{std::move(poller), std::move(abort), notBefore, notBeforeStep});
 }
 
 void FrameScheduler::Reset() {

@@ -4,7 +4,9 @@
 // finished. One added before its phase has begun in this frame is first
 // polled in this frame; one added once the phase has begun (also from the
 // engine's work of that phase, e.g. a Behaviour's Update) or between frames
-// is first polled in the next frame. A poller that throws is dropped and
+// is first polled in the next frame. The fixed step counts passes, not
+// frames: a poller added for it is first polled at the next pass, which may
+// be a second step of the same frame. A poller that throws is dropped and
 // its error reported to TaskErrorLog. Flows, timers and time-outs of this
 // folder are built on it.
 #include <cstddef>

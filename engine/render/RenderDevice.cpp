@@ -29,7 +29,17 @@ struct DeviceState {
     std::vector<SDL_Vertex> scratch;
     std::vector<int> scratchIndices;
     std::uint64_t drawCalls = 0;
+    // The staging texture of WritePixels, kept while its size stays.
+    SDL_Texture* upload = nullptr;
+    int uploadWidth = 0;
+    int uploadHeight = 0;
 };
+
+void DropUpload(DeviceState& s) {
+    if (s.upload && s.renderer) SDL_DestroyTexture(s.upload);
+    s.upload = nullptr;
+    s.uploadWidth = s.uploadHeight = 0;
+}
 
 DeviceState& State() {
     static DeviceState s;
@@ -77,6 +87,12 @@ bool ClipIsEmpty() {
 
 void RenderDevice::Attach(SDL_Renderer* renderer, int width, int height) {
     auto& s = State();
+    // A staging texture of another renderer went with that renderer (or
+    // goes with it): forget it, never free it through the new one.
+    if (s.renderer != renderer) {
+        s.upload = nullptr;
+        s.uploadWidth = s.uploadHeight = 0;
+    }
     s.renderer = renderer;
     ++s.generation;
     s.screenWidth = width;
@@ -91,6 +107,7 @@ void RenderDevice::Attach(SDL_Renderer* renderer, int width, int height) {
 
 void RenderDevice::Detach() {
     auto& s = State();
+    DropUpload(s);
     s.renderer = nullptr;
     ++s.generation;
     s.frames.assign(1, TargetFrame{});
@@ -246,6 +263,37 @@ bool RenderDevice::ReadPixels(int x, int y, int width, int height, std::vector<C
                     out.begin() + static_cast<std::ptrdiff_t>(height - 1 - row) * width);
     }
     return true;
+}
+
+bool RenderDevice::WritePixels(int x, int y, int width, int height, std::span<const Color32> pixels) {
+    auto& s = State();
+    if (!s.renderer || width <= 0 || height <= 0) return false;
+    if (pixels.size() != static_cast<std::size_t>(width) * height) return false;
+    const int tw = targetWidth(), th = targetHeight();
+    if (x < 0 || y < 0 || x + width > tw || y + height > th) return false;
+    if (!s.upload || s.uploadWidth != width || s.uploadHeight != height) {
+        DropUpload(s);
+        s.upload = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+        if (!s.upload) return false;
+        s.uploadWidth = width;
+        s.uploadHeight = height;
+    }
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(s.upload, nullptr, &locked, &pitch) != 0) return false;
+    // SDL rows run top-down.
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(height - 1 - row) * width, width,
+                    reinterpret_cast<Color32*>(static_cast<std::uint8_t*>(locked) + static_cast<std::ptrdiff_t>(row) * pitch));
+    }
+    SDL_UnlockTexture(s.upload);
+    SDL_SetTextureBlendMode(s.upload, SDL_BLENDMODE_NONE);
+    SDL_RenderSetClipRect(s.renderer, nullptr);
+    SDL_Rect r{x, th - (y + height), width, height};
+    const bool done = SDL_RenderCopy(s.renderer, s.upload, nullptr, &r) == 0;
+    ApplyTop();
+    ++s.drawCalls;
+    return done;
 }
 
 std::uint64_t RenderDevice::drawCallCount() { return State().drawCalls; }

@@ -84,6 +84,12 @@ public:
     // in Texture2D pixels. False (and out empty) when nothing is attached
     // or the block is not inside the target.
     static bool ReadPixels(int x, int y, int width, int height, std::vector<Color32>& out);
+    // Replaces a block of the current target with pixels (rows bottom row
+    // first, alpha included, no blending), ignoring the clip: how a shader
+    // that computes its result on the CPU puts it into the target. False
+    // when nothing is attached, the block is not inside the target or
+    // pixels is not width x height long.
+    static bool WritePixels(int x, int y, int width, int height, std::span<const Color32> pixels);
 
     // Number of triangle batches handed to SDL since Attach.
     static std::uint64_t drawCallCount();

@@ -35,6 +35,7 @@ std::function<bool(const EventDateOds&)> MasterEnvironment::enableEvent;
 std::function<std::string(const EventDateOds&, bool)> MasterEnvironment::eventDateString;
 std::function<bool()> MasterEnvironment::isJapanese;
 std::function<bool(std::string_view, std::string_view)> MasterEnvironment::hasSprite;
+std::function<int()> MasterEnvironment::mixPattern;
 
 void MasterEnvironment::Reset() {
     utcDateInteger = DefaultUtcDateInteger;
@@ -46,6 +47,7 @@ void MasterEnvironment::Reset() {
     eventDateString = [](const EventDateOds&, bool) { return std::string(); };
     isJapanese = [] { return true; };
     hasSprite = [](std::string_view, std::string_view) { return false; };
+    mixPattern = [] { return -1; };
 }
 
 namespace {

@@ -33,6 +33,8 @@ public:
     static std::function<bool()> isJapanese;
     // The atlas has a sprite of that name.
     static std::function<bool(std::string_view atlas, std::string_view sprite)> hasSprite;
+    // The saved re-colouring pattern of the player's own creature; -1 for none.
+    static std::function<int()> mixPattern;
 
     // Back to the defaults.
     static void Reset();

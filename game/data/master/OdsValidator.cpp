@@ -256,6 +256,46 @@ public:
         if (!silver || !gold) errors.push_back("eventCharas: no group brings the sparkle kinds 107 and 108");
     }
 
+    // Part ids must fit their place in a pattern id, and a draw must find a
+    // part of every type whatever groups the earlier types used up.
+    void MixParts() {
+        const auto& rows = t.mixParts;
+        for (const auto& row : rows) {
+            const int type = row.Id() / 100;
+            if (row.Id() < 0 || type >= MixPartsOds::PartsLength) {
+                Fail("mixParts", rows, row, "part type outside 0.." + std::to_string(MixPartsOds::PartsLength - 1));
+                continue;
+            }
+            const int most = MixPartsOds::MaxPartsId[static_cast<std::size_t>(type)];
+            if (row.PartsId() > most) {
+                Fail("mixParts", rows, row, "part id above " + std::to_string(most) + " for its type");
+            }
+            if (row.Weight() < 0) Fail("mixParts", rows, row, "negative weight");
+        }
+        std::set<std::pair<int, std::set<int>>> seen;
+        std::vector<bool> reported(MixPartsOds::PartsLength, false);
+        std::function<void(int, const std::set<int>&)> draw = [&](int type, const std::set<int>& used) {
+            if (type >= MixPartsOds::PartsLength || !seen.insert({type, used}).second) return;
+            bool any = false;
+            for (const auto& row : rows) {
+                if (row.Id() / 100 != type || row.Weight() <= 0) continue;
+                if (row.Group() >= 0 && used.count(row.Group())) continue;
+                any = true;
+                std::set<int> next = used;
+                if (row.Group() >= 0) next.insert(row.Group());
+                draw(type + 1, next);
+            }
+            if (!any && !reported[static_cast<std::size_t>(type)]) {
+                reported[static_cast<std::size_t>(type)] = true;
+                std::string groups;
+                for (int g : used) groups += (groups.empty() ? "" : ", ") + std::to_string(g);
+                errors.push_back("mixParts: part type " + std::to_string(type) +
+                                 " has no part of positive weight once groups {" + groups + "} are taken");
+            }
+        };
+        draw(0, {});
+    }
+
     void Colours(const MatchingTable& matching) {
         for (const auto& row : t.specialColors) {
             if (row.Id() < 1 || row.Id() > 255) Fail("specialColors", t.specialColors, row, "id outside 1..255");
@@ -448,6 +488,7 @@ std::vector<std::string> OdsValidator::Validate(const OdsTables& tables, const M
     check.Creatures();
     check.HoleLayouts(holes);
     check.Colours(matching);
+    check.MixParts();
 
     for (std::size_t i = 0; i < rarity.weights.size(); ++i) {
         if (rarity.weights[i].empty()) {
