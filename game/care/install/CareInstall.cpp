@@ -1,13 +1,30 @@
 #include "game/care/install/CareInstall.h"
 
+#include "game/care/book/IllustrationScene.h"
+#include "game/care/book/IllustrationSceneBuilder.h"
 #include "game/care/mix/MixSamplePrefab.h"
 #include "game/care/mix/MixSceneBuilder.h"
+#include "game/core/scenes/LoadingSceneServices.h"
+#include "game/core/scenes/SceneLoader.h"
+#include "game/core/scenes/StagioScene.h"
+#include "game/creatures/hooks/CareHooks.h"
 
 namespace LocalApplication {
 
 void CareInstall::Install() {
     MixSceneBuilder::Register();
     MixSamplePrefab::Register();
+
+    IllustrationSceneBuilder::Register();
+    CareHooks::openIllustrationEntry = [](const IIllustrationOds* entry) {
+        IllustrationScene::DetailData(entry);
+        SceneLoader::LoadScene(StagioScene::Illustration);
+    };
+    CareHooks::openIllustrationTab = [](int tab) {
+        IllustrationScene::Tab(tab);
+        SceneLoader::LoadScene(StagioScene::Illustration);
+    };
+    LoadingSceneServices::clearIllustrationDetail = [] { IllustrationScene::DetailData(nullptr); };
 }
 
 }  // namespace LocalApplication
