@@ -1,5 +1,7 @@
 #include "game/care/install/CareInstall.h"
 
+#include "game/care/book/FlowerDetailContentPrefab.h"
+#include "game/care/book/HedgehogDetailContentPrefab.h"
 #include "game/care/book/IllustrationScene.h"
 #include "game/care/book/IllustrationSceneBuilder.h"
 #include "game/care/mix/MixSamplePrefab.h"
@@ -16,6 +18,8 @@ void CareInstall::Install() {
     MixSamplePrefab::Register();
 
     IllustrationSceneBuilder::Register();
+    HedgehogDetailContentPrefab::Register();
+    FlowerDetailContentPrefab::Register();
     CareHooks::openIllustrationEntry = [](const IIllustrationOds* entry) {
         IllustrationScene::DetailData(entry);
         SceneLoader::LoadScene(StagioScene::Illustration);
