@@ -1,93 +1,609 @@
 #include "game/care/CharaSurvey.h"
 
-#include <cmath>
+#include <algorithm>
+#include <cstdio>
 
+#include "engine/async/DestroyCancellation.h"
+#include "engine/async/FrameWaits.h"
+#include "engine/async/WaitUntil.h"
 #include "engine/device/CultureInfo.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
+#include "game/care/CareUiMode.h"
+#include "game/care/book/IllustrationScene.h"
 #include "game/core/LanguageCodeExtension.h"
+#include "game/core/LocalizableHash.h"
+#include "game/core/ResourceManager.h"
 #include "game/core/Settings.h"
-#include "game/core/Utf16.h"
+#include "game/core/SoundId.h"
+#include "game/core/SoundManager.h"
+#include "game/core/UtilScene.h"
+#include "game/core/UtilSize.h"
+#include "game/core/input/GameInput.h"
+#include "game/core/scenes/SceneLoader.h"
 #include "game/creatures/flowers/FlowerBase.h"
+#include "game/creatures/flowers/FlowerTimer.h"
+#include "game/data/master/FlowerKindOds.h"
+#include "game/data/master/FlowerVariationOds.h"
+#include "game/data/master/HedgehogOds.h"
+#include "game/data/master/MixPartsOds.h"
+#include "game/data/save/SaveDataManager.h"
+#include "game/menu/dialogs/AppUtilTutorial.h"
+#include "game/menu/dialogs/MasterSprite.h"
+#include "game/menu/dialogs/TutorialIds.h"
+#include "game/ui/LocalizationText.h"
+#include "game/ui/builders/BuilderSprite.h"
+#include "game/ui/builders/ButtonBuilder.h"
+#include "game/ui/builders/ImageBuilder.h"
+#include "game/ui/builders/TextBuilder.h"
+#include "game/ui/builders/ToggleBuilder.h"
+#include "game/ui/windows/PanelBuilder.h"
+#include "game/ui/windows/UIUtilEntry.h"
 
 namespace LocalApplication {
 
-CharaSurvey::CharaHashPtr CharaSurvey::currentChara_;
+namespace {
 
-CharaSurvey::CharaHashPtr CharaSurvey::currentChara() { return currentChara_; }
-void CharaSurvey::currentChara(CharaHashPtr value) { currentChara_ = std::move(value); }
-void CharaSurvey::UnsetCurrentChara() { currentChara_.reset(); }
+using Progress = SaveDataManager::ProgressId;
 
-void CharaSurvey::CreateDetail(CharaHashPtr, const CharaIdentity&, const std::vector<FlowerBase*>&) {}
-void CharaSurvey::UseAmpoule(const ItemOds*, FlowerBase*) {}
-void CharaSurvey::CreateName(FlowerBase*, float, float) {}
-void CharaSurvey::ChoiceAmpoule(FlowerBase*, AmpouleAction) {}
-void CharaSurvey::ShowRollbackDialog() {}
-engine::Task<void> CharaSurvey::CheckFlowerTimerAsync(engine::Ref<engine::GameObject>, engine::Transform*,
-                                                      FlowerBase*, float, float) {
-    co_return;
-}
-void CharaSurvey::DestroyHelpIcon(engine::GameObject*) {}
+constexpr float kHoleBox = 80.0f;
+constexpr float kUnit = 100.0f;
+constexpr const char* kTimerTemplate = "FlowerTimer";
 
-std::string CharaSurvey::FormatCountdown(long long seconds, const std::string& separator) {
-    if (seconds < 0) seconds = 0;
-    const long long hours = seconds / 3600;
-    const int minutes = static_cast<int>(seconds / 60 % 60);
-    const int secs = static_cast<int>(seconds % 60);
-    std::string h = std::to_string(hours);
-    if (h.size() < 2) h.insert(0, 2 - h.size(), '0');
-    auto two = [](int v) { return std::string(v < 10 ? "0" : "") + std::to_string(v); };
-    return h + separator + two(minutes) + separator + two(secs);
+engine::RectTransform* RectOf(engine::GameObject* go) {
+    return go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
 }
 
-std::string CharaSurvey::TimeSeparator() {
-    // The culture's short time pattern ("H:mm", "H.mm") holds the separator
-    // between its hour and minute fields.
-    const std::string pattern = LanguageCodeExtension::ToCultureInfo(Settings::Language()).ShortTimePattern();
-    const std::size_t hour = pattern.find_first_of("Hhk");
-    if (hour == std::string::npos) return ":";
-    std::size_t from = pattern.find_first_not_of("Hhk", hour);
-    const std::size_t minute = pattern.find('m', hour);
-    if (from == std::string::npos || minute == std::string::npos || minute <= from) return ":";
-    std::string sep = pattern.substr(from, minute - from);
-    // Quoted literals ("H'h'mm") keep only their text.
-    std::string out;
-    for (char c : sep)
-        if (c != '\'') out += c;
-    return out.empty() ? ":" : out;
+
+std::string FrameSprite(int size) { return "frame_" + std::to_string(size >= 1 && size <= 4 ? size : 5) + "_ok"; }
+std::string SizeMarkSprite(int size) { return "size_mark_" + std::to_string(size >= 1 && size <= 4 ? size : 5); }
+
+std::string PreviewSprite(int kind) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%02d", kind);
+    return std::string("preview_") + digits;
 }
 
-std::string CharaSurvey::ClampName(const std::string& text) {
-    std::u16string units = Utf16::FromUtf8(text);
-    if (units.size() <= static_cast<std::size_t>(MaxNameLength)) return text;
-    units.resize(MaxNameLength);
-    // A lead surrogate at the cut would leave half a character.
-    if (!units.empty() && units.back() >= 0xD800 && units.back() <= 0xDBFF) units.pop_back();
-    return Utf16::ToUtf8(units);
+// The sprite a hole shows for a stage; null for a flower without one.
+std::shared_ptr<engine::Sprite> StageSprite(const FlowerBase& flower, FlowerState state) {
+    switch (state) {
+        case FlowerState::Sprout:
+            return ResourceManager::GetSprite(FlowerKindOds::GrowingAtlas(), "icon_sprout");
+        case FlowerState::Bud:
+            return ResourceManager::GetSprite(FlowerKindOds::GrowingAtlas(), "icon_bud");
+        case FlowerState::Wither:
+            return ResourceManager::GetSprite(FlowerKindOds::GrowingAtlas(), "icon_wither");
+        case FlowerState::Flower:
+            if (flower.variationData) {
+                if (auto icon = flower.variationData->ItemIcon()) return MasterSprite(*icon);
+            }
+            return nullptr;
+        default:
+            return nullptr;
+    }
 }
 
-std::optional<std::string> CharaSurvey::NameToStore(const std::string& entered, const std::string& defaultName) {
-    if (entered.empty() || entered == defaultName) return std::nullopt;
-    return entered;
+void AddHelpMark(engine::GameObject* toggle, engine::Vector2 anchor) {
+    ImageBuilder help;
+    help.SetSprite("icon_help");
+    help.SetSizeBySprite();
+    help.NonRaycastTarget(true);
+    help.SetAnchor(anchor);
+    help.SetPivot(0.8f, 0.8f);
+    help.SetParent(toggle);
+    help.Show();
 }
 
-float CharaSurvey::AmpouleButtonX(int index, int count) {
-    return (static_cast<float>(index) - (static_cast<float>(count) * 0.5f - 0.5f)) * 120.0f;
+void SetToggleSprite(engine::Toggle* toggle, const std::string& sprite, bool localized) {
+    if (!toggle) return;
+    if (auto* image = toggle->gameObject()->GetComponent<engine::Image>()) {
+        image->SetSprite(localized ? ResourceManager::GetLocalizedSprite(sprite) : ResourceManager::GetSprite(sprite));
+    }
 }
 
-bool CharaSurvey::IsFrameRotated(engine::Vector2 slot, const std::vector<engine::Vector2>& holes) {
-    int above = 0;
-    for (const engine::Vector2& h : holes)
-        if (h.y > slot.y) ++above;
-    return 2 * above < static_cast<int>(holes.size());
+// One display toggle of the window's top row.
+struct DisplayToggle {
+    engine::Vector2 pos;
+    const char* onSprite;
+    const char* offSprite;
+    int flag;
+    std::vector<int> (*tutorial)();
+    bool (*get)();
+    void (*set)(bool);
+};
+
+}  // namespace
+
+void CharaSurvey::CreateDetail(CharaHashPtr charaHash, const CharaIdentity& charaId,
+                               const std::vector<FlowerBase*>& flowers) {
+    auto self = shared_from_this();
+    SaveDataManager& save = *SaveDataManager::Instance();
+    currentChara_ = charaHash;
+    charaHash_ = charaHash;
+    charaId_ = charaId.CharaId();
+    isMix_ = charaId.IsMix();
+    isMine_ = save.IsMyHedgehog(charaHash);
+    selectingFlower = nullptr;
+    flowers_.clear();
+    for (FlowerBase* f : flowers)
+        if (f) flowers_.emplace_back(f);
+
+    PanelBuilder pb;
+    pb.WillDestroyOnClick(true);
+    pb.SetAction([] {
+        SoundManager::Instance()->PlaySe(SoundId::se04_cancel);
+        UnsetCurrentChara();
+    });
+    panel = pb.Show();
+    if (!panel) return;
+
+    if (!save.IsProgressFlag(Progress::SurveyTutorial)) {
+        AppUtil::ShowTutorialDialogsAsync(TutorialIds::SurveyTutorial(), Progress::SurveyTutorial).Forget();
+    }
+
+    ButtonBuilder back;
+    back.SetName("BackButton");
+    back.SetImage("back_button");
+    back.SetSizeBySprite();
+    back.SetOrigin(engine::TextAnchor::LowerLeft);
+    back.SetPosition(5.0f, 5.0f);
+    back.SetSound(std::string(SoundId::se04_cancel));
+    back.SetParent(panel.get());
+    engine::Ref<engine::GameObject> panelRef = panel;
+    back.SetAction([panelRef] {
+        if (panelRef) engine::Object::Destroy(panelRef.get());
+        UnsetCurrentChara();
+    });
+    back.Show();
+
+    ImageBuilder windowImage;
+    windowImage.SetName("SurveyWindow");
+    windowImage.SetSprite("window_white");
+    windowImage.SetSlicedType();
+    windowImage.SetSize(600.0f, 840.0f);
+    windowImage.SetPosition(0.0f, 50.0f);
+    windowImage.SetParent(panel.get());
+    engine::GameObject* window = windowImage.Show();
+    if (!window) return;
+
+    BuildNamePlate(window);
+    BuildHoles(window, charaId);
+    BuildDisplayToggles(window);
 }
 
-void CharaSurvey::OnHoleTap(FlowerBase*, engine::Vector2) {}
-void CharaSurvey::Rename() {}
-engine::Task<void> CharaSurvey::SelectAmpouleAsync(engine::Ref<engine::Toggle>) { co_return; }
-engine::Task<void> CharaSurvey::CheckSpriteAsync(engine::Ref<engine::Image>, engine::Ref<FlowerBase>) { co_return; }
-engine::Task<void> CharaSurvey::CheckSelectingHoleAsync() { co_return; }
-engine::Task<void> CharaSurvey::CheckWindowAsync(engine::Ref<engine::GameObject>, engine::Ref<FlowerBase>) {
-    co_return;
+void CharaSurvey::BuildNamePlate(engine::GameObject* window) {
+    SaveDataManager& save = *SaveDataManager::Instance();
+    auto self = shared_from_this();
+    engine::GameObject* plate = nullptr;
+    if (isMine_) {
+        ButtonBuilder button;
+        button.SetName("NamePlate");
+        button.SetImage("window_code");
+        button.SetAnchor(0.5f, 1.0f);
+        button.SetPosition(0.0f, -50.0f);
+        button.SetSize(450.0f, 60.0f);
+        button.SetParent(window);
+        std::weak_ptr<CharaSurvey> weak = self;
+        button.SetAction([weak] {
+            if (auto s = weak.lock()) s->Rename();
+        });
+        plate = button.Show();
+        if (plate) {
+            ImageBuilder pencil;
+            pencil.SetSprite("pencil");
+            pencil.SetSizeBySprite();
+            pencil.NonRaycastTarget(true);
+            pencil.SetOrigin(engine::TextAnchor::MiddleRight);
+            pencil.SetPosition(-10.0f, 0.0f);
+            pencil.SetParent(plate);
+            if (engine::GameObject* made = pencil.Show()) made->transform()->SetAsFirstSibling();
+        }
+
+        ToggleBuilder toggle;
+        toggle.SetName("AmpouleToggle");
+        toggle.SetImage(ResourceManager::GetLocalizedSprite("icon_anpr_off"), true);
+        toggle.SetSizeBySprite();
+        toggle.SetAnchor(0.0f, 1.0f);
+        toggle.SetPosition(90.0f, -150.0f);
+        toggle.SetParent(window);
+        toggle.SetAction([weak](bool on, engine::Toggle* t) {
+            auto s = weak.lock();
+            if (!s) return;
+            if (on) {
+                s->SelectAmpouleAsync(t).Forget();
+            } else {
+                SetToggleSprite(t, "icon_anpr_off", true);
+            }
+        });
+        if (engine::GameObject* made = toggle.Show(false)) {
+            ampouleToggle = made->GetComponent<engine::Toggle>();
+            if (!save.IsProgressFlag(Progress::AmpouleTutorial)) AddHelpMark(made, {0.9f, 0.8f});
+        }
+    } else {
+        ImageBuilder image;
+        image.SetName("NamePlate");
+        image.SetSprite("window_code");
+        image.SetAnchor(0.5f, 1.0f);
+        image.SetPosition(0.0f, -50.0f);
+        image.SetSize(450.0f, 60.0f);
+        image.SetParent(window);
+        plate = image.Show();
+
+        const engine::DateTime received = save.GetCharaRecievedDate(charaHash_).ToLocalTime();
+        TextBuilder date;
+        date.SetName("ReceivedDate");
+        date.SetText(LanguageCodeExtension::ToCultureInfo(Settings::Language()).FormatShortDate(received), false);
+        date.SetColor(engine::Color::white());
+        date.SetAlignment(engine::TextAnchor::MiddleRight);
+        date.SetAnchor(1.0f, 0.0f);
+        date.SetPivot(1.0f, 1.0f);
+        date.SetPosition(0.0f, -30.0f);
+        date.SetSize(300.0f, 40.0f);
+        date.SetParent(window);
+        date.Show();
+    }
+
+    TextBuilder name;
+    name.SetName("Name");
+    name.SetFont(ResourceManager::GetBuiltinFont("Arial.ttf"));
+    name.SetAnchor(0.5f, 1.0f);
+    name.SetPosition(0.0f, -50.0f);
+    name.SetSize(190.0f, 40.0f);
+    name.SetAlignment(engine::TextAnchor::MiddleCenter);
+    name.SetText(save.GetCharaName(charaHash_));
+    name.SetParent(window);
+    if (engine::GameObject* made = name.Show()) nameText_ = made->GetComponent<engine::Text>();
 }
-engine::Task<void> CharaSurvey::CheckSceneAsync() { co_return; }
+
+void CharaSurvey::BuildHoles(engine::GameObject* window, const CharaIdentity& charaId) {
+    SaveDataManager& save = *SaveDataManager::Instance();
+    auto self = shared_from_this();
+
+    UIBuilder areaBuilder;
+    areaBuilder.SetName("HoleArea");
+    areaBuilder.SetPosition(0.0f, -30.0f);
+    areaBuilder.SetParent(window);
+    engine::GameObject* area = areaBuilder.Show();
+    if (!area) return;
+
+    // The picture: stacked part previews for a re-coloured creature (parts
+    // the table lacks are left out), the kind's preview otherwise.
+    auto picture = [area](std::shared_ptr<engine::Sprite> sprite) {
+        ImageBuilder image;
+        image.SetName("Picture");
+        image.SetSprite(std::move(sprite), false);
+        image.SetSizeBySprite();
+        image.NonRaycastTarget(true);
+        image.SetPosition(0.0f, -30.0f);
+        image.SetParent(area);
+        image.Show();
+    };
+    if (charaId.IsMix()) {
+        const int pattern = isMine_ ? save.GetMixPattern() : charaId.CharaId();
+        for (const MixPartsOds* part : MixPartsOds::GetPatterns(pattern))
+            if (part) picture(part->Preview());
+    } else {
+        picture(ResourceManager::GetSprite(PreviewSprite(charaId.CharaId())));
+    }
+
+    const HolePositions* stored = save.GetHolePositions(charaHash_);
+    const HolePositions layout = stored ? *stored : HolePositions();
+
+    UIBuilder framesBuilder;
+    framesBuilder.SetName("Frames");
+    framesBuilder.SetParent(area);
+    framesBuilder.SetActive(CareUiMode::HoleFrame());
+    frames_ = framesBuilder.Show();
+    UIBuilder marksBuilder;
+    marksBuilder.SetName("SizeMarks");
+    marksBuilder.SetParent(area);
+    marksBuilder.SetActive(CareUiMode::HoleCount());
+    sizeMarks_ = marksBuilder.Show();
+    holesDic.clear();
+    timers_.clear();
+
+    std::weak_ptr<CharaSurvey> weak = self;
+    for (const engine::Ref<FlowerBase>& ref : flowers_) {
+        FlowerBase* f = ref.get();
+        if (!f) continue;
+        const engine::Vector2 p = layout[f->holeId] * kUnit;
+
+        ButtonBuilder hole;
+        hole.SetName("Hole");
+        hole.SetSize(kHoleBox, kHoleBox);
+        hole.SetPosition(p);
+        hole.SetTransition(engine::Selectable::Transition::None);
+        hole.SetParent(area);
+        hole.SetAction([weak, ref, p] {
+            if (auto s = weak.lock()) s->OnHoleTap(ref.get(), p);
+        });
+        if (engine::GameObject* made = hole.Show()) {
+            engine::Ref<engine::Image> image = made->GetComponent<engine::Image>();
+            holesDic.emplace_back(ref, image);
+            CheckSpriteAsync(image, ref).Forget();
+        }
+
+        if (engine::GameObject* timer = Util::Instantiate(kTimerTemplate, area->transform())) {
+            if (auto* rect = RectOf(timer)) rect->SetAnchoredPosition(p + engine::Vector2(-35.0f, -30.0f));
+            if (auto* flowerTimer = timer->GetComponent<FlowerTimer>()) flowerTimer->SetFlower(f);
+            timer->SetActive(CareUiMode::Timer());
+            timers_.emplace_back(timer);
+        }
+
+        const int n = f->variationData ? f->variationData->Size() : 1;
+        ImageBuilder frame;
+        frame.SetName("Frame");
+        frame.SetSprite(FrameSprite(n));
+        frame.SetSlicedType();
+        frame.NonRaycastTarget(true);
+        frame.SetParent(frames_.get());
+        if (n > 9) {
+            frame.SetSizeBySprite();
+            frame.SetPosition(0.0f, 0.0f);
+        } else {
+            const engine::Vector2 slot = layout[f->holeId];
+            std::vector<engine::Vector2> holes;
+            float minX = slot.x, maxX = slot.x, minY = slot.y, maxY = slot.y;
+            for (int h : layout.GetHoles(f->holeId)) {
+                const engine::Vector2 hp = layout[h];
+                holes.push_back(hp);
+                minX = std::min(minX, hp.x);
+                maxX = std::max(maxX, hp.x);
+                minY = std::min(minY, hp.y);
+                maxY = std::max(maxY, hp.y);
+            }
+            if (IsFrameRotated(slot, holes)) frame.SetRotation(180.0f);
+            frame.SetSize((maxX - minX) * kUnit + 90.0f, (maxY - minY) * kUnit + 90.0f);
+            frame.SetPosition((minX + maxX) * 0.5f * kUnit, (minY + maxY) * 0.5f * kUnit);
+        }
+        frame.Show();
+
+        ImageBuilder mark;
+        mark.SetName("SizeMark");
+        mark.SetSprite(SizeMarkSprite(n));
+        mark.SetSizeBySprite();
+        mark.NonRaycastTarget(true);
+        mark.SetPosition(p + engine::Vector2(-35.0f, 30.0f));
+        mark.SetParent(sizeMarks_.get());
+        mark.Show();
+    }
+
+    CheckSelectingHoleAsync().Forget();
+    if (sizeMarks_) sizeMarks_->transform()->SetAsLastSibling();
+
+    for (int h : save.GetEmptyHoles(charaHash_)) {
+        ImageBuilder empty;
+        empty.SetName("HoleMark");
+        empty.SetSprite("hole_mark");
+        empty.SetSize(50.0f, 50.0f);
+        empty.NonRaycastTarget(true);
+        empty.SetPosition(layout[h] * kUnit);
+        empty.SetParent(area);
+        empty.Show();
+    }
+}
+
+void CharaSurvey::BuildDisplayToggles(engine::GameObject* window) {
+    SaveDataManager& save = *SaveDataManager::Instance();
+    std::weak_ptr<CharaSurvey> weak = shared_from_this();
+    const DisplayToggle toggles[] = {
+        {{-235.0f, -150.0f}, "icon_taim_on", "icon_taim_off", Progress::FlowerTimerTutorial,
+         &TutorialIds::FlowerTimerTutorial, &CareUiMode::Timer, &CareUiMode::Timer},
+        {{-140.0f, -150.0f}, "icon_hani_on", "icon_hani_off", Progress::FlowerFrameTutorial,
+         &TutorialIds::FlowerFrameTutorial, &CareUiMode::HoleFrame, &CareUiMode::HoleFrame},
+        {{-50.0f, -150.0f}, "icon_ana_on", "icon_ana_off", Progress::FlowerCountTutorial,
+         &TutorialIds::FlowerCountTutorial, &CareUiMode::HoleCount, &CareUiMode::HoleCount},
+    };
+    for (std::size_t i = 0; i < std::size(toggles); ++i) {
+        const DisplayToggle entry = toggles[i];
+        const bool on = entry.get();
+        ToggleBuilder toggle;
+        toggle.SetName(std::string("DisplayToggle") + std::to_string(i));
+        toggle.SetImage(on ? entry.onSprite : entry.offSprite);
+        toggle.SetSizeBySprite();
+        toggle.SetAnchor(1.0f, 1.0f);
+        toggle.SetPosition(entry.pos);
+        toggle.SetParent(window);
+        toggle.SetAction([weak, entry, i](bool value, engine::Toggle* t) {
+            entry.set(value);
+            if (auto s = weak.lock()) s->ShowDisplay(static_cast<int>(i), value);
+            SetToggleSprite(t, value ? entry.onSprite : entry.offSprite, false);
+            SaveDataManager& data = *SaveDataManager::Instance();
+            if (value && !data.IsProgressFlag(entry.flag)) {
+                AppUtil::ShowTutorialDialogsAsync(entry.tutorial(), entry.flag).Forget();
+                if (t) DestroyHelpIcon(t->gameObject());
+            }
+        });
+        engine::GameObject* made = toggle.Show(on);
+        if (made && !save.IsProgressFlag(entry.flag)) AddHelpMark(made, {1.0f, 1.0f});
+    }
+}
+
+void CharaSurvey::ShowDisplay(int toggle, bool on) {
+    switch (toggle) {
+        case 0:
+            for (const auto& timer : timers_)
+                if (timer) timer->SetActive(on);
+            break;
+        case 1:
+            if (frames_) frames_->SetActive(on);
+            break;
+        default:
+            if (sizeMarks_) sizeMarks_->SetActive(on);
+            break;
+    }
+}
+
+void CharaSurvey::OnHoleTap(FlowerBase* flower, engine::Vector2 pos) {
+    if (!flower) return;
+    if (selectingFlower.get() != flower) {
+        selectingFlower = flower;
+        selectingPos_ = pos;
+        CreateName(flower, pos.x, pos.y + 80.0f);
+        return;
+    }
+    const bool ampouleMode = ampouleToggle && ampouleToggle->isOn();
+    if (flower->growthState() != FlowerState::Flower && ampouleMode &&
+        flower->time().TotalSeconds() > AmpouleMinSeconds) {
+        std::weak_ptr<CharaSurvey> weak = shared_from_this();
+        engine::Ref<FlowerBase> ref = flower;
+        ChoiceAmpoule(flower, [weak, ref](const ItemOds& ampoule) {
+            if (auto s = weak.lock()) s->UseAmpoule(&ampoule, ref.get());
+        });
+        return;
+    }
+    selectingFlower = nullptr;
+}
+
+void CharaSurvey::Rename() {
+    PanelBuilder pb;
+    engine::GameObject* content = pb.Show();
+    if (!content) return;
+    const std::string current = nameText_ ? nameText_->text() : std::string();
+    std::weak_ptr<CharaSurvey> weak = shared_from_this();
+    UIUtil::CreateStrWindow(current, MaxNameLength,
+                            [weak](const std::string& entered) {
+                                if (auto s = weak.lock()) s->ApplyName(entered);
+                            },
+                            content->transform());
+}
+
+void CharaSurvey::ApplyName(const std::string& entered) {
+    SaveDataManager& save = *SaveDataManager::Instance();
+    const HedgehogOds* kind = HedgehogOds::GetData(charaId_);
+    std::shared_ptr<ILocalizable> defaultName;
+    std::string defaultText;
+    if (kind) {
+        defaultName = std::make_shared<LocalizableHash>(kind->Name());
+        defaultName->Localize();
+        defaultText = defaultName->text();
+    }
+    const std::optional<std::string> stored = NameToStore(ClampName(entered), defaultText);
+    save.ChangeCharaName(charaId_, stored, true);
+    auto* label = nameText_ ? dynamic_cast<LocalizationText*>(nameText_.get()) : nullptr;
+    if (stored) {
+        if (label) {
+            label->SetText(TextBuilder::MakeText(*stored, false));
+        } else if (nameText_) {
+            nameText_->SetText(*stored);
+        }
+    } else if (label && defaultName) {
+        // Follows later language changes.
+        label->SetText(defaultName);
+    } else if (nameText_) {
+        nameText_->SetText(defaultText);
+    }
+}
+
+void CharaSurvey::CreateName(FlowerBase* flower, float x, float y) {
+    if (!flower) return;
+    const IFeedOds* feed = FlowerVariationOds::GetFeedData(flower->displayId);
+    if (!feed) return;
+
+    ImageBuilder labelBuilder;
+    labelBuilder.SetName("FlowerName");
+    labelBuilder.SetSprite("flower_name");
+    labelBuilder.SetSizeBySprite();
+    labelBuilder.NonRaycastTarget(true);
+    labelBuilder.SetPosition(x, y);
+    engine::GameObject* label = labelBuilder.Show();
+    if (!label) return;
+    flowerName = label;
+    engine::Ref<FlowerBase> ref = flower;
+    CheckWindowAsync(label, ref).Forget();
+
+    TextBuilder text;
+    text.SetText(feed->Name());
+    text.SetSizeByParent();
+    text.SetOffset(10.0f, -10.0f, -10.0f, 10.0f);
+    text.ResizeForBestFit();
+    text.SetAlignment(engine::TextAnchor::MiddleCenter);
+    text.SetParent(label);
+    text.Show();
+
+    ButtonBuilder button;
+    button.SetAnchor(1.0f, 0.5f);
+    button.SetPivot(0.0f, 0.5f);
+    button.SetPosition(0.0f, 0.0f);
+    button.SetParent(label);
+    const auto* variation = dynamic_cast<const FlowerVariationOds*>(feed);
+    if (flower->growthState() == FlowerState::Flower && variation) {
+        button.SetName("BookButton");
+        button.SetImage("illust_small");
+        button.SetSizeBySprite();
+        button.SetAction([variation] {
+            IllustrationScene::DetailData(variation);
+            SceneLoader::LoadScene("Illustration", FadeTime);
+            CheckSceneAsync().Forget();
+        });
+        button.Show();
+    } else if (flower->IsGrowthing()) {
+        button.SetName("AmpouleButton");
+        button.SetImage("ampoule_small");
+        button.SetSizeBySprite();
+        std::weak_ptr<CharaSurvey> weak = shared_from_this();
+        button.SetAction([weak, ref] {
+            if (!ref) return;
+            ChoiceAmpoule(ref.get(), [weak, ref](const ItemOds& ampoule) {
+                if (auto s = weak.lock()) s->UseAmpoule(&ampoule, ref.get());
+            });
+        });
+        button.Show();
+    }
+}
+
+engine::Task<void> CharaSurvey::CheckSelectingHoleAsync() {
+    auto self = shared_from_this();
+    const engine::CancellationToken token = engine::GetCancellationTokenOnDestroy(panel.get());
+    co_await engine::DelayFrame(2, engine::FramePhase::Update, token);
+    auto selected = [self] { return self->selectingFlower.Identity(); };
+    while (self->panel) {
+        for (auto& [flower, image] : self->holesDic) {
+            if (!flower || !image) continue;
+            const bool lit = !self->selectingFlower || self->selectingFlower == flower;
+            image->SetColor(lit ? engine::Color::white() : engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
+        }
+        auto changed = engine::WaitUntilValueChanged(selected, engine::FramePhase::Update, token);
+        co_await changed;
+    }
+}
+
+engine::Task<void> CharaSurvey::CheckSpriteAsync(engine::Ref<engine::Image> image, engine::Ref<FlowerBase> flower) {
+    auto self = shared_from_this();
+    const engine::CancellationToken token = engine::GetCancellationTokenOnDestroy(image.get());
+    auto state = [flower] { return flower ? flower->flowerState() : FlowerState::None; };
+    FlowerState now = state();
+    while (image && flower) {
+        if (auto sprite = StageSprite(*flower, now)) {
+            image->SetSprite(sprite);
+            if (auto* rect = RectOf(image->gameObject())) rect->SetSizeDelta(Util::CalcInscribedSize(BuilderSprite::PixelSize(*sprite), {kHoleBox, kHoleBox}));
+        }
+        // A bloom of the selected flower rebuilds its open label, which then
+        // offers the picture book.
+        if (now == FlowerState::Flower && self->selectingFlower == flower && self->flowerName) {
+            engine::Object::Destroy(self->flowerName.get());
+            self->flowerName = nullptr;
+            self->CreateName(flower.get(), self->selectingPos_.x, self->selectingPos_.y + 80.0f);
+        }
+        auto changed = engine::WaitUntilValueChanged(state, engine::FramePhase::PreLateUpdate, token);
+        now = co_await changed;
+    }
+}
+
+engine::Task<void> CharaSurvey::CheckWindowAsync(engine::Ref<engine::GameObject> label, engine::Ref<FlowerBase> flower) {
+    auto self = shared_from_this();
+    const engine::CancellationToken token = engine::GetCancellationTokenOnDestroy(label.get());
+    auto down = [] { return GameInput::IsDown(); };
+    auto downWait = engine::WaitUntil(down, engine::FramePhase::Update, token);
+    co_await downWait;
+    auto up = [] { return GameInput::IsUp(); };
+    auto upWait = engine::WaitUntil(up, engine::FramePhase::Update, token);
+    co_await upWait;
+    auto next = engine::NextFrame(engine::FramePhase::Update, token);
+    co_await next;
+    if (label) engine::Object::Destroy(label.get());
+    if (self->selectingFlower == flower) self->selectingFlower = nullptr;
+}
 
 }  // namespace LocalApplication

@@ -80,6 +80,9 @@ public:
     void UseAmpoule(const ItemOds* ampoule, FlowerBase* flower);
     // The name label of a flower at (x, y) on the UI root.
     void CreateName(FlowerBase* flower, float x, float y);
+    // The rename window's confirmation: an empty text or the kind's default
+    // name clears the given name (which belongs to the kind id).
+    void ApplyName(const std::string& entered);
 
     // The creature whose window was opened last and not yet forgotten.
     static CharaHashPtr currentChara();
@@ -129,6 +132,12 @@ private:
     engine::Ref<engine::Text> nameText_;
     engine::Vector2 selectingPos_;
 
+    void BuildNamePlate(engine::GameObject* window);
+    void BuildHoles(engine::GameObject* window, const CharaIdentity& charaId);
+    void BuildDisplayToggles(engine::GameObject* window);
+    // Shows or hides what display toggle 0 (timers), 1 (frames) or 2 (size
+    // marks) stands for.
+    void ShowDisplay(int toggle, bool on);
     void OnHoleTap(FlowerBase* flower, engine::Vector2 pos);
     void Rename();
 
