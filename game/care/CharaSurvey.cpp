@@ -115,6 +115,17 @@ struct DisplayToggle {
 
 }  // namespace
 
+std::shared_ptr<CharaSurvey> CharaSurvey::Open(engine::GameObject* chara) {
+    auto* body = chara ? chara->GetComponent<CharacterBase>() : nullptr;
+    if (!body || !body->charaId || !body->charaHash()) return nullptr;
+    std::vector<FlowerBase*> flowers;
+    for (const auto& flower : body->flowers)
+        if (flower) flowers.push_back(flower.get());
+    auto survey = std::make_shared<CharaSurvey>();
+    survey->CreateDetail(body->charaHash(), *body->charaId, flowers);
+    return survey;
+}
+
 void CharaSurvey::CreateDetail(CharaHashPtr charaHash, const CharaIdentity& charaId,
                                const std::vector<FlowerBase*>& flowers) {
     auto self = shared_from_this();

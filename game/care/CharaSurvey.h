@@ -75,6 +75,11 @@ public:
     void CreateDetail(CharaHashPtr charaHash, const CharaIdentity& charaId,
                       const std::vector<FlowerBase*>& flowers);
 
+    // The creature menu's survey button: a new window for the creature on
+    // that object (its key, identity and live flowers); none for an object
+    // without a creature record.
+    static std::shared_ptr<CharaSurvey> Open(engine::GameObject* chara);
+
     // The survey's use of a chosen ampoule: consumed only when the flower
     // takes it; the ampoule mode then switches off.
     void UseAmpoule(const ItemOds* ampoule, FlowerBase* flower);
