@@ -1,5 +1,6 @@
 #include "game/care/install/CareInstall.h"
 
+#include "game/care/CharaSurvey.h"
 #include "game/care/book/FlowerDetailContentPrefab.h"
 #include "game/care/book/HedgehogDetailContentPrefab.h"
 #include "game/care/book/IllustrationScene.h"
@@ -10,6 +11,7 @@
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/scenes/StagioScene.h"
 #include "game/creatures/hooks/CareHooks.h"
+#include "game/garden/services/CareServices.h"
 
 namespace LocalApplication {
 
@@ -28,6 +30,11 @@ void CareInstall::Install() {
         IllustrationScene::Tab(tab);
         SceneLoader::LoadScene(StagioScene::Illustration);
     };
+    CareHooks::createDetail = [](engine::GameObject* chara) { CharaSurvey::Open(chara); };
+    CareHooks::showRollbackDialog = [] { CharaSurvey::ShowRollbackDialog(); };
+    CareServices::currentSurveyChara = [] { return CharaSurvey::currentChara(); };
+    CareServices::unsetCurrentSurveyChara = [] { CharaSurvey::UnsetCurrentChara(); };
+
     LoadingSceneServices::clearIllustrationDetail = [] { IllustrationScene::DetailData(nullptr); };
 }
 
