@@ -14,6 +14,7 @@
 #include "tools/bundles/BuiltAssets.h"
 #include "tools/bundles/ContactSheet.h"
 #include "tools/bundles/CreatureFamily.h"
+#include "tools/bundles/CreaturePortraits.h"
 #include "tools/bundles/CreatureSkin.h"
 #include "tools/bundles/FlowerFamily.h"
 #include "tools/bundles/JsonFile.h"
@@ -86,6 +87,7 @@ std::vector<AtlasPlan> BundleBuilder::PlanAtlases(const json& catalogue, const P
                                       FamilyLook(catalogue, "flower", 96, 160, report), backFits, palette,
                                       report.errors);
     auto creatures = PlanCreatures(FamilyLook(catalogue, "creature", 256, 256, report), palette, report);
+    AddPortraits(catalogue, palette, plans, report);
 
     std::set<std::string> names;
     for (const auto& p : plans) names.insert(p.name);
@@ -246,6 +248,26 @@ std::vector<engine::BundleEntry> BundleBuilder::BuildTextures(const std::string&
         entries[skinEntries[i]].bytes = CreatureSkin::Compose(pictures).EncodePng();
     }
     return entries;
+}
+
+void BundleBuilder::AddPortraits(const json& catalogue, const Palette& palette, std::vector<AtlasPlan>& plans,
+                                 BuildReport& report) const {
+    auto portraits = CreaturePortraits::Plan(
+        catalogue.value("portraits", json()), catalogue.value("default", json::object()),
+        [&](const SpriteSpec& look) { return PlanCreatures(look, palette, report); }, report.errors);
+    if (portraits.empty()) return;
+    auto atlas = std::find_if(plans.begin(), plans.end(),
+                              [](const AtlasPlan& p) { return p.name == SpriteCatalogue::kDefaultAtlas; });
+    if (atlas == plans.end()) return;
+    std::set<std::string> names;
+    for (const auto& s : atlas->sprites) names.insert(s.spriteSpec.name);
+    for (auto& portrait : portraits) {
+        if (!names.insert(portrait.spriteSpec.name).second) {
+            report.errors.push_back("portrait \"" + portrait.spriteSpec.name + "\" has the name of another sprite");
+            continue;
+        }
+        atlas->sprites.push_back(std::move(portrait));
+    }
 }
 
 AtlasPlan BundleBuilder::PlanCreatures(const SpriteSpec& look, const Palette& palette, BuildReport& report) const {

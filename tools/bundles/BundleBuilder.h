@@ -73,6 +73,10 @@ private:
     std::optional<Palette> LoadPalette(BuildReport& report) const;
     // The creature family (every kind of the tables in every pose) on canvas look.
     AtlasPlan PlanCreatures(const SpriteSpec& look, const Palette& palette, BuildReport& report) const;
+    // The kind pictures of the catalogue's "portraits" (CreaturePortraits),
+    // added to the default atlas.
+    void AddPortraits(const nlohmann::json& catalogue, const Palette& palette, std::vector<AtlasPlan>& plans,
+                      BuildReport& report) const;
     // The poses of one kind, in pose order, to paint as the skin where.
     static std::optional<AtlasPlan> SkinPoses(const AtlasPlan& creatures, int kindId, const std::string& where,
                                               BuildReport& report);
