@@ -1,59 +1,270 @@
+// The hole button's look: picture, stem-length icon, size mark, hole frame
+// and timer. Taps, planting and undo are in CareFlower_Actions.cpp.
 #include "game/care/CareFlower.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/async/DestroyCancellation.h"
+#include "engine/async/FrameWaits.h"
 #include "engine/core/Color.h"
+#include "engine/core/Quaternion.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/care/CarePreview.h"
+#include "game/care/CareUiMode.h"
+#include "game/core/ResourceManager.h"
+#include "game/core/UtilSize.h"
+#include "game/creatures/flowers/FlowerTimer.h"
+#include "game/data/master/FlowerKindOds.h"
+#include "game/data/master/FlowerVariationOds.h"
+#include "game/data/save/SaveDataManager.h"
+#include "game/ui/builders/ImageBuilder.h"
 
 namespace LocalApplication {
 
 CareFlower* CareFlower::currentHole = nullptr;
 engine::Ref<engine::Transform> CareFlower::flowerName;
 
-std::shared_ptr<engine::Sprite> CareFlower::holeSp() { return nullptr; }
+namespace {
+
+// "icon_" and the stage's name in lower case.
+std::string GrowingSprite(FlowerState state) {
+    switch (state) {
+        case FlowerState::Sprout:
+            return "icon_sprout";
+        case FlowerState::Bud:
+            return "icon_bud";
+        default:
+            return "icon_wither";
+    }
+}
+
+std::shared_ptr<engine::Sprite> LoadSprite(const SpriteName& name) {
+    return name.atlas.empty() ? ResourceManager::GetSprite(name.name) : ResourceManager::GetSprite(name.atlas, name.name);
+}
+
+const char* LengthSprite(StemLength length) {
+    switch (length) {
+        case StemLength::Short:
+            return "icon_size_s";
+        case StemLength::Medium:
+            return "icon_size_m";
+        case StemLength::Long:
+            return "icon_size_l";
+        default:
+            return nullptr;
+    }
+}
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Sprite> CareFlower::holeSp() {
+    static std::shared_ptr<engine::Sprite> sprite;
+    if (!sprite) sprite = ResourceManager::GetSprite(HoleSprite);
+    return sprite;
+}
 
 CareFlower::~CareFlower() = default;
 
 FlowerBase::CharaHashPtr CareFlower::charaHash() const { return CarePreview::previewChara; }
-bool CareFlower::timerEnabled() const { return false; }
-void CareFlower::timerEnabled(bool) {}
-engine::Color CareFlower::iconColor() const { return engine::Color::white(); }
-void CareFlower::iconColor(const engine::Color&) {}
-std::shared_ptr<IFlowerData> CareFlower::holeData() const { return nullptr; }
-void CareFlower::Init() {}
-engine::Task<void> CareFlower::CheckFlowerData() { co_return; }
-void CareFlower::Change(FlowerState) {}
-void CareFlower::OnDrop(engine::PointerEventData&) {}
-void CareFlower::OnPointerEnter(engine::PointerEventData&) {}
-void CareFlower::OnPointerExit(engine::PointerEventData&) {}
-void CareFlower::ChangeSprite(const std::shared_ptr<engine::Sprite>&, float) {}
-void CareFlower::ChangeLengthIcon(StemLength) {}
-void CareFlower::SetCareUi() {}
-void CareFlower::SetCareFrame(bool) {}
-void CareFlower::SetCareCount(bool) {}
-engine::GameObject* CareFlower::CreateHoleFrame(const FlowerKindOds*) { return nullptr; }
-void CareFlower::Click() {}
-void CareFlower::OpenMenu() {}
-void CareFlower::ShowFlowerName() {}
-engine::Task<void> CareFlower::CheckWindowAsync(bool) { co_return; }
-void CareFlower::UseAmpoule(const ItemOds*) {}
-void CareFlower::Undo(const ICareMenu*) {}
-void CareFlower::PlantFlower(const FlowerVariationOds*) {}
-void CareFlower::PullFlower() {}
-void CareFlower::ResetCare() {}
-engine::Task<void> CareFlower::SortAsync() { co_return; }
-void CareFlower::SetPlants() {}
-void CareFlower::SetPlants(const FlowerList::Flowers*) {}
-bool CareFlower::IsFrameRotated(engine::Vector2, const std::vector<engine::Vector2>&) { return false; }
+
+bool CareFlower::timerEnabled() const { return timer && timer->enabled(); }
+
+void CareFlower::timerEnabled(bool value) {
+    if (timer) timer->SetEnabled(value);
+}
+
+engine::Color CareFlower::iconColor() const { return image ? image->color() : engine::Color::white(); }
+
+void CareFlower::iconColor(const engine::Color& value) {
+    if (image) image->SetColor(value);
+}
+
+std::shared_ptr<IFlowerData> CareFlower::holeData() const {
+    const auto key = charaHash();
+    if (!key) return nullptr;
+    const auto* found = SaveDataManager::Instance()->GetCharaFlowers(key).Find(holeId);
+    return found ? *found : nullptr;
+}
+
+void CareFlower::Init() {
+    if (!image && button) image = dynamic_cast<engine::Image*>(button->targetGraphic());
+    if (!variationData) {
+        ChangeSprite(holeSp(), HoleSize);
+    } else if (growthState() == FlowerState::Flower) {
+        ChangeLengthIcon(stemLength);
+    }
+    SetCareUi();
+}
+
+void CareFlower::Change(FlowerState state) {
+    switch (state) {
+        case FlowerState::Sprout:
+        case FlowerState::Bud:
+        case FlowerState::Wither:
+            ChangeSprite(ResourceManager::GetSprite(FlowerKindOds::GrowingAtlas(), GrowingSprite(state)), PlantSize);
+            break;
+        case FlowerState::Flower:
+            if (variationData)
+                if (const auto icon = variationData->ItemIcon()) ChangeSprite(LoadSprite(*icon), PlantSize);
+            break;
+        default:
+            break;
+    }
+}
+
+engine::Task<void> CareFlower::CheckFlowerData() {
+    if (growthState() != FlowerState::Flower) co_return;
+    const engine::CancellationToken token = engine::GetCancellationTokenOnDestroy(this);
+    engine::Task<void> wait = engine::Yield(engine::FramePhase::PostLateUpdate, token);
+    co_await wait;
+    ChangeLengthIcon(stemLength);
+    // A label opened while the plant grew gets its picture-book button.
+    if (currentHole == this && flowerName) ShowFlowerName();
+}
+
+void CareFlower::ChangeSprite(const std::shared_ptr<engine::Sprite>& sprite, float size) {
+    engine::Image* picture = image.get();
+    if (!picture) return;
+    if (!picture->enabled()) picture->SetEnabled(true);
+    picture->SetSprite(sprite);
+    if (!sprite) return;
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(picture->transform()))
+        rect->SetSizeDelta(Util::CalcSameRatioSizeByMax(sprite->rect().width, sprite->rect().height, size));
+}
+
+void CareFlower::ChangeLengthIcon(StemLength length) {
+    engine::Image* icon = lengthIcon.get();
+    if (!icon) return;
+    const char* name = variationData && kindData() && kindData()->Size() <= 9 ? LengthSprite(length) : nullptr;
+    icon->gameObject()->SetActive(name != nullptr);
+    if (!name) return;
+    icon->SetSprite(ResourceManager::GetSprite(name));
+    icon->SetNativeSize();
+}
+
+void CareFlower::SetCareUi() {
+    if (timer) {
+        timer->SetEnabled(CareUiMode::Timer());
+        timer->gameObject()->SetActive(variationData != nullptr);
+    }
+    SetCareFrame(CareUiMode::HoleFrame() && variationData != nullptr);
+    SetCareCount(CareUiMode::HoleCount() && variationData != nullptr);
+}
+
+void CareFlower::SetCareFrame(bool isOn) {
+    if (isOn && static_cast<int>(stemLength) != 0 && variationData) {
+        if (!careFrameUi)
+            careFrameUi = CreateHoleFrame(kindData());
+        else
+            careFrameUi->SetActive(true);
+        return;
+    }
+    SetShown(careFrameUi, false);
+}
+
+void CareFlower::SetCareCount(bool isOn) {
+    if (isOn && static_cast<int>(stemLength) != 0 && variationData) {
+        if (careSizeUi) {
+            careSizeUi->SetActive(true);
+            return;
+        }
+        ImageBuilder mark;
+        mark.SetSprite(SizeMarkSprite(variationData->Size()));
+        mark.SetSizeBySprite();
+        mark.SetParent(this);
+        mark.SetPosition(-35.0f, 30.0f);
+        careSizeUi = mark.Show();
+        if (careSizeUi)
+            if (auto* markImage = careSizeUi->GetComponent<engine::Image>()) markImage->SetRaycastTarget(false);
+        return;
+    }
+    SetShown(careSizeUi, false);
+}
+
 std::string CareFlower::FrameSprite(int size) {
     return "frame_" + std::to_string(size >= 1 && size <= 4 ? size : 5) + "_ok";
 }
+
 std::string CareFlower::SizeMarkSprite(int size) {
     return std::string(SizeMarkPrefix) + std::to_string(size >= 1 && size <= 4 ? size : 5);
 }
-void CareFlower::OnDestroy() {}
-void CareFlower::HidePlantUi() {}
-void CareFlower::ShowBloomUi() {}
-void CareFlower::OpenAmpouleChoice() {}
-void CareFlower::CutStep() {}
-void CareFlower::RestoreRecord(const std::shared_ptr<IFlowerData>&, const ICareMenu*) {}
+
+bool CareFlower::IsFrameRotated(engine::Vector2 slot, const std::vector<engine::Vector2>& holes) {
+    if (holes.size() != 3) return false;
+    const auto above = std::count_if(holes.begin(), holes.end(), [slot](engine::Vector2 hole) { return hole.y > slot.y; });
+    return above * 2 < 3;
+}
+
+engine::GameObject* CareFlower::CreateHoleFrame(const FlowerKindOds* kind) {
+    const auto key = charaHash();
+    const HolePositions* layout = key ? SaveDataManager::Instance()->GetHolePositions(key) : nullptr;
+    if (!kind || !layout || kind->Size() != layout->GetHoleSize(holeId)) return nullptr;
+    engine::Transform* parent = transform()->parent();
+    ImageBuilder frame;
+    frame.SetSprite(FrameSprite(kind->Size()));
+    frame.SetParent(parent);
+    const bool rotated = [&] {
+        if (kind->Size() > 9) {
+            frame.SetSizeBySprite();
+            return false;
+        }
+        const engine::Vector2 slot = (*layout)[holeId];
+        float minX = slot.x, maxX = slot.x, minY = slot.y, maxY = slot.y;
+        std::vector<engine::Vector2> holes;
+        for (int hole : layout->GetHoles(holeId)) {
+            const engine::Vector2 at = (*layout)[hole];
+            holes.push_back(at);
+            minX = std::min(minX, at.x);
+            maxX = std::max(maxX, at.x);
+            minY = std::min(minY, at.y);
+            maxY = std::max(maxY, at.y);
+        }
+        frame.SetPosition((minX + maxX) * 50.0f, (minY + maxY) * 50.0f);
+        frame.SetSize((maxX - minX) * 100.0f + 90.0f, (maxY - minY) * 100.0f + 90.0f);
+        return IsFrameRotated(slot, holes);
+    }();
+    engine::GameObject* made = frame.Show();
+    if (!made) return nullptr;
+    if (auto* frameImage = made->GetComponent<engine::Image>()) frameImage->SetRaycastTarget(false);
+    if (rotated) made->transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, 180.0f));
+    // Just behind the hole button.
+    made->transform()->SetSiblingIndex(transform()->GetSiblingIndex());
+    return made;
+}
+
+void CareFlower::HidePlantUi() {
+    SetShown(careSizeUi, false);
+    SetShown(careFrameUi, false);
+    if (timer) timer->gameObject()->SetActive(false);
+    if (lengthIcon) lengthIcon->gameObject()->SetActive(false);
+}
+
+void CareFlower::ShowBloomUi() {
+    Change(FlowerState::Flower);
+    SetCareCount(CareUiMode::HoleCount());
+    SetCareFrame(CareUiMode::HoleFrame());
+    if (timer) timer->gameObject()->SetActive(true);
+}
+
+void CareFlower::ResetCare() {
+    iconColor(engine::Color::white());
+    if (timer) timer->gameObject()->SetActive(true);
+    if (careSizeUi && CareUiMode::HoleCount()) careSizeUi->SetActive(true);
+    if (careFrameUi && CareUiMode::HoleFrame()) careFrameUi->SetActive(true);
+    ChangeLengthIcon(stemLength);
+}
+
+void CareFlower::OnDestroy() {
+    if (currentHole == this) currentHole = nullptr;
+    flowerName = nullptr;
+}
 
 }  // namespace LocalApplication

@@ -1,16 +1,66 @@
 #include "game/care/CareFlowerPrefab.h"
 
+#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/care/CareFlower.h"
+#include "game/core/UtilScene.h"
+#include "game/creatures/flowers/FlowerTimer.h"
+#include "game/prefabs/UiPrefabParts.h"
 
 namespace LocalApplication {
 
+namespace {
+
+// The growth timer hangs under the hole.
+constexpr engine::Vector2 kTimerPos{0.0f, -45.0f};
+// The stem-length icon sits at the lower right of the picture.
+constexpr engine::Vector2 kLengthPos{30.0f, -30.0f};
+
+}  // namespace
+
 engine::GameObject* CareFlowerPrefab::Create(engine::Transform* parent) {
-    engine::GameObject* root = engine::GameObject::Create(kName, parent);
-    root->AddComponent<CareFlower>();
-    return root;
+    engine::RectTransform* root = UiPrefabParts::Rect(kName, parent);
+    root->SetSizeDelta({kSize, kSize});
+
+    // The picture is the button's own graphic, so every tap on it counts.
+    engine::RectTransform* pictureRect = UiPrefabParts::Placed("Image", root, {0.5f, 0.5f}, {50.0f, 50.0f});
+    auto* picture = pictureRect->gameObject()->AddComponent<engine::Image>();
+    auto* button = root->gameObject()->AddComponent<engine::Button>();
+    button->SetTargetGraphic(picture);
+    // A transparent hit area the size of the hole, for taps and drops.
+    auto* hit = root->gameObject()->AddComponent<engine::Image>();
+    hit->SetColor(engine::Color::clear());
+
+    engine::RectTransform* lengthRect = UiPrefabParts::Placed("Length", root, {0.5f, 0.5f}, {40.0f, 40.0f});
+    lengthRect->SetAnchoredPosition(kLengthPos);
+    auto* length = lengthRect->gameObject()->AddComponent<engine::Image>();
+    length->SetRaycastTarget(false);
+    lengthRect->gameObject()->SetActive(false);
+
+    FlowerTimer* timer = nullptr;
+    if (engine::GameObject* timerObject = Util::Instantiate(FlowerTimer::kTemplateName, root)) {
+        if (auto* timerRect = dynamic_cast<engine::RectTransform*>(timerObject->transform()))
+            timerRect->SetAnchoredPosition(kTimerPos);
+        timer = timerObject->GetComponent<FlowerTimer>();
+        timerObject->SetActive(false);
+    }
+
+    auto* flower = root->gameObject()->AddComponent<CareFlower>();
+    flower->button = button;
+    flower->image = picture;
+    flower->lengthIcon = length;
+    flower->timer = timer;
+    if (timer) timer->SetFlower(flower);
+    const engine::Ref<CareFlower> target(flower);
+    button->onClick().Add([target] {
+        if (CareFlower* hole = target.get()) hole->Click();
+    });
+    return root->gameObject();
 }
 
-void CareFlowerPrefab::Register() {}
+void CareFlowerPrefab::Register() { engine::TemplateRegistry::Register(kName, &CareFlowerPrefab::Create); }
 
 }  // namespace LocalApplication
