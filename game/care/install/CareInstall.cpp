@@ -7,10 +7,14 @@
 #include "game/care/book/IllustrationSceneBuilder.h"
 #include "game/care/mix/MixSamplePrefab.h"
 #include "game/care/mix/MixSceneBuilder.h"
+#include "game/care/mix/MixTexture.h"
 #include "game/core/scenes/LoadingSceneServices.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/scenes/StagioScene.h"
 #include "game/creatures/hooks/CareHooks.h"
+#include "game/data/master/MasterEnvironment.h"
+#include "game/data/master/MixPartsOds.h"
+#include "game/data/save/SaveDataManager.h"
 #include "game/garden/services/CareServices.h"
 
 namespace LocalApplication {
@@ -18,6 +22,16 @@ namespace LocalApplication {
 void CareInstall::Install() {
     MixSceneBuilder::Register();
     MixSamplePrefab::Register();
+    MasterEnvironment::mixPattern = [] { return SaveDataManager::Instance()->GetMixPattern(); };
+    CareHooks::mixTexture = [](int pattern) { return MixTexture::GetTexture(pattern); };
+    CareServices::mixPatternIcons = [] {
+        // Parts the table lacks show no icon rather than an empty one.
+        std::vector<std::shared_ptr<engine::Sprite>> icons;
+        for (const MixPartsOds* part : MixPartsOds::GetPatterns()) {
+            if (part) icons.push_back(part->Icon());
+        }
+        return icons;
+    };
 
     IllustrationSceneBuilder::Register();
     HedgehogDetailContentPrefab::Register();
