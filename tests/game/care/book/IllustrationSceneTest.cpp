@@ -205,6 +205,17 @@ TEST_F(IllustrationSceneTest, BackGoesFromThePagesToTheGridAndFromTheGridToTheGa
     EXPECT_EQ(Active(), StagioScene::Illustration);
     EXPECT_TRUE(GridShows(book)) << "back on the pages shows the grid";
 
+    // The pages open anew, on the settings made the first time.
+    Tap(known->gameObject());
+    Frames(2);
+    ASSERT_NE(book->collection.get(), nullptr) << "the detail pages again";
+    card = book->collection->GetComponentInChildren<HedgehogDetailContent>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->key, chara);
+    Back();
+    Frames(2);
+    EXPECT_TRUE(GridShows(book));
+
     Back();
     EXPECT_TRUE(FramesUntil([] { return Active() == StagioScene::Garden && !SceneLoader::isLoading(); }));
 }
