@@ -1,5 +1,5 @@
 #pragma once
-// The 480 sprite names that code refers to, as named constants whose value is
+// The 481 sprite names that code refers to, as named constants whose value is
 // their own name (ImageId::album_back is "album_back").
 #include <string>
 #include <vector>
@@ -25,7 +25,7 @@
     X(goodsicon_kisetu_haru) X(goodsicon_kisetu_natu) X(goodsicon_ueki) X(haikei0_autumn) X(haikei0_spring) \
     X(haikei0_summer) X(haikei0_winter) X(haikei1_autumn) X(haikei1_spring) X(haikei1_summer) \
     X(haikei1_winter) X(haikei2_autumn) X(haikei2_spring) X(haikei2_summer) X(haikei2_winter) \
-    X(haikei_loading) X(hana1_autumn) X(hana1_spring) X(hana1_summer) X(hana1_winter) X(hana2_autumn) \
+    X(haikei_loading) X(haikei_zukan) X(hana1_autumn) X(hana1_spring) X(hana1_summer) X(hana1_winter) X(hana2_autumn) \
     X(hana2_spring) X(hana2_summer) X(hana2_winter) X(hana3_autumn) X(hana3_spring) X(hana3_summer) \
     X(hana3_winter) X(hana4_autumn) X(hana4_spring) X(hana4_summer) X(hana4_winter) X(hana5_autumn) \
     X(hana5_spring) X(hana5_summer) X(hana5_winter) X(hana6_autumn) X(hana6_spring) X(hana6_summer) \
