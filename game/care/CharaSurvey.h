@@ -103,6 +103,9 @@ public:
     static engine::Task<void> CheckFlowerTimerAsync(engine::Ref<engine::GameObject> panel,
                                                     engine::Transform* parent, FlowerBase* flower, float x,
                                                     float y);
+    // After a jump to the shop or the book: forgets the creature unless the
+    // scene the player goes to from there is the garden, which reopens it.
+    static engine::Task<void> CheckSceneAsync();
     // Removes the first image below parent that is not parent's own (the
     // help mark on a toggle).
     static void DestroyHelpIcon(engine::GameObject* parent);
@@ -150,7 +153,6 @@ private:
     engine::Task<void> CheckSpriteAsync(engine::Ref<engine::Image> image, engine::Ref<FlowerBase> flower);
     engine::Task<void> CheckSelectingHoleAsync();
     engine::Task<void> CheckWindowAsync(engine::Ref<engine::GameObject> label, engine::Ref<FlowerBase> flower);
-    static engine::Task<void> CheckSceneAsync();
 
     static CharaHashPtr currentChara_;
 };
