@@ -1,5 +1,7 @@
 #include "game/care/install/CareInstall.h"
 
+#include "game/care/CareFlowerPrefab.h"
+#include "game/care/CareUiMode.h"
 #include "game/care/CharaSurvey.h"
 #include "game/care/book/FlowerDetailContentPrefab.h"
 #include "game/care/book/HedgehogDetailContentPrefab.h"
@@ -11,6 +13,7 @@
 #include "game/core/scenes/LoadingSceneServices.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/scenes/StagioScene.h"
+#include "game/core/scenes/TitleScene.h"
 #include "game/creatures/hooks/CareHooks.h"
 #include "game/data/master/MasterEnvironment.h"
 #include "game/data/master/MixPartsOds.h"
@@ -48,6 +51,10 @@ void CareInstall::Install() {
     CareHooks::showRollbackDialog = [] { CharaSurvey::ShowRollbackDialog(); };
     CareServices::currentSurveyChara = [] { return CharaSurvey::currentChara(); };
     CareServices::unsetCurrentSurveyChara = [] { CharaSurvey::UnsetCurrentChara(); };
+
+    // The care screen's hole buttons; the display toggles start over with a new game.
+    CareFlowerPrefab::Register();
+    TitleScene::AddCacheReset(&CareUiMode::Reset);
 
     LoadingSceneServices::clearIllustrationDetail = [] { IllustrationScene::DetailData(nullptr); };
 }
