@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -266,14 +267,16 @@ bool FlowerDetailContent::IsOnScreen(engine::RectTransform* card) {
     return UIUtil::GetUIRect(screen).Overlaps(UIUtil::GetUIRect(card));
 }
 
-engine::Task<void> FlowerDetailContent::WaitOnScreen(engine::Ref<engine::RectTransform> card,
+engine::Task<bool> FlowerDetailContent::WaitOnScreen(engine::Ref<engine::RectTransform> card,
                                                      engine::CancellationToken token) {
     engine::RectTransform* target = card.get();
-    if (!target) co_return;
-    const engine::CancellationTokenSource linked =
-        engine::CancellationTokenSource::CreateLinkedTokenSource(token, engine::GetCancellationTokenOnDestroy(target));
-    co_await engine::WaitUntil([card] { return IsOnScreen(card.get()); }, engine::FramePhase::PostLateUpdate,
-                               linked.Token());
+    if (!target) co_return false;
+    // Named before the await: GCC 12 would destroy a lambda built inside it twice.
+    std::function<bool()> ready = [card, token] { return token.IsCancellationRequested() || IsOnScreen(card.get()); };
+    engine::Task<void> wait =
+        engine::WaitUntil(ready, engine::FramePhase::PostLateUpdate, engine::GetCancellationTokenOnDestroy(target));
+    co_await wait;
+    co_return !token.IsCancellationRequested();
 }
 
 engine::Task<void> FlowerDetailContent::CheckNewAsync() {
@@ -281,7 +284,8 @@ engine::Task<void> FlowerDetailContent::CheckNewAsync() {
     const engine::Ref<engine::RectTransform> card(dynamic_cast<engine::RectTransform*>(transform()));
     if (!IsOnScreen(card.get())) {
         cancelSource.emplace();
-        co_await WaitOnScreen(card, cancelSource->Token());
+        engine::Task<bool> wait = WaitOnScreen(card, cancelSource->Token());
+        if (!co_await wait) co_return;
         cancelSource.reset();
     }
     if (SaveDataManager* store = Store()) store->DeleteNewCollection(kind, true);

@@ -82,9 +82,11 @@ public:
     // Both cards' new-mark test: whether the card's rectangle overlaps the
     // main canvas, that is the screen.
     static bool IsOnScreen(engine::RectTransform* card);
-    // Waits, testing late in each frame, until the card is on screen; ends
-    // cancelled with the token or the card's destruction.
-    static engine::Task<void> WaitOnScreen(engine::Ref<engine::RectTransform> card, engine::CancellationToken token);
+    // Waits, testing late in each frame, until the card is on screen (true)
+    // or the token is cancelled (false); ends with the card's destruction.
+    // The token is only read, never woken: a cancel takes effect at the
+    // next test rather than resuming the flow inside the caller.
+    static engine::Task<bool> WaitOnScreen(engine::Ref<engine::RectTransform> card, engine::CancellationToken token);
 
     // The colour buttons' places: button i of n, in the card's units.
     static engine::Vector2 ButtonPosition(int i, int n);

@@ -220,7 +220,8 @@ engine::Task<void> HedgehogDetailContent::CheckNewAsync() {
     const engine::Ref<engine::RectTransform> card(dynamic_cast<engine::RectTransform*>(transform()));
     if (!FlowerDetailContent::IsOnScreen(card.get())) {
         cancelSource.emplace();
-        co_await FlowerDetailContent::WaitOnScreen(card, cancelSource->Token());
+        engine::Task<bool> wait = FlowerDetailContent::WaitOnScreen(card, cancelSource->Token());
+        if (!co_await wait) co_return;
         cancelSource.reset();
     }
     if (SaveDataManager* store = Store()) store->DeleteNewCollection(kind, true);
