@@ -72,6 +72,8 @@ protected:
 
 private:
     void PlayWait();
+    // The touch box round the figure's mesh.
+    void FitCollider();
 };
 
 }  // namespace LocalApplication

@@ -26,6 +26,13 @@ class MixSample;
 class MixScene : public engine::Behaviour {
 public:
     static const engine::AnimationCurve arrowCurve;
+    // The still copy of the first garden behind the samples.
+    static constexpr const char* kLayoutName = "Garden_00";
+    // Half the view's height on a 0.667-wide screen, and the ground's width.
+    static constexpr float kCameraSize = 15.0f;
+    static constexpr float kGroundWidth = 30.0f;
+    // The chosen look's picture in the selection dialog.
+    static constexpr float kPictureSize = 260.0f;
 
     std::vector<MixSample*> mixSamples;
     AnimeController* beforeSample = nullptr;
@@ -57,6 +64,9 @@ public:
     // (x, y), type 0 at the bottom.
     static engine::GameObject* CreateIcons(const std::vector<const MixPartsOds*>& partsList, engine::Transform* parent,
                                            float x, float y);
+
+    // The five icon images of a keep slot.
+    static std::vector<engine::GameObject*> SlotImages(engine::GameObject* slot);
 
     // The keep toggle of the selection dialog.
     void ChangeKeep(MixSample* sample, bool on);

@@ -1,0 +1,138 @@
+// The re-colouring scene: keep slots, the two questions and the commit.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "MixSceneWorld.h"
+#include "engine/ui/Image.h"
+
+namespace LocalApplication::mixtest {
+namespace {
+
+class MixSceneTest : public MixSceneWorld {
+protected:
+    void SetUp() override {
+        MixSceneWorld::SetUp();
+        scene = OpenMix();
+        ASSERT_NE(scene, nullptr);
+        ASSERT_EQ(scene->mixSamples.size(), 5u);
+        ASSERT_GE(scene->keepIcons.size(), 5u);
+    }
+
+    // The icons a keep slot shows, by part type.
+    static std::vector<std::string> SlotIcons(engine::GameObject* slot) {
+        std::vector<std::string> names;
+        for (engine::GameObject* image : MixScene::SlotImages(slot)) {
+            const auto sprite = image->GetComponent<engine::Image>()->sprite();
+            names.push_back(sprite ? sprite->name() : std::string());
+        }
+        return names;
+    }
+    static std::vector<std::string> SampleIcons(const MixSample* sample) {
+        std::vector<std::string> names;
+        for (int type = 0; type < MixPartsOds::PartsLength; ++type)
+            names.push_back(sample->Item(type) ? sample->Item(type)->Name() : std::string());
+        return names;
+    }
+    bool AllStill() { return FramesUntil([this] { return !scene->IsChanging(); }, 400); }
+
+    MixScene* scene = nullptr;
+};
+
+TEST_F(MixSceneTest, KeptSamplesFillTheSlotsInOrderAndTheSlotsCloseUpWhenOneIsLetGo) {
+    auto& samples = scene->mixSamples;
+    for (int i : {0, 1, 2}) scene->ChangeKeep(samples[static_cast<std::size_t>(i)], true);
+    EXPECT_EQ(scene->keepIndices, (std::vector<int>{0, 1, 2}));
+    for (std::size_t j = 0; j < 3; ++j) {
+        ASSERT_TRUE(scene->keepIcons[j]->activeSelf()) << j;
+        EXPECT_EQ(SlotIcons(scene->keepIcons[j]), SampleIcons(samples[j])) << j;
+        EXPECT_TRUE(samples[j]->keepMark->activeSelf()) << j;
+    }
+    EXPECT_FALSE(scene->keepIcons[3]->activeSelf());
+
+    scene->ChangeKeep(samples[0], false);
+    EXPECT_EQ(scene->keepIndices, (std::vector<int>{1, 2}));
+    EXPECT_EQ(SlotIcons(scene->keepIcons[0]), SampleIcons(samples[1]));
+    EXPECT_EQ(SlotIcons(scene->keepIcons[1]), SampleIcons(samples[2]));
+    EXPECT_FALSE(scene->keepIcons[2]->activeSelf());
+    EXPECT_FALSE(samples[0]->keepMark->activeSelf());
+
+    // A re-draw passes the kept samples by; every other one changes, and no
+    // two samples, nor a sample and the saved look, end up alike.
+    std::vector<int> before;
+    for (const MixSample* sample : samples) before.push_back(sample->MixId);
+    scene->ReGenerate();
+    Frame();
+    EXPECT_FALSE(scene->mainCanvas->activeSelf());
+    ASSERT_TRUE(AllStill());
+    Frame();
+    EXPECT_TRUE(scene->mainCanvas->activeSelf());
+    std::vector<int> after;
+    for (const MixSample* sample : samples) after.push_back(sample->MixId);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        if (i == 1 || i == 2)
+            EXPECT_EQ(after[i], before[i]) << i;
+        else
+            EXPECT_NE(after[i], before[i]) << i;
+        EXPECT_NE(after[i], savedPattern) << i;
+        EXPECT_EQ(std::count(after.begin(), after.end(), after[i]), 1) << i;
+    }
+}
+
+TEST_F(MixSceneTest, TogglingKeepOnTheQuestionClosesTheSelection) {
+    scene->Select(scene->mixSamples[3]);
+    ASSERT_NE(scene->panel, nullptr);
+    scene->ChangeKeep(scene->mixSamples[3], true);
+    Frames(2);
+    EXPECT_EQ(scene->panel, nullptr);
+    EXPECT_TRUE(scene->mainCanvas->activeSelf());
+    EXPECT_FALSE(scene->cameraCanvas->activeSelf());
+    EXPECT_EQ(scene->keepIndices, (std::vector<int>{3}));
+}
+
+TEST_F(MixSceneTest, EveryWayOutOfTheQuestionsKeepsThePatternAndTheTicket) {
+    enum class Way { NoOnFirst, BackKeyOnFirst, NoOnSecond, BackKeyOnSecond };
+    for (Way way : {Way::NoOnFirst, Way::BackKeyOnFirst, Way::NoOnSecond, Way::BackKeyOnSecond}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        scene->Select(scene->mixSamples[2]);
+        ASSERT_NE(scene->panel, nullptr);
+        EXPECT_FALSE(scene->mainCanvas->activeSelf());
+        EXPECT_TRUE(scene->cameraCanvas->activeSelf());
+        Frames(2);
+        if (way == Way::NoOnSecond || way == Way::BackKeyOnSecond) {
+            Tap(DialogButton(scene->panel, kYes));
+            Frames(2);
+            ASSERT_NE(scene->panel, nullptr);
+        }
+        if (way == Way::NoOnFirst || way == Way::NoOnSecond) {
+            Tap(DialogButton(scene->panel, kNo));
+        } else {
+            Back();
+        }
+        Frames(2);
+        EXPECT_EQ(scene->panel, nullptr);
+        EXPECT_TRUE(scene->mainCanvas->activeSelf());
+        EXPECT_FALSE(scene->cameraCanvas->activeSelf());
+        EXPECT_EQ(Save().GetMixPattern(), savedPattern);
+        EXPECT_EQ(Tickets(), 1);
+    }
+}
+
+TEST_F(MixSceneTest, YesToBothQuestionsSavesThePatternAndUsesOneTicket) {
+    MixSample* chosen = scene->mixSamples[1];
+    const int pattern = chosen->MixId;
+    scene->Select(chosen);
+    Frames(2);
+    Tap(DialogButton(scene->panel, kYes));
+    Frames(2);
+    Tap(DialogButton(scene->panel, kYes));
+    Frames(2);
+    EXPECT_EQ(Save().GetMixPattern(), pattern);
+    EXPECT_EQ(Tickets(), 0);
+    // The scene's own buttons are gone; the closing message is up.
+    EXPECT_EQ(scene->mainCanvas->transform()->childCount(), 0);
+    EXPECT_NE(PanelBuilder::NewestPanel(), nullptr);
+}
+
+}  // namespace
+}  // namespace LocalApplication::mixtest
