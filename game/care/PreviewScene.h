@@ -12,12 +12,14 @@
 #include "engine/async/Task.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
 #include "game/data/save/CharaHash.h"
 
 namespace engine {
 class Camera;
 class Image;
 class RectTransform;
+class SpriteRenderer;
 class Transform;
 }  // namespace engine
 
@@ -41,6 +43,9 @@ public:
     engine::Ref<engine::Transform> chara;
     engine::Ref<engine::RectTransform> target;
     engine::Ref<engine::Image> background;
+    // The background as the creature's camera draws it (behind the
+    // creature, which a canvas image could not be).
+    engine::Ref<engine::SpriteRenderer> backdrop;
 
     // The creature tended here (the care view's key).
     static CharaHashPtr charaHash();
@@ -60,6 +65,13 @@ public:
 
     // The orthographic size factor for a screen of that size.
     static float ZoomFactor(float screenWidth, float screenHeight);
+    // The backdrop's scale and height for a view of that size: as wide as
+    // the view, and its top on the view's top when the view is taller.
+    struct BackdropFit {
+        float scale;
+        float y;
+    };
+    static BackdropFit FitBackdrop(engine::Vector2 view, engine::Vector2 sprite);
 
 protected:
     void Start() override;
