@@ -3,6 +3,9 @@
 #include "game/care/CareFlowerPrefab.h"
 #include "game/care/CareUiMode.h"
 #include "game/care/CharaSurvey.h"
+#include "game/care/PlantContentPrefab.h"
+#include "game/care/PreviewScene.h"
+#include "game/care/PreviewSceneBuilder.h"
 #include "game/care/book/FlowerDetailContentPrefab.h"
 #include "game/care/book/HedgehogDetailContentPrefab.h"
 #include "game/care/book/IllustrationScene.h"
@@ -55,6 +58,13 @@ void CareInstall::Install() {
     // The care screen's hole buttons; the display toggles start over with a new game.
     CareFlowerPrefab::Register();
     TitleScene::AddCacheReset(&CareUiMode::Reset);
+
+    PreviewSceneBuilder::Register();
+    PlantContentPrefab::Register();
+    CareHooks::openCare = [](std::shared_ptr<Save::CharaHash> key) {
+        PreviewScene::SetCharaHash(std::move(key));
+        SceneLoader::LoadScene(StagioScene::Preview, PreviewScene::FadeTime);
+    };
 
     LoadingSceneServices::clearIllustrationDetail = [] { IllustrationScene::DetailData(nullptr); };
 }
