@@ -14,6 +14,7 @@
 #include "game/data/master/FlowerKindOds.h"
 #include "game/data/master/HedgehogOds.h"
 #include "game/ui/UiColors.h"
+#include "game/ui/lists/CollectionPages.h"
 #include "game/ui/builders/TextBuilder.h"
 #include "game/ui/lists/ScrollController.h"
 #include "game/ui/windows/UIUtilObject.h"
@@ -144,6 +145,17 @@ void IllustrationScene::ListActivator<TData, TContent>::OpenCollection(const TDa
 }
 
 template <class TData, class TContent>
+int IllustrationScene::ListActivator<TData, TContent>::ShownPage(const Cells& cells) {
+    const int pages = cells.dataCount();
+    const ScrollController* sc = cells.FindScrollController();
+    if (pages <= 0 || !sc) return 1;
+    // The page under the view's centre: endless paging runs past both ends.
+    const int nearest = CollectionPages::NearestPage(sc, cells.isHorizontal, cells.uiSize, cells.uiSpacing,
+                                                     cells.viewPadding.value_or(engine::RectOffset()));
+    return (nearest % pages + pages) % pages + 1;
+}
+
+template <class TData, class TContent>
 engine::Task<void> IllustrationScene::ListActivator<TData, TContent>::CheckPageAsync() {
     ScrollController* sc = grid ? grid->FindScrollController() : nullptr;
     if (!sc) co_return;
@@ -154,18 +166,15 @@ engine::Task<void> IllustrationScene::ListActivator<TData, TContent>::CheckPageA
     int page = 1;
     while (true) {
         if (LocalizationText* text = label.get()) text->ChangeArg(TextBuilder::MakeText(TwoDigits(page), false), 0);
-        auto cells = weakGrid.lock();
-        if (!cells) co_return;
-        const int shown = cells->page();
-        cells.reset();
+        const int shown = page;
         auto turned = [weakGrid, shown] {
-            auto c = weakGrid.lock();
-            return !c || c->page() != shown;
+            auto cells = weakGrid.lock();
+            return !cells || ShownPage(*cells) != shown;
         };
         co_await engine::WaitUntil(turned, engine::FramePhase::PreLateUpdate, token);
-        cells = weakGrid.lock();
+        auto cells = weakGrid.lock();
         if (!cells) co_return;
-        page = cells->page();
+        page = ShownPage(*cells);
         cells.reset();
         auto moving = [scroller] {
             const ScrollController* s = scroller.get();

@@ -53,6 +53,8 @@ public:
     void OpenCollection(const TData* entry);
     // Keeps the page label current while the grid's scroller lives.
     engine::Task<void> CheckPageAsync();
+    // The grid's page on show, from 1.
+    static int ShownPage(const Cells& cells);
 
     // Down spacing of the grid's cells: a whole number, 0 for one row.
     static int CellSpaceY(int rows) { return rows > 1 ? 10 / (rows - 1) : 0; }

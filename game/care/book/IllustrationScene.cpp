@@ -4,6 +4,9 @@
 
 #include "engine/async/FrameWaits.h"
 #include "engine/core/Object.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Toggle.h"
@@ -131,7 +134,17 @@ std::string IllustrationScene::TabSprite(int tab) {
     return kTabs[tab].sprite;
 }
 
-float IllustrationScene::CanvasWidth() { return Util::GetMainCanvasSize().x; }
+float IllustrationScene::CanvasWidth() {
+    // At the scene's start the canvas may not have been scaled to this
+    // screen yet: work its width out from the scaler itself.
+    engine::Canvas* canvas = Util::GetMainCanvas(false);
+    auto* scaler = canvas ? canvas->GetComponent<engine::CanvasScaler>() : nullptr;
+    const engine::Vector2 screen(static_cast<float>(engine::RenderDevice::screenWidth()),
+                                 static_cast<float>(engine::RenderDevice::screenHeight()));
+    if (!scaler || screen.x <= 0.0f) return Util::GetMainCanvasSize().x;
+    const float factor = scaler->ComputeScaleFactor(screen);
+    return factor > 0.0f ? screen.x / factor : Util::GetMainCanvasSize().x;
+}
 
 float IllustrationScene::ListWidth() { return std::max(CanvasWidth() - 150.0f, 560.0f); }
 
@@ -202,6 +215,9 @@ void IllustrationScene::BuildTabs() {
     tabs.clear();
     if (!made) return;
     for (int i = 0; i < made->transform()->childCount(); ++i) tabs.emplace_back(made->transform()->GetChild(i)->gameObject());
+    if (engine::GameObject* on = current < static_cast<int>(tabs.size()) ? tabs[current].get() : nullptr) {
+        on->transform()->SetAsLastSibling();
+    }
 }
 
 void IllustrationScene::ChangeTab(int tab, bool on, bool byPlayer) {
@@ -209,6 +225,8 @@ void IllustrationScene::ChangeTab(int tab, bool on, bool byPlayer) {
     if (tab < static_cast<int>(tabs.size())) {
         if (engine::GameObject* button = tabs[static_cast<std::size_t>(tab)].get()) {
             if (auto* image = button->GetComponent<engine::Image>()) image->SetColor(on ? engine::Color::white() : kTabOff);
+            // The tabs overlap like a folder's: the one on stands in front.
+            if (on) button->transform()->SetAsLastSibling();
         }
     }
     ListActivator<>& list = *lists[static_cast<std::size_t>(tab)];
