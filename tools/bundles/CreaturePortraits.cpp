@@ -36,6 +36,18 @@ std::vector<PlannedSprite> CreaturePortraits::Plan(const json& portraits, const 
         json fields = entry;
         fields.erase("prefix");
         fields.erase("pose");
+        // The part of the pose's canvas to draw, so the figure fills the picture.
+        std::string area;
+        if (fields.contains("area")) {
+            const json& a = fields["area"];
+            if (a.is_array() && a.size() == 4 && a[0].is_number() && a[1].is_number() && a[2].is_number() &&
+                a[3].is_number() && a[2].get<double>() > 0 && a[3].get<double>() > 0) {
+                for (const auto& v : a) area += (area.empty() ? "" : " ") + std::to_string(v.get<double>());
+            } else {
+                errors.push_back("portraits " + prefix + ": area must be x, y and a positive width and height");
+            }
+            fields.erase("area");
+        }
         SpriteCatalogue::ApplyFields(fields, look, errors);
 
         const std::string suffix = "_" + pose;
@@ -50,6 +62,7 @@ std::vector<PlannedSprite> CreaturePortraits::Plan(const json& portraits, const 
             const int kindId = kind.front() == 'm' ? -std::stoi(kind.substr(1)) : std::stoi(kind);
             if (CreatureFamily::KindName(kindId) != kind) continue;  // another pose whose name ends alike
             member.spriteSpec.name = prefix + KindId(kindId);
+            member.viewBox = area;
             sprites.push_back(std::move(member));
             posed = true;
         }

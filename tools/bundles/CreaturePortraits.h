@@ -2,7 +2,8 @@
 // Pictures of every creature kind for the default atlas, drawn from the
 // creature family's kind sources rather than copied by hand: each entry of
 // sprites.json's "portraits" names a prefix, a pose and the look
-// (`{"prefix": "preview_", "pose": "idle", "size": [480, 480]}`), and every
+// (`{"prefix": "preview_", "pose": "idle", "size": [480, 368]}`, with an
+// optional "area" [x, y, w, h] of the pose's canvas to draw), and every
 // kind becomes "<prefix><id>", the id written with at least two digits the
 // way the game formats it ("preview_05", "icon107", "icon-1" for -1).
 #include <functional>

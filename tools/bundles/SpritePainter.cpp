@@ -53,6 +53,21 @@ std::string SpritePainter::HideGroups(const std::string& svg, const std::vector<
     return out;
 }
 
+std::string SpritePainter::WithViewBox(const std::string& svg, const std::string& viewBox) {
+    const std::size_t root = svg.find("<svg");
+    if (root == std::string::npos) return svg;
+    const std::size_t end = svg.find('>', root);
+    std::string out = svg;
+    const std::size_t own = out.find("viewBox=\"", root);
+    if (own != std::string::npos && own < end) {
+        const std::size_t from = own + 9;
+        out.replace(from, out.find('"', from) - from, viewBox);
+    } else {
+        out.insert(root + 4, " viewBox=\"" + viewBox + "\"");
+    }
+    return out;
+}
+
 ArtImage SpritePainter::Tile(const SpriteSpec& spriteSpec, const std::string& mark) {
     return ArtImage::Tile(spriteSpec.name, mark, spriteSpec.pixelWidth(), spriteSpec.pixelHeight(), TintOf(spriteSpec.name));
 }
@@ -69,6 +84,7 @@ SpritePainter::Painted SpritePainter::Paint(const PlannedSprite& sprite, const s
     const std::size_t errorsBefore = report.errors.size();
     std::string svg = palette_.Expand(text, sprite.slots, file, report.errors);
     svg = HideGroups(svg, sprite.hiddenGroups, file, report.errors);
+    if (!sprite.viewBox.empty()) svg = WithViewBox(svg, sprite.viewBox);
     std::string error;
     auto art = report.errors.size() == errorsBefore
                    ? ArtImage::FromSvgText(svg, file, sprite.spriteSpec.pixelWidth(), sprite.spriteSpec.pixelHeight(), &error)

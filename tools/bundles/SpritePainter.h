@@ -28,6 +28,8 @@ public:
     // an id the source lacks is an error naming the file.
     static std::string HideGroups(const std::string& svg, const std::vector<std::string>& ids, const std::string& where,
                                   std::vector<std::string>& errors);
+    // The SVG with its root's viewBox set to viewBox ("x y w h").
+    static std::string WithViewBox(const std::string& svg, const std::string& viewBox);
     static ArtImage Tile(const SpriteSpec& spriteSpec, const std::string& mark);
 
 private:

@@ -24,6 +24,9 @@ struct PlannedSprite {
     Palette::Slots slots;
     std::vector<std::string> hiddenGroups;  // ids of <g> elements not drawn
     Fit fit = Fit::Canvas;
+    // When set, the part of the source's canvas to draw ("x y w h"), in place
+    // of its own viewBox: a close-up of a shared drawing.
+    std::string viewBox;
     std::string mark;  // small text under a tile's name (the language of ja/en)
 };
 

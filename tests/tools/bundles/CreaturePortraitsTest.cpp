@@ -50,6 +50,7 @@ protected:
 
     testsupport::TempFolder folder_;
     fs::path content_;
+    std::vector<std::string> errors_;
 };
 
 TEST(CreaturePortraitsKindId, WritesAtLeastTwoCharacters) {
@@ -85,12 +86,39 @@ TEST_F(CreaturePortraitsTest, EveryKindOfTheTablesGetsEachPortraitInItsLook) {
     }
 }
 
+TEST_F(CreaturePortraitsTest, AnAreaDrawsThatPartOfThePoseOverTheWholePicture) {
+    // The pose fills only the top half of its canvas: the whole canvas leaves
+    // the lower half of the picture empty, the top half as area fills it.
+    Write(content_ / "art" / "families" / "creature" / "idle.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32"><rect width="32" height="16" fill="@body"/></svg>)");
+    const auto palette = Palette::Load(content_ / "art" / "palette.json", errors_);
+    ASSERT_TRUE(palette);
+    for (const auto& [area, drawn] : {std::pair{"", 16}, std::pair{R"(, "area": [0, 0, 32, 16])", 32}}) {
+        const auto catalogue = nlohmann::json::parse(
+            std::string(R"({"families": {"creature": {"size": [32, 32]}}, "portraits": [{"prefix": "icon", "pose": "idle", "size": [64, 32])") +
+            area + "}]}");
+        BuildReport report;
+        const BundleBuilder builder(content_, folder_.Path() / "assets");
+        const auto painted = BundleBuilder::PaintAtlases(builder.PlanAtlases(catalogue, *palette, report), *palette, report);
+        ASSERT_TRUE(report.errors.empty()) << report.errors.front();
+        const SpritePainter::Painted* icon = nullptr;
+        for (const auto& atlas : painted) {
+            for (const auto& sprite : atlas.sprites) {
+                if (atlas.name == "atlas" && sprite.spriteSpec.name == "icon05") icon = &sprite;
+            }
+        }
+        ASSERT_TRUE(icon) << area;
+        EXPECT_EQ(icon->image.DrawnHeight(), drawn) << area;
+    }
+}
+
 TEST_F(CreaturePortraitsTest, ABadEntryStopsTheBuildNamingIt) {
     for (const auto& [portraits, named] :
          {std::pair{R"([{"pose": "idle"}])", "prefix and a pose"},
           std::pair{R"([{"prefix": "icon", "pose": "dance"}])", "\"dance\""},
           std::pair{R"([{"prefix": "icon", "pose": "idle", "size": [0, 4]}])", "size"},
           std::pair{R"({"prefix": "icon"})", "must be a list"},
+          std::pair{R"([{"prefix": "icon", "pose": "idle", "area": [0, 0, 0, 8]}])", "area"},
           // Two entries that give a kind the same name.
           std::pair{R"([{"prefix": "preview_", "pose": "idle"}, {"prefix": "preview_", "pose": "walk"}])",
                     "\"preview_-1\""}}) {
