@@ -50,6 +50,7 @@ using Progress = SaveDataManager::ProgressId;
 constexpr float kHoleBox = 80.0f;
 constexpr float kUnit = 100.0f;
 constexpr const char* kTimerTemplate = "FlowerTimer";
+constexpr float kTimerScale = 0.5f;
 
 engine::RectTransform* RectOf(engine::GameObject* go) {
     return go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
@@ -93,6 +94,19 @@ void AddHelpMark(engine::GameObject* toggle, engine::Vector2 anchor) {
     help.SetPivot(0.8f, 0.8f);
     help.SetParent(toggle);
     help.Show();
+}
+
+// The survey's toggles show their state by their own sprite: the template's
+// check mark goes, and leaves the toggle at once so that the help mark is
+// the first image below it.
+void DropCheckMark(engine::GameObject* made) {
+    auto* toggle = made ? made->GetComponent<engine::Toggle>() : nullptr;
+    if (!toggle || !toggle->graphic()) return;
+    engine::GameObject* mark = toggle->graphic()->gameObject();
+    toggle->SetGraphic(nullptr);
+    if (mark == made) return;
+    mark->transform()->SetParent(nullptr);
+    engine::Object::Destroy(mark);
 }
 
 void SetToggleSprite(engine::Toggle* toggle, const std::string& sprite, bool localized) {
@@ -228,6 +242,7 @@ void CharaSurvey::BuildNamePlate(engine::GameObject* window) {
             }
         });
         if (engine::GameObject* made = toggle.Show(false)) {
+            DropCheckMark(made);
             ampouleToggle = made->GetComponent<engine::Toggle>();
             if (!save.IsProgressFlag(Progress::AmpouleTutorial)) AddHelpMark(made, {0.9f, 0.8f});
         }
@@ -336,7 +351,12 @@ void CharaSurvey::BuildHoles(engine::GameObject* window, const CharaIdentity& ch
         }
 
         if (engine::GameObject* timer = Util::Instantiate(kTimerTemplate, area->transform())) {
-            if (auto* rect = RectOf(timer)) rect->SetAnchoredPosition(p + engine::Vector2(-35.0f, -30.0f));
+            if (auto* rect = RectOf(timer)) {
+                rect->SetAnchoredPosition(p + engine::Vector2(-35.0f, -30.0f));
+                // The menu's gauge is drawn for one flower; here one stands at
+                // every hole, a hole apart.
+                rect->SetLocalScale(engine::Vector3(kTimerScale, kTimerScale, 1.0f));
+            }
             if (auto* flowerTimer = timer->GetComponent<FlowerTimer>()) flowerTimer->SetFlower(f);
             timer->SetActive(CareUiMode::Timer());
             timers_.emplace_back(timer);
@@ -427,6 +447,7 @@ void CharaSurvey::BuildDisplayToggles(engine::GameObject* window) {
             }
         });
         engine::GameObject* made = toggle.Show(on);
+        DropCheckMark(made);
         if (made && !save.IsProgressFlag(entry.flag)) AddHelpMark(made, {1.0f, 1.0f});
     }
 }
