@@ -189,22 +189,22 @@ void FlowerDetailContent::MakeColorButtons() {
                 card->SelectColor(color, pressed ? dynamic_cast<engine::RectTransform*>(pressed->transform()) : nullptr);
         });
         engine::GameObject* made = button.Show();
-        if (made && mark && color == selectingColor) {
-            mark->SetParent(made->transform(), false);
-            mark->SetAnchoredPosition({0.0f, 0.0f});
-            mark->gameObject()->SetActive(true);
-        }
+        if (made && color == selectingColor) PutMarkOn(dynamic_cast<engine::RectTransform*>(made->transform()));
     }
 }
 
 void FlowerDetailContent::SelectColor(FlowerColor color, engine::RectTransform* button) {
     selectingColor = color;
     SetColorData(true);
-    if (engine::RectTransform* mark = selectingMark.get(); mark && button) {
-        mark->SetParent(button, false);
-        mark->SetAnchoredPosition({0.0f, 0.0f});
-        mark->gameObject()->SetActive(true);
-    }
+    PutMarkOn(button);
+}
+
+void FlowerDetailContent::PutMarkOn(engine::RectTransform* button) {
+    engine::RectTransform* mark = selectingMark.get();
+    if (!mark || !button) return;
+    mark->SetParent(button, false);
+    mark->SetAnchoredPosition(markOffset);
+    mark->gameObject()->SetActive(true);
 }
 
 void FlowerDetailContent::SetStars() {

@@ -33,6 +33,7 @@ class FlowerDetailContent : public ContentChanger<const FlowerKindOds*> {
 public:
     static inline const engine::Vector2 iconSize{100.0f, 100.0f};
     static inline const engine::Vector2 buttonIconSize{50.0f, 50.0f};
+    static inline const engine::Vector2 markOffset{20.0f, -20.0f};
     static constexpr const char* colorTextFormat = "<color=#{0}>{1}</color>が\nさいたかず";
     static constexpr const char* colorTextFormatNoBloom = "<color=#{0}>{1}</color>を\nひろったかず";
     static constexpr const char* colorFormatItems[2] = {"00000000", ""};
@@ -101,6 +102,8 @@ protected:
 
 private:
     void MakeColorButtons();
+    // The marker sits as a badge on the button's lower right.
+    void PutMarkOn(engine::RectTransform* button);
     void SetStars();
 };
 

@@ -81,7 +81,8 @@ engine::GameObject* FlowerDetailContentPrefab::Create(engine::Transform* parent)
     ring->SetEffectDistance({3.0f, -3.0f});
     card->questionImage = question->gameObject();
 
-    engine::Image* mark = Picture("SelectingMark", root, {0.0f, 0.0f}, {64.0f, 64.0f}, "select_toggle");
+    engine::Image* mark = Picture("SelectingMark", root, {0.0f, 0.0f}, {30.0f, 30.0f});
+    mark->SetSprite(ResourceManager::GetSprite("select_toggle"));
     mark->gameObject()->SetActive(false);
     card->selectingMark = dynamic_cast<engine::RectTransform*>(mark->transform());
 

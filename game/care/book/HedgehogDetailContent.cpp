@@ -53,18 +53,20 @@ std::string KindIconName(int id) {
 }
 
 // Fills the images in order, each sprite fitted inside the box; the images
-// left over are hidden.
+// left over, and those whose sprite the atlases lack, are hidden (an empty
+// white box would read as an item). Places keep their index, so a ranked
+// icon still stands for its rank.
 void FillIcons(const std::vector<engine::Ref<engine::Image>>& images,
                const std::vector<std::shared_ptr<engine::Sprite>>& sprites, engine::Vector2 box) {
     for (std::size_t i = 0; i < images.size(); ++i) {
         engine::Image* image = images[i].get();
         if (!image) continue;
-        const bool used = i < sprites.size();
-        image->gameObject()->SetActive(used);
-        if (!used) continue;
-        image->SetSprite(sprites[i]);
-        if (auto* rt = dynamic_cast<engine::RectTransform*>(image->transform()); rt && sprites[i])
-            rt->SetSizeDelta(Util::CalcInscribedSize(BuilderSprite::PixelSize(*sprites[i]), box));
+        const std::shared_ptr<engine::Sprite> sprite = i < sprites.size() ? sprites[i] : nullptr;
+        image->gameObject()->SetActive(sprite != nullptr);
+        if (!sprite) continue;
+        image->SetSprite(sprite);
+        if (auto* rt = dynamic_cast<engine::RectTransform*>(image->transform()))
+            rt->SetSizeDelta(Util::CalcInscribedSize(BuilderSprite::PixelSize(*sprite), box));
     }
 }
 

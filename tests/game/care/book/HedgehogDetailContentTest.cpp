@@ -147,7 +147,7 @@ TEST_F(HedgehogDetailContentTest, ARankedFlowerOpensItsCardAndAnEmptyRankNothing
     ASSERT_EQ(card->flowerRanking.size(), 2u);
     EXPECT_EQ(card->flowerRanking[0]->Id(), 1000);
     EXPECT_EQ(card->flowerRanking[1]->Id(), 1010);
-    EXPECT_EQ(ShownSprites(card->flowerIcons).size(), 2u);
+    EXPECT_FALSE(card->flowerIcons[2]->gameObject()->activeSelf());
 
     card->OpenRankingFlower(2);
     EXPECT_EQ(PanelBuilder::NewestPanel(), nullptr);
