@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/async/DestroyCancellation.h"
 #include "engine/async/FrameWaits.h"
 #include "engine/async/ObjectWaits.h"
 #include "engine/async/WhenAll.h"
@@ -119,7 +120,16 @@ void MixScene::Start() {
     SetUpCamera();
     SetUpBackground();
     keepIndices.clear();
-    SetUpArrows();
+    PlaceArrowsAsync().Forget();
+}
+
+engine::Task<void> MixScene::PlaceArrowsAsync() {
+    // The canvas takes its scale in the first layout pass; screen points
+    // turn into canvas units only after it.
+    const engine::Ref<MixScene> self(this);
+    auto laidOut = engine::NextFrame(engine::FramePhase::Update, engine::GetCancellationTokenOnDestroy(this));
+    co_await laidOut;
+    if (self) self->SetUpArrows();
 }
 
 void MixScene::OnDestroy() {
@@ -271,11 +281,14 @@ void MixScene::Select(MixSample* sample) {
     panel = dialog->Show();
     engine::Transform* window = WindowOf(panel);
 
-    // The chosen look, standing still, over the question.
+    // The chosen look stands still on the question, its feet where the
+    // figure would stand: world figures draw under the canvas, so the
+    // dialog shows the skin's standing pose itself.
     auto picture = std::make_shared<RawImageBuilder>();
     picture->SetTexture(afterTexture);
     picture->SetParent(window);
     picture->SetSize(kPictureSize, kPictureSize);
+    picture->SetPivot(0.5f, kPictureFeet);
     picture->SetPosition(0.0f, 100.0f);
     if (engine::GameObject* shown = picture->Show())
         if (auto* raw = shown->GetComponent<engine::RawImage>()) raw->SetUvRect(kIdleCell);

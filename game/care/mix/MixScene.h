@@ -28,11 +28,15 @@ public:
     static const engine::AnimationCurve arrowCurve;
     // The still copy of the first garden behind the samples.
     static constexpr const char* kLayoutName = "Garden_00";
-    // Half the view's height on a 0.667-wide screen, and the ground's width.
-    static constexpr float kCameraSize = 15.0f;
+    // The view's half height per unit of the screen's aspect (height over
+    // width times 0.667): the garden's own zoom on a phone, so the samples
+    // stand as large as garden creatures.
+    static constexpr float kCameraSize = 8.5f;
     static constexpr float kGroundWidth = 30.0f;
     // The chosen look's picture in the selection dialog.
-    static constexpr float kPictureSize = 260.0f;
+    static constexpr float kPictureSize = 280.0f;
+    // Where the feet stand in the standing pose's cell, from its bottom.
+    static constexpr float kPictureFeet = 0.08f;
 
     std::vector<MixSample*> mixSamples;
     AnimeController* beforeSample = nullptr;
@@ -86,6 +90,7 @@ private:
     void SetUpCamera();
     void SetUpBackground();
     void SetUpArrows();
+    engine::Task<void> PlaceArrowsAsync();
     int IndexOf(const MixSample* sample) const;
 };
 

@@ -29,13 +29,14 @@
 namespace LocalApplication {
 namespace {
 
-// Where the five samples stand: a loose row over the front of the garden.
+// Where the five samples stand: three along the back, two in front, all
+// inside one view of the garden.
 constexpr std::array<engine::Vector3, 5> kSamplePositions{{
-    {-6.0f, 0.0f, -1.0f},
-    {-3.0f, 0.0f, 3.0f},
-    {0.0f, 0.0f, -2.0f},
-    {3.0f, 0.0f, 3.0f},
-    {6.0f, 0.0f, -1.0f},
+    {-3.6f, 0.0f, 2.2f},
+    {0.0f, 0.0f, 3.2f},
+    {3.6f, 0.0f, 2.2f},
+    {-2.2f, 0.0f, -1.4f},
+    {2.2f, 0.0f, -1.4f},
 }};
 // The keep slots along the top, one per sample.
 constexpr float kSlotSize = 128.0f;
@@ -156,7 +157,9 @@ void BuildMainView(MixScene* scene) {
     change->SetPivot(0.5f, 0.0f);
     change->SetPosition(0.0f, 60.0f);
     auto label = std::make_shared<TextBuilder>(kChangeText, true);
-    label->SetSizeByParent();
+    label->SetAnchorMin(0.0f, 0.0f);
+    label->SetAnchorMax(1.0f, 1.0f);
+    label->SetOffset(0.0f, 0.0f, 0.0f, 0.0f);
     label->SetFontSize(40);
     label->SetAlignment(engine::TextAnchor::MiddleCenter);
     change->AddChild(label);

@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "MixSceneWorld.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "game/core/CameraUtil.h"
 
 namespace LocalApplication::mixtest {
 namespace {
@@ -77,6 +79,18 @@ TEST_F(MixSceneTest, KeptSamplesFillTheSlotsInOrderAndTheSlotsCloseUpWhenOneIsLe
         EXPECT_NE(after[i], savedPattern) << i;
         EXPECT_EQ(std::count(after.begin(), after.end(), after[i]), 1) << i;
     }
+}
+
+TEST_F(MixSceneTest, ATapOnASampleOpensItsQuestion) {
+    MixSample* sample = scene->mixSamples[1];
+    engine::Camera* camera = CameraUtil::GetMainCamera();
+    ASSERT_NE(camera, nullptr);
+    const engine::Vector3 at = camera->WorldToScreenPoint(sample->rendererBounds().center);
+    Tap({at.x, at.y});
+    Frames(2);
+    ASSERT_NE(scene->panel, nullptr);
+    EXPECT_FALSE(scene->mainCanvas->activeSelf());
+    EXPECT_TRUE(scene->cameraCanvas->activeSelf());
 }
 
 TEST_F(MixSceneTest, TogglingKeepOnTheQuestionClosesTheSelection) {
