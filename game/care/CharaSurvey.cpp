@@ -87,6 +87,7 @@ std::shared_ptr<engine::Sprite> StageSprite(const FlowerBase& flower, FlowerStat
 
 void AddHelpMark(engine::GameObject* toggle, engine::Vector2 anchor) {
     ImageBuilder help;
+    help.SetName("HelpMark");
     help.SetSprite("icon_help");
     help.SetSizeBySprite();
     help.NonRaycastTarget(true);

@@ -164,6 +164,29 @@ TEST_F(CharaSurveyTest, OpensWithAButtonPerFlowerAndForgetsTheCreatureWhenClosed
     EXPECT_EQ(CharaSurvey::currentChara(), nullptr);
 }
 
+TEST_F(CharaSurveyTest, ADisplayToggleShowsItsPartsAndLosesItsHelpMarkWhenFirstSwitchedOn) {
+    Save()->SetProgressFlag(Progress::FlowerTimerTutorial, false, false);
+    auto survey = OpenSurvey();
+    engine::GameObject* timers = Named("DisplayToggle0");
+    ASSERT_NE(timers, nullptr);
+    ASSERT_TRUE(Named("HelpMark", timers)) << "its lesson is still to come";
+    EXPECT_EQ(Named("HelpMark", Named("DisplayToggle1")), nullptr);
+    for (engine::GameObject* timer : AllNamed("FlowerTimer")) EXPECT_FALSE(timer->activeSelf());
+
+    timers->GetComponent<engine::Toggle>()->SetIsOn(true);
+    Frames(2);
+    EXPECT_TRUE(CareUiMode::Timer());
+    for (engine::GameObject* timer : AllNamed("FlowerTimer")) EXPECT_TRUE(timer->activeSelf());
+    EXPECT_EQ(Named("HelpMark", timers), nullptr);
+    EXPECT_TRUE(timers->GetComponent<engine::Image>()) << "the toggle keeps its own sprite";
+
+    // The mode outlives the window: the next one opens with its timers shown.
+    engine::Object::Destroy(survey->panel.get());
+    Frames(2);
+    OpenSurvey();
+    for (engine::GameObject* timer : AllNamed("FlowerTimer")) EXPECT_TRUE(timer->activeSelf());
+}
+
 TEST_F(CharaSurveyTest, RenamingStoresTheNameAndAnEmptyOrDefaultOneClearsIt) {
     auto survey = OpenSurvey();
     const std::string standard = DefaultName();
