@@ -220,6 +220,42 @@ TEST_F(IllustrationSceneTest, BackGoesFromThePagesToTheGridAndFromTheGridToTheGa
     EXPECT_TRUE(FramesUntil([] { return Active() == StagioScene::Garden && !SceneLoader::isLoading(); }));
 }
 
+TEST_F(IllustrationSceneTest, BackFromTheAlbumShowsTheCreaturePagesAtThatKind) {
+    const HedgehogOds* chara = HedgehogOds::GetData(1);
+    Save().AddComeCount(1, true);
+    engine::SceneManager::Register(StagioScene::Album, {});
+    bool albumOpen = false;
+    BookPhotoHooks::makeCharaAlbum = [&albumOpen](int) { albumOpen = true; };
+    BookPhotoHooks::isAlbumCurrent = [&albumOpen] { return albumOpen; };
+    IllustrationScene* book = OpenBook();
+    ASSERT_NE(book, nullptr);
+    SelectIllustrationContent* known = CellOf(chara);
+    ASSERT_NE(known, nullptr);
+    Tap(known->gameObject());
+    Frames(2);
+
+    IllustrationScene::OpenAlbum(chara);
+    ASSERT_TRUE(FramesUntil([] { return Active() == StagioScene::Album && !SceneLoader::isLoading(); }));
+    EXPECT_EQ(IllustrationScene::DetailData(), chara) << "kept for the way back";
+    EXPECT_FALSE(IllustrationScene::isSingle());
+
+    book = OpenBook(StagioScene::Album);
+    ASSERT_NE(book, nullptr);
+    ASSERT_NE(book->collection.get(), nullptr) << "the creature tab's pages";
+    auto* card = book->collection->GetComponentInChildren<HedgehogDetailContent>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->key, chara);
+    EXPECT_EQ(book->tabs.size(), 3u);
+
+    albumOpen = false;
+    Back();
+    Frames(2);
+    EXPECT_TRUE(GridShows(book));
+    EXPECT_EQ(IllustrationScene::DetailData(), nullptr);
+    Back();
+    EXPECT_TRUE(FramesUntil([] { return Active() == StagioScene::Garden && !SceneLoader::isLoading(); }));
+}
+
 TEST_F(IllustrationSceneTest, TheSingleCardShowsAloneAndGoesBackWhereItCameFrom) {
     const HedgehogOds* chara = HedgehogOds::GetData(2);
     Save().AddComeCount(2, true);
