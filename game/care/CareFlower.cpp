@@ -111,10 +111,12 @@ void CareFlower::Change(FlowerState state) {
         case FlowerState::Wither:
             ChangeSprite(ResourceManager::GetSprite(FlowerKindOds::GrowingAtlas(), GrowingSprite(state)), PlantSize);
             break;
-        case FlowerState::Flower:
-            if (variationData)
-                if (const auto icon = variationData->ItemIcon()) ChangeSprite(LoadSprite(*icon), PlantSize);
+        case FlowerState::Flower: {
+            // Never the hole mark left over a bloom, even one without an icon.
+            const auto icon = variationData ? variationData->ItemIcon() : std::nullopt;
+            ChangeSprite(icon ? LoadSprite(*icon) : nullptr, PlantSize);
             break;
+        }
         default:
             break;
     }

@@ -15,7 +15,7 @@ namespace LocalApplication {
 namespace {
 
 // The growth timer hangs under the hole.
-constexpr engine::Vector2 kTimerPos{0.0f, -45.0f};
+constexpr engine::Vector2 kTimerPos{0.0f, -40.0f};
 // The stem-length icon sits at the lower right of the picture.
 constexpr engine::Vector2 kLengthPos{30.0f, -30.0f};
 
@@ -25,14 +25,12 @@ engine::GameObject* CareFlowerPrefab::Create(engine::Transform* parent) {
     engine::RectTransform* root = UiPrefabParts::Rect(kName, parent);
     root->SetSizeDelta({kSize, kSize});
 
-    // The picture is the button's own graphic, so every tap on it counts.
+    // The picture is the button's graphic and its hit area: holes stand
+    // closer together than a button's width, so only what is drawn is hit.
     engine::RectTransform* pictureRect = UiPrefabParts::Placed("Image", root, {0.5f, 0.5f}, {50.0f, 50.0f});
     auto* picture = pictureRect->gameObject()->AddComponent<engine::Image>();
     auto* button = root->gameObject()->AddComponent<engine::Button>();
     button->SetTargetGraphic(picture);
-    // A transparent hit area the size of the hole, for taps and drops.
-    auto* hit = root->gameObject()->AddComponent<engine::Image>();
-    hit->SetColor(engine::Color::clear());
 
     engine::RectTransform* lengthRect = UiPrefabParts::Placed("Length", root, {0.5f, 0.5f}, {40.0f, 40.0f});
     lengthRect->SetAnchoredPosition(kLengthPos);

@@ -11,7 +11,7 @@ namespace LocalApplication {
 class CareFlowerPrefab {
 public:
     static constexpr const char* kName = "CareFlower";
-    static constexpr float kSize = 100.0f;
+    static constexpr float kSize = 50.0f;
 
     static engine::GameObject* Create(engine::Transform* parent);
     // Makes the template known to the template bundle.

@@ -2,6 +2,7 @@
 // the name label, the planting window and its drag and drop, and taking a
 // care step back.
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/async/DestroyCancellation.h"
@@ -211,31 +212,28 @@ void CareFlower::ShowFlowerName() {
             if (auto* graphic = text->GetComponent<engine::Graphic>()) graphic->SetRaycastTarget(false);
         }
     }
-    const engine::Ref<CareFlower> self(this);
+    // The label's one button, at its right edge.
+    auto labelButton = [made](const char* sprite, std::function<void()> action) {
+        ButtonBuilder button;
+        button.SetImage(sprite);
+        button.SetSizeBySprite();
+        button.SetAnchor(1.0f, 0.5f);
+        button.SetPivot(0.0f, 0.5f);
+        button.SetParent(made);
+        button.SetAction(std::move(action));
+        button.Show();
+    };
     const auto* bloom = dynamic_cast<const FlowerVariationOds*>(feed);
     if (growthState() == FlowerState::Flower && bloom) {
-        ButtonBuilder book;
-        book.SetImage(BookButtonSprite);
-        book.SetSizeBySprite();
-        book.SetAnchor(1.0f, 0.5f);
-        book.SetPivot(0.0f, 0.5f);
-        book.SetParent(made);
-        book.SetAction([bloom] {
+        labelButton(BookButtonSprite, [bloom] {
             IllustrationScene::DetailData(bloom);
             SceneLoader::LoadScene(BookScene, FadeTime);
         });
-        book.Show();
     } else if (IsGrowthing()) {
-        ButtonBuilder ampoule;
-        ampoule.SetImage(AmpouleButtonSprite);
-        ampoule.SetSizeBySprite();
-        ampoule.SetAnchor(1.0f, 0.5f);
-        ampoule.SetPivot(0.0f, 0.5f);
-        ampoule.SetParent(made);
-        ampoule.SetAction([self] {
+        const engine::Ref<CareFlower> self(this);
+        labelButton(AmpouleButtonSprite, [self] {
             if (self) self->OpenAmpouleChoice();
         });
-        ampoule.Show();
     }
     CheckWindowAsync(true).Forget();
 }

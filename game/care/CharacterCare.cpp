@@ -25,6 +25,7 @@
 #include "game/core/SoundId.h"
 #include "game/core/SoundManager.h"
 #include "game/core/UtilRandom.h"
+#include "game/core/input/GameInput.h"
 #include "game/core/UtilScene.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/data/master/ItemOds.h"
@@ -110,6 +111,10 @@ bool HoldsAnyAmpoule() {
 
 void CharacterCare::Awake() {
     if (instance == nullptr) instance = this;
+    // The name labels close on a release outside the UI, which the touch
+    // reader can tell only once it has watched a frame: make it now, not on
+    // the first release.
+    GameInput::Instance();
 }
 
 void CharacterCare::Start() {
