@@ -19,8 +19,17 @@ constexpr Point kBackButton{30, 768};     // the survey window's lower left
 constexpr EndToEnd::Box kWindow{60, 130, 390, 600};
 constexpr EndToEnd::Box kPicture{110, 300, 350, 560};
 
+constexpr Point kTulip{190, 430};         // the bloom on hole 0 in the window
+constexpr Point kLabelBook{300, 380};     // its name label's picture-book button
+constexpr Point kBookBack{40, 40};        // the card's back button
 constexpr int kMenuTap = 330, kSurveyTap = 370, kSurveyShot = 400, kBackTap = 420, kClosedShot = 450,
               kLastFrame = 460;
+constexpr int kTulipTap = 400, kLabelBookTap = 430, kCardShot = 500, kBookBackTap = 510, kReopenedShot = 630,
+              kBookLastFrame = 640;
+
+// Pixels of the white page inside the window box.
+bool IsPage(engine::Color32 c) { return c.r + c.g + c.b > 3 * 245; }
+constexpr int kHalfWindow = (kWindow.x1 - kWindow.x0) * (kWindow.y1 - kWindow.y0) / 2;
 
 // The garden of the creatures' run with a second own creature on plot 0:
 // two tulips in bloom and a plant growing from the everyday seed.
@@ -53,8 +62,7 @@ TEST_F(EndToEnd, SurveyOpensFromTheCreaturesMenuAndClosesWithItsBackButton) {
     ASSERT_TRUE(garden && survey && closed);
     // The white window stands over the garden with the creature inside.
     EXPECT_GT(Changed(*garden, *survey, kWindow), 0.5) << "the survey window";
-    const int white = Count(*survey, kWindow, [](engine::Color32 c) { return Brightness(c) > 3 * 245; });
-    EXPECT_GT(white, (kWindow.x1 - kWindow.x0) * (kWindow.y1 - kWindow.y0) / 4) << "its white page";
+    EXPECT_GT(Count(*survey, kWindow, IsPage), kHalfWindow) << "its white page";
     EXPECT_GT(Changed(*survey, *closed, kPicture), 0.3) << "closed again";
     EXPECT_TRUE(Plays(run, "se04_cancel")) << "the back button's sound";
 
@@ -63,6 +71,32 @@ TEST_F(EndToEnd, SurveyOpensFromTheCreaturesMenuAndClosesWithItsBackButton) {
     ASSERT_TRUE(after.is_object());
     EXPECT_EQ(after["CharaDataCore"], before["CharaDataCore"]);
     EXPECT_EQ(after["FieldDataCore"], before["FieldDataCore"]);
+}
+
+// A bloom's name label leads to its picture-book card; back from there the
+// garden opens the window of the remembered creature again.
+TEST_F(EndToEnd, SurveyReopensInTheGardenAfterTheBloomsPictureBookCard) {
+    Install(SurveyGarden(NewGame()));
+    auto arguments = Offline(kBookLastFrame);
+    arguments.insert(arguments.end(), {"--random-seed", "7"});
+    AddTap(arguments, kTitle, kTitleTapFrame);
+    AddTap(arguments, kCreature, kMenuTap);
+    AddTap(arguments, kSurveyButton, kSurveyTap);
+    AddTap(arguments, kTulip, kTulipTap);
+    AddTap(arguments, kLabelBook, kLabelBookTap);
+    AddTap(arguments, kBookBack, kBookBackTap);
+    const auto shots = AddScreenshots(arguments, "survey-book", {kMenuTap, kCardShot, kReopenedShot});
+    const Result run = Run(arguments);
+    ASSERT_EQ(run.status, 0) << run.log;
+
+    const std::size_t book = run.log.find("switched to \"Illustration\"");
+    ASSERT_NE(book, std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("switched to \"Garden\"", book), std::string::npos) << "back in the garden";
+    const auto garden = Shot(shots, kMenuTap), card = Shot(shots, kCardShot), reopened = Shot(shots, kReopenedShot);
+    ASSERT_TRUE(garden && card && reopened);
+    EXPECT_GT(Changed(*garden, *card, kWindow), 0.5) << "the card";
+    EXPECT_GT(Count(*reopened, kWindow, IsPage), kHalfWindow) << "the survey window again";
+    EXPECT_LT(Count(*garden, kWindow, IsPage), kHalfWindow / 4);
 }
 
 }  // namespace
