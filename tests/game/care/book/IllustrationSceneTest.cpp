@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@
 #include "game/data/master/FlowerVariationOds.h"
 #include "game/data/master/HedgehogOds.h"
 #include "game/data/save/SaveDataManager.h"
+#include "game/ui/windows/DialogBuilder.h"
+#include "game/ui/windows/PanelBuilder.h"
 
 namespace LocalApplication::book_test {
 namespace {
@@ -183,6 +186,17 @@ TEST_F(IllustrationSceneTest, BackGoesFromThePagesToTheGridAndFromTheGridToTheGa
     ASSERT_NE(book, nullptr);
     EXPECT_EQ(book->tabs.size(), 3u);
     ASSERT_TRUE(GridShows(book));
+
+    // The back key closes an open panel first.
+    auto dialog = std::make_shared<DialogBuilder>(DialogType::Ok);
+    dialog->SetText("?", false);
+    ASSERT_NE(dialog->Show(), nullptr);
+    Frames(2);
+    Back();
+    Frames(2);
+    EXPECT_EQ(PanelBuilder::NewestPanel(), nullptr);
+    EXPECT_EQ(Active(), StagioScene::Illustration);
+    EXPECT_TRUE(GridShows(book));
 
     // A "?" cell does nothing.
     SelectIllustrationContent* unknown = CellOf(nullptr);
