@@ -7,6 +7,7 @@
 // entry's new mark is cleared once the card is on screen.
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/async/CancellationTokenSource.h"
