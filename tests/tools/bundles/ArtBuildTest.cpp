@@ -9,6 +9,7 @@
 #include "engine/assets/SpriteAtlasCodec.h"
 #include "support/TempFolder.h"
 #include "tools/bundles/BundleBuilder.h"
+#include "tools/bundles/ContentFile.h"
 #include "tools/bundles/CreatureSkin.h"
 
 namespace LocalApplication {
@@ -16,10 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Write(const fs::path& file, const std::string& text) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file) << text;
-}
+void Write(const fs::path& file, const std::string& text) { bundletest::WriteContentFile(file, text); }
 
 // A flower whose head is one petal-coloured disc at the top and whose stems
 // end at different heights.

@@ -2,11 +2,12 @@
 // sources and named the way the game formats kind ids.
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <algorithm>
 
 #include "engine/assets/SpriteAtlasCodec.h"
 #include "support/TempFolder.h"
 #include "tools/bundles/BundleBuilder.h"
+#include "tools/bundles/ContentFile.h"
 #include "tools/bundles/CreaturePortraits.h"
 
 namespace LocalApplication {
@@ -14,10 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Write(const fs::path& file, const std::string& text) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file) << text;
-}
+void Write(const fs::path& file, const std::string& text) { bundletest::WriteContentFile(file, text); }
 
 class CreaturePortraitsTest : public ::testing::Test {
 protected:
