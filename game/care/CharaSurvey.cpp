@@ -1,10 +1,6 @@
 #include "game/care/CharaSurvey.h"
 
-#include <algorithm>
-#include <cstdio>
-
 #include "engine/async/DestroyCancellation.h"
-#include "engine/async/FrameWaits.h"
 #include "engine/async/WaitUntil.h"
 #include "engine/device/CultureInfo.h"
 #include "engine/ui/RectTransform.h"
@@ -18,22 +14,15 @@
 #include "game/core/Settings.h"
 #include "game/core/SoundId.h"
 #include "game/core/SoundManager.h"
-#include "game/core/UtilScene.h"
-#include "game/core/UtilSize.h"
 #include "game/core/input/GameInput.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/creatures/flowers/FlowerBase.h"
-#include "game/creatures/flowers/FlowerTimer.h"
-#include "game/data/master/FlowerKindOds.h"
 #include "game/data/master/FlowerVariationOds.h"
 #include "game/data/master/HedgehogOds.h"
-#include "game/data/master/MixPartsOds.h"
 #include "game/data/save/SaveDataManager.h"
 #include "game/menu/dialogs/AppUtilTutorial.h"
-#include "game/menu/dialogs/MasterSprite.h"
 #include "game/menu/dialogs/TutorialIds.h"
 #include "game/ui/LocalizationText.h"
-#include "game/ui/builders/BuilderSprite.h"
 #include "game/ui/builders/ButtonBuilder.h"
 #include "game/ui/builders/ImageBuilder.h"
 #include "game/ui/builders/TextBuilder.h"
@@ -47,43 +36,6 @@ namespace {
 
 using Progress = SaveDataManager::ProgressId;
 
-constexpr float kHoleBox = 80.0f;
-constexpr float kUnit = 100.0f;
-constexpr const char* kTimerTemplate = "FlowerTimer";
-constexpr float kTimerScale = 0.5f;
-
-engine::RectTransform* RectOf(engine::GameObject* go) {
-    return go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
-}
-
-
-std::string FrameSprite(int size) { return "frame_" + std::to_string(size >= 1 && size <= 4 ? size : 5) + "_ok"; }
-std::string SizeMarkSprite(int size) { return "size_mark_" + std::to_string(size >= 1 && size <= 4 ? size : 5); }
-
-std::string PreviewSprite(int kind) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%02d", kind);
-    return std::string("preview_") + digits;
-}
-
-// The sprite a hole shows for a stage; null for a flower without one.
-std::shared_ptr<engine::Sprite> StageSprite(const FlowerBase& flower, FlowerState state) {
-    switch (state) {
-        case FlowerState::Sprout:
-            return ResourceManager::GetSprite(FlowerKindOds::GrowingAtlas(), "icon_sprout");
-        case FlowerState::Bud:
-            return ResourceManager::GetSprite(FlowerKindOds::GrowingAtlas(), "icon_bud");
-        case FlowerState::Wither:
-            return ResourceManager::GetSprite(FlowerKindOds::GrowingAtlas(), "icon_wither");
-        case FlowerState::Flower:
-            if (flower.variationData) {
-                if (auto icon = flower.variationData->ItemIcon()) return MasterSprite(*icon);
-            }
-            return nullptr;
-        default:
-            return nullptr;
-    }
-}
 
 void AddHelpMark(engine::GameObject* toggle, engine::Vector2 anchor) {
     ImageBuilder help;
@@ -115,6 +67,15 @@ void SetToggleSprite(engine::Toggle* toggle, const std::string& sprite, bool loc
     if (auto* image = toggle->gameObject()->GetComponent<engine::Image>()) {
         image->SetSprite(localized ? ResourceManager::GetLocalizedSprite(sprite) : ResourceManager::GetSprite(sprite));
     }
+}
+
+// The name plate at the window's top, a button for own creatures.
+void PlaceNamePlate(UIBuilder& plate, engine::GameObject* window) {
+    plate.SetName("NamePlate");
+    plate.SetAnchor(0.5f, 1.0f);
+    plate.SetPosition(0.0f, -50.0f);
+    plate.SetSize(450.0f, 60.0f);
+    plate.SetParent(window);
 }
 
 // One display toggle of the window's top row.
@@ -204,12 +165,8 @@ void CharaSurvey::BuildNamePlate(engine::GameObject* window) {
     engine::GameObject* plate = nullptr;
     if (isMine_) {
         ButtonBuilder button;
-        button.SetName("NamePlate");
         button.SetImage("window_code");
-        button.SetAnchor(0.5f, 1.0f);
-        button.SetPosition(0.0f, -50.0f);
-        button.SetSize(450.0f, 60.0f);
-        button.SetParent(window);
+        PlaceNamePlate(button, window);
         std::weak_ptr<CharaSurvey> weak = self;
         button.SetAction([weak] {
             if (auto s = weak.lock()) s->Rename();
@@ -249,12 +206,8 @@ void CharaSurvey::BuildNamePlate(engine::GameObject* window) {
         }
     } else {
         ImageBuilder image;
-        image.SetName("NamePlate");
         image.SetSprite("window_code");
-        image.SetAnchor(0.5f, 1.0f);
-        image.SetPosition(0.0f, -50.0f);
-        image.SetSize(450.0f, 60.0f);
-        image.SetParent(window);
+        PlaceNamePlate(image, window);
         plate = image.Show();
 
         const engine::DateTime received = save.GetCharaRecievedDate(charaHash_).ToLocalTime();
@@ -283,138 +236,6 @@ void CharaSurvey::BuildNamePlate(engine::GameObject* window) {
     if (engine::GameObject* made = name.Show()) nameText_ = made->GetComponent<engine::Text>();
 }
 
-void CharaSurvey::BuildHoles(engine::GameObject* window, const CharaIdentity& charaId) {
-    SaveDataManager& save = *SaveDataManager::Instance();
-    auto self = shared_from_this();
-
-    UIBuilder areaBuilder;
-    areaBuilder.SetName("HoleArea");
-    areaBuilder.SetPosition(0.0f, -30.0f);
-    areaBuilder.SetParent(window);
-    engine::GameObject* area = areaBuilder.Show();
-    if (!area) return;
-
-    // The picture: stacked part previews for a re-coloured creature (parts
-    // the table lacks are left out), the kind's preview otherwise.
-    auto picture = [area](std::shared_ptr<engine::Sprite> sprite) {
-        ImageBuilder image;
-        image.SetName("Picture");
-        image.SetSprite(std::move(sprite), false);
-        image.SetSizeBySprite();
-        image.NonRaycastTarget(true);
-        image.SetPosition(0.0f, -30.0f);
-        image.SetParent(area);
-        image.Show();
-    };
-    if (charaId.IsMix()) {
-        const int pattern = isMine_ ? save.GetMixPattern() : charaId.CharaId();
-        for (const MixPartsOds* part : MixPartsOds::GetPatterns(pattern))
-            if (part) picture(part->Preview());
-    } else {
-        picture(ResourceManager::GetSprite(PreviewSprite(charaId.CharaId())));
-    }
-
-    const HolePositions* stored = save.GetHolePositions(charaHash_);
-    const HolePositions layout = stored ? *stored : HolePositions();
-
-    UIBuilder framesBuilder;
-    framesBuilder.SetName("Frames");
-    framesBuilder.SetParent(area);
-    framesBuilder.SetActive(CareUiMode::HoleFrame());
-    frames_ = framesBuilder.Show();
-    UIBuilder marksBuilder;
-    marksBuilder.SetName("SizeMarks");
-    marksBuilder.SetParent(area);
-    marksBuilder.SetActive(CareUiMode::HoleCount());
-    sizeMarks_ = marksBuilder.Show();
-    holesDic.clear();
-    timers_.clear();
-
-    std::weak_ptr<CharaSurvey> weak = self;
-    for (const engine::Ref<FlowerBase>& ref : flowers_) {
-        FlowerBase* f = ref.get();
-        if (!f) continue;
-        const engine::Vector2 p = layout[f->holeId] * kUnit;
-
-        ButtonBuilder hole;
-        hole.SetName("Hole");
-        hole.SetSize(kHoleBox, kHoleBox);
-        hole.SetPosition(p);
-        hole.SetTransition(engine::Selectable::Transition::None);
-        hole.SetParent(area);
-        hole.SetAction([weak, ref, p] {
-            if (auto s = weak.lock()) s->OnHoleTap(ref.get(), p);
-        });
-        if (engine::GameObject* made = hole.Show()) {
-            engine::Ref<engine::Image> image = made->GetComponent<engine::Image>();
-            holesDic.emplace_back(ref, image);
-            CheckSpriteAsync(image, ref).Forget();
-        }
-
-        if (engine::GameObject* timer = Util::Instantiate(kTimerTemplate, area->transform())) {
-            if (auto* rect = RectOf(timer)) {
-                rect->SetAnchoredPosition(p + engine::Vector2(-35.0f, -30.0f));
-                // The menu's gauge is drawn for one flower; here one stands at
-                // every hole, a hole apart.
-                rect->SetLocalScale(engine::Vector3(kTimerScale, kTimerScale, 1.0f));
-            }
-            if (auto* flowerTimer = timer->GetComponent<FlowerTimer>()) flowerTimer->SetFlower(f);
-            timer->SetActive(CareUiMode::Timer());
-            timers_.emplace_back(timer);
-        }
-
-        const int n = f->variationData ? f->variationData->Size() : 1;
-        ImageBuilder frame;
-        frame.SetName("Frame");
-        frame.SetSprite(FrameSprite(n));
-        frame.SetSlicedType();
-        frame.NonRaycastTarget(true);
-        frame.SetParent(frames_.get());
-        if (n > 9) {
-            frame.SetSizeBySprite();
-            frame.SetPosition(0.0f, 0.0f);
-        } else {
-            const engine::Vector2 slot = layout[f->holeId];
-            std::vector<engine::Vector2> holes;
-            float minX = slot.x, maxX = slot.x, minY = slot.y, maxY = slot.y;
-            for (int h : layout.GetHoles(f->holeId)) {
-                const engine::Vector2 hp = layout[h];
-                holes.push_back(hp);
-                minX = std::min(minX, hp.x);
-                maxX = std::max(maxX, hp.x);
-                minY = std::min(minY, hp.y);
-                maxY = std::max(maxY, hp.y);
-            }
-            if (IsFrameRotated(slot, holes)) frame.SetRotation(180.0f);
-            frame.SetSize((maxX - minX) * kUnit + 90.0f, (maxY - minY) * kUnit + 90.0f);
-            frame.SetPosition((minX + maxX) * 0.5f * kUnit, (minY + maxY) * 0.5f * kUnit);
-        }
-        frame.Show();
-
-        ImageBuilder mark;
-        mark.SetName("SizeMark");
-        mark.SetSprite(SizeMarkSprite(n));
-        mark.SetSizeBySprite();
-        mark.NonRaycastTarget(true);
-        mark.SetPosition(p + engine::Vector2(-35.0f, 30.0f));
-        mark.SetParent(sizeMarks_.get());
-        mark.Show();
-    }
-
-    CheckSelectingHoleAsync().Forget();
-    if (sizeMarks_) sizeMarks_->transform()->SetAsLastSibling();
-
-    for (int h : save.GetEmptyHoles(charaHash_)) {
-        ImageBuilder empty;
-        empty.SetName("HoleMark");
-        empty.SetSprite("hole_mark");
-        empty.SetSize(50.0f, 50.0f);
-        empty.NonRaycastTarget(true);
-        empty.SetPosition(layout[h] * kUnit);
-        empty.SetParent(area);
-        empty.Show();
-    }
-}
 
 void CharaSurvey::BuildDisplayToggles(engine::GameObject* window) {
     SaveDataManager& save = *SaveDataManager::Instance();
@@ -453,20 +274,6 @@ void CharaSurvey::BuildDisplayToggles(engine::GameObject* window) {
     }
 }
 
-void CharaSurvey::ShowDisplay(int toggle, bool on) {
-    switch (toggle) {
-        case 0:
-            for (const auto& timer : timers_)
-                if (timer) timer->SetActive(on);
-            break;
-        case 1:
-            if (frames_) frames_->SetActive(on);
-            break;
-        default:
-            if (sizeMarks_) sizeMarks_->SetActive(on);
-            break;
-    }
-}
 
 void CharaSurvey::OnHoleTap(FlowerBase* flower, engine::Vector2 pos) {
     if (!flower) return;
@@ -586,43 +393,7 @@ void CharaSurvey::CreateName(FlowerBase* flower, float x, float y) {
     }
 }
 
-engine::Task<void> CharaSurvey::CheckSelectingHoleAsync() {
-    auto self = shared_from_this();
-    const engine::CancellationToken token = engine::GetCancellationTokenOnDestroy(panel.get());
-    co_await engine::DelayFrame(2, engine::FramePhase::Update, token);
-    auto selected = [self] { return self->selectingFlower.Identity(); };
-    while (self->panel) {
-        for (auto& [flower, image] : self->holesDic) {
-            if (!flower || !image) continue;
-            const bool lit = !self->selectingFlower || self->selectingFlower == flower;
-            image->SetColor(lit ? engine::Color::white() : engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
-        }
-        auto changed = engine::WaitUntilValueChanged(selected, engine::FramePhase::Update, token);
-        co_await changed;
-    }
-}
 
-engine::Task<void> CharaSurvey::CheckSpriteAsync(engine::Ref<engine::Image> image, engine::Ref<FlowerBase> flower) {
-    auto self = shared_from_this();
-    const engine::CancellationToken token = engine::GetCancellationTokenOnDestroy(image.get());
-    auto state = [flower] { return flower ? flower->flowerState() : FlowerState::None; };
-    FlowerState now = state();
-    while (image && flower) {
-        if (auto sprite = StageSprite(*flower, now)) {
-            image->SetSprite(sprite);
-            if (auto* rect = RectOf(image->gameObject())) rect->SetSizeDelta(Util::CalcInscribedSize(BuilderSprite::PixelSize(*sprite), {kHoleBox, kHoleBox}));
-        }
-        // A bloom of the selected flower rebuilds its open label, which then
-        // offers the picture book.
-        if (now == FlowerState::Flower && self->selectingFlower == flower && self->flowerName) {
-            engine::Object::Destroy(self->flowerName.get());
-            self->flowerName = nullptr;
-            self->CreateName(flower.get(), self->selectingPos_.x, self->selectingPos_.y + 80.0f);
-        }
-        auto changed = engine::WaitUntilValueChanged(state, engine::FramePhase::PreLateUpdate, token);
-        now = co_await changed;
-    }
-}
 
 engine::Task<void> CharaSurvey::CheckWindowAsync(engine::Ref<engine::GameObject> label, engine::Ref<FlowerBase> flower) {
     auto self = shared_from_this();
