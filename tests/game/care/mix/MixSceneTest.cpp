@@ -81,6 +81,21 @@ TEST_F(MixSceneTest, KeptSamplesFillTheSlotsInOrderAndTheSlotsCloseUpWhenOneIsLe
     }
 }
 
+TEST_F(MixSceneTest, WithEverySampleKeptTheChangeButtonChangesNothing) {
+    std::vector<int> before;
+    for (MixSample* sample : scene->mixSamples) {
+        scene->ChangeKeep(sample, true);
+        before.push_back(sample->MixId);
+    }
+    scene->ReGenerate();
+    EXPECT_FALSE(scene->IsChanging());
+    Frames(60);
+    EXPECT_TRUE(scene->mainCanvas->activeSelf());
+    std::vector<int> after;
+    for (const MixSample* sample : scene->mixSamples) after.push_back(sample->MixId);
+    EXPECT_EQ(after, before);
+}
+
 TEST_F(MixSceneTest, ATapOnASampleOpensItsQuestion) {
     MixSample* sample = scene->mixSamples[1];
     engine::Camera* camera = CameraUtil::GetMainCamera();
