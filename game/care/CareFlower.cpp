@@ -78,7 +78,21 @@ FlowerBase::CharaHashPtr CareFlower::charaHash() const { return CarePreview::pre
 bool CareFlower::timerEnabled() const { return timer && timer->enabled(); }
 
 void CareFlower::timerEnabled(bool value) {
-    if (timer) timer->SetEnabled(value);
+    if (!timer) return;
+    if (!timer->gameObject()->activeInHierarchy()) {
+        timer->SetEnabled(value);
+        return;
+    }
+    // Through an enabled state first, so the widget's own enable and disable
+    // show or hide its gauge whatever it was before.
+    timer->SetEnabled(true);
+    timer->SetEnabled(value);
+}
+
+void CareFlower::ShowTimer(bool active) {
+    if (!timer) return;
+    timer->gameObject()->SetActive(active);
+    if (active) timerEnabled(CareUiMode::Timer());
 }
 
 engine::Color CareFlower::iconColor() const { return image ? image->color() : engine::Color::white(); }
@@ -153,10 +167,7 @@ void CareFlower::ChangeLengthIcon(StemLength length) {
 }
 
 void CareFlower::SetCareUi() {
-    if (timer) {
-        timer->SetEnabled(CareUiMode::Timer());
-        timer->gameObject()->SetActive(variationData != nullptr);
-    }
+    ShowTimer(variationData != nullptr);
     SetCareFrame(CareUiMode::HoleFrame() && variationData != nullptr);
     SetCareCount(CareUiMode::HoleCount() && variationData != nullptr);
 }
@@ -245,7 +256,7 @@ engine::GameObject* CareFlower::CreateHoleFrame(const FlowerKindOds* kind) {
 void CareFlower::HidePlantUi() {
     SetShown(careSizeUi, false);
     SetShown(careFrameUi, false);
-    if (timer) timer->gameObject()->SetActive(false);
+    ShowTimer(false);
     if (lengthIcon) lengthIcon->gameObject()->SetActive(false);
 }
 
@@ -253,12 +264,12 @@ void CareFlower::ShowBloomUi() {
     Change(FlowerState::Flower);
     SetCareCount(CareUiMode::HoleCount());
     SetCareFrame(CareUiMode::HoleFrame());
-    if (timer) timer->gameObject()->SetActive(true);
+    ShowTimer(true);
 }
 
 void CareFlower::ResetCare() {
     iconColor(engine::Color::white());
-    if (timer) timer->gameObject()->SetActive(true);
+    ShowTimer(true);
     if (careSizeUi && CareUiMode::HoleCount()) careSizeUi->SetActive(true);
     if (careFrameUi && CareUiMode::HoleFrame()) careFrameUi->SetActive(true);
     ChangeLengthIcon(stemLength);

@@ -122,6 +122,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The timer object shown or hidden, its gauge following the timer toggle.
+    void ShowTimer(bool active);
     void HidePlantUi();
     void ShowBloomUi();
     void OpenAmpouleChoice();

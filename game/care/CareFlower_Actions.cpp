@@ -373,7 +373,7 @@ void CareFlower::PlantFlower(const FlowerVariationOds* flower) {
     const std::shared_ptr<IFlowerData> planted = Save::FlowerData::CreateData(*flower, Save::GrowthType::Planted, 0, today);
     SetData(planted);
     Store().AddItem(flower, -1, true);
-    if (timer) timer->gameObject()->SetActive(true);
+    ShowTimer(true);
     SetCareCount(CareUiMode::HoleCount());
     SetCareFrame(CareUiMode::HoleFrame());
     if (flower->Size() > 1 && care) care->CheckMultiHoles(holeId);
@@ -407,7 +407,7 @@ void CareFlower::OnDrop(engine::PointerEventData& eventData) {
 
 void CareFlower::PullFlower() {
     if (lengthIcon) lengthIcon->gameObject()->SetActive(false);
-    if (timer) timer->gameObject()->SetActive(false);
+    ShowTimer(false);
     if (careSizeUi) careSizeUi->SetActive(false);
     engine::Image* picture = image.get();
     if (!picture) return;
