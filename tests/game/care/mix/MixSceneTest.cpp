@@ -4,12 +4,21 @@
 #include <algorithm>
 
 #include "MixSceneWorld.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "game/care/mix/MixTexture.h"
+#include "game/creatures/anim/AnimeController.h"
+#include "game/creatures/body/Character.h"
+#include "game/creatures/hooks/CareHooks.h"
+#include "game/data/master/HedgehogOds.h"
 #include "engine/ui/Image.h"
 #include "game/core/CameraUtil.h"
 
 namespace LocalApplication::mixtest {
 namespace {
+
+// A garden creature's body without the actor's own behaviour.
+class OwnChara : public Character {};
 
 class MixSceneTest : public MixSceneWorld {
 protected:
@@ -161,6 +170,27 @@ TEST_F(MixSceneTest, YesToBothQuestionsSavesThePatternAndUsesOneTicket) {
     // The scene's own buttons are gone; the closing message is up.
     EXPECT_EQ(scene->mainCanvas->transform()->childCount(), 0);
     EXPECT_NE(PanelBuilder::NewestPanel(), nullptr);
+
+    // The player's own creature then wears the saved look: its skin is the
+    // look composed afresh, pixel for pixel. The hook is connected as the
+    // install connects it.
+    CareHooks::mixTexture = [](int look) { return MixTexture::GetTexture(look); };
+    engine::GameObject* root = engine::GameObject::Create("Own");
+    engine::GameObject::Create(NormalCharaPrefab::kFlowerHolder, root)->SetActive(false);
+    auto* own = root->AddComponent<OwnChara>();
+    own->anime = root->AddComponent<AnimeController>();
+    own->collider = root->AddComponent<engine::BoxCollider>();
+    own->p = &CharaBodyPrefab::CreateNormal;
+    own->InitChara(Save().EntryChara(HedgehogOds::MixCharaId, 30, false));
+    const auto expected = MixTexture::GetTexture(pattern);
+    ASSERT_NE(own->ownedSkin(), nullptr);
+    ASSERT_NE(expected, nullptr);
+    EXPECT_NE(own->ownedSkin(), expected);
+    EXPECT_TRUE(own->ownedSkin()->pixels() == expected->pixels());
+    const auto& pixels = expected->pixels();
+    EXPECT_GT(std::count_if(pixels.begin(), pixels.end(), [](engine::Color32 c) { return c.a > 0; }), 10000)
+        << "the look's layers drew something";
+    CareHooks::Reset();
 }
 
 }  // namespace
