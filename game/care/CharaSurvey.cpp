@@ -174,6 +174,7 @@ void CharaSurvey::BuildNamePlate(engine::GameObject* window) {
         plate = button.Show();
         if (plate) {
             ImageBuilder pencil;
+            pencil.SetName("Pencil");
             pencil.SetSprite("pencil");
             pencil.SetSizeBySprite();
             pencil.NonRaycastTarget(true);
@@ -210,7 +211,7 @@ void CharaSurvey::BuildNamePlate(engine::GameObject* window) {
         PlaceNamePlate(image, window);
         plate = image.Show();
 
-        const engine::DateTime received = save.GetCharaRecievedDate(charaHash_).ToLocalTime();
+        const engine::DateTime received = save.GetCharaRecievedDate(charaHash_);  // local time
         TextBuilder date;
         date.SetName("ReceivedDate");
         date.SetText(LanguageCodeExtension::ToCultureInfo(Settings::Language()).FormatShortDate(received), false);

@@ -18,6 +18,7 @@
 #include "game/creatures/OperateWorld.h"
 #include "game/data/master/HedgehogOds.h"
 #include "game/data/master/ItemOds.h"
+#include "game/data/save/PresentDataCore.h"
 
 namespace LocalApplication::operatetest {
 namespace {
@@ -147,7 +148,7 @@ TEST_F(CharaSurveyTest, OpensWithAButtonPerFlowerAndForgetsTheCreatureWhenClosed
     EXPECT_TRUE(Save::CharaHash::Equals(CharaSurvey::currentChara().get(), key.get()));
     ASSERT_EQ(survey->holesDic.size(), 2u);
     EXPECT_TRUE(survey->ampouleToggle) << "an own creature has the ampoule mode";
-    EXPECT_TRUE(Named("NamePlate"));
+    EXPECT_TRUE(Named("Pencil", Named("NamePlate")));
     EXPECT_EQ(AllNamed("FlowerTimer").size(), 2u);
     EXPECT_FALSE(Named("Frames")->activeSelf()) << "display toggles start off";
     EXPECT_EQ(Named("ReceivedDate"), nullptr);
@@ -185,6 +186,27 @@ TEST_F(CharaSurveyTest, ADisplayToggleShowsItsPartsAndLosesItsHelpMarkWhenFirstS
     Frames(2);
     OpenSurvey();
     for (engine::GameObject* timer : AllNamed("FlowerTimer")) EXPECT_TRUE(timer->activeSelf());
+}
+
+TEST_F(CharaSurveyTest, AReceivedCreatureShowsItsArrivalDayAndCannotBeRenamed) {
+    auto present = std::make_shared<Save::PresentDataCore>();
+    present->CharaId = 0;
+    present->Name = "ぽめ";
+    present->RecieveTime = engine::DateTime(2023, 12, 20, 8, 0, 0, engine::DateTimeKind::Utc);
+    const auto presentKey = Save()->SetPresentChara(present, false);
+    ASSERT_NE(presentKey, nullptr);
+    engine::GameObject* go = NormalCharaPrefab::Create(nullptr);
+    go->GetComponent<NormalChara>()->InitWandering(presentKey, {1.0f, 0.0f, 0.0f});
+    Frames(3);
+
+    auto survey = CharaSurvey::Open(go);
+    Frames(2);
+    ASSERT_TRUE(survey && survey->panel);
+    EXPECT_FALSE(survey->ampouleToggle);
+    EXPECT_EQ(Named("NamePlate")->GetComponent<engine::Button>(), nullptr) << "no renaming";
+    EXPECT_EQ(Named("Pencil"), nullptr);
+    EXPECT_EQ(TextOf(Named("Name")), "ぽめ");
+    EXPECT_EQ(TextOf(Named("ReceivedDate")), "2023/12/20") << "the short date of the language";
 }
 
 TEST_F(CharaSurveyTest, RenamingStoresTheNameAndAnEmptyOrDefaultOneClearsIt) {
