@@ -1,6 +1,7 @@
 #include "game/care/CharaSurvey.h"
 
 #include "engine/async/DestroyCancellation.h"
+#include "engine/async/ObjectWaits.h"
 #include "engine/async/WaitUntil.h"
 #include "engine/device/CultureInfo.h"
 #include "engine/ui/RectTransform.h"
@@ -124,6 +125,7 @@ void CharaSurvey::CreateDetail(CharaHashPtr charaHash, const CharaIdentity& char
     });
     panel = pb.Show();
     if (!panel) return;
+    ForgetOnCloseAsync(panel).Forget();
 
     if (!save.IsProgressFlag(Progress::SurveyTutorial)) {
         AppUtil::ShowTutorialDialogsAsync(TutorialIds::SurveyTutorial(), Progress::SurveyTutorial).Forget();
@@ -157,6 +159,14 @@ void CharaSurvey::CreateDetail(CharaHashPtr charaHash, const CharaIdentity& char
     BuildNamePlate(window);
     BuildHoles(window, charaId);
     BuildDisplayToggles(window);
+}
+
+engine::Task<void> CharaSurvey::ForgetOnCloseAsync(engine::Ref<engine::GameObject> panel) {
+    // However the window closes by the player's hand (the back key too), the
+    // creature is forgotten; a scene change keeps it for the garden.
+    auto closed = engine::WaitUntilDestroy(panel.get());
+    co_await closed;
+    if (!SceneLoader::isLoading()) UnsetCurrentChara();
 }
 
 void CharaSurvey::BuildNamePlate(engine::GameObject* window) {

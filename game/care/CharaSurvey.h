@@ -149,6 +149,7 @@ private:
     void OnHoleTap(FlowerBase* flower, engine::Vector2 pos);
     void Rename();
 
+    static engine::Task<void> ForgetOnCloseAsync(engine::Ref<engine::GameObject> panel);
     engine::Task<void> SelectAmpouleAsync(engine::Ref<engine::Toggle> toggle);
     engine::Task<void> CheckSpriteAsync(engine::Ref<engine::Image> image, engine::Ref<FlowerBase> flower);
     engine::Task<void> CheckSelectingHoleAsync();

@@ -19,6 +19,7 @@
 #include "game/data/master/HedgehogOds.h"
 #include "game/data/master/ItemOds.h"
 #include "game/data/save/PresentDataCore.h"
+#include "game/ui/windows/PanelBuilder.h"
 
 namespace LocalApplication::operatetest {
 namespace {
@@ -162,6 +163,12 @@ TEST_F(CharaSurveyTest, OpensWithAButtonPerFlowerAndForgetsTheCreatureWhenClosed
     TapBeside();
     Frames(2);
     EXPECT_FALSE(survey->panel) << "a tap outside the window closes it";
+    EXPECT_EQ(CharaSurvey::currentChara(), nullptr);
+
+    survey = OpenSurvey();
+    ASSERT_TRUE(PanelBuilder::CloseNewestPanel());
+    Frames(2);
+    EXPECT_FALSE(survey->panel) << "the back key closes it";
     EXPECT_EQ(CharaSurvey::currentChara(), nullptr);
 }
 
