@@ -18,6 +18,19 @@ inline void Over(Color32& dst, const Color32& src) {
         dst = src;
         return;
     }
+    if (dst.a == 255) {
+        // Over an opaque pixel (most of a skin) the weights sum to 255: a
+        // rounded division by 255 without dividing.
+        const std::uint32_t keep = 255u - sa;
+        auto mix = [&](std::uint8_t s, std::uint8_t d) {
+            const std::uint32_t x = s * sa + d * keep + 128u;
+            return static_cast<std::uint8_t>((x + (x >> 8)) >> 8);
+        };
+        dst.r = mix(src.r, dst.r);
+        dst.g = mix(src.g, dst.g);
+        dst.b = mix(src.b, dst.b);
+        return;
+    }
     const std::uint32_t below = static_cast<std::uint32_t>(dst.a) * (255u - sa);  // weight of dst, x255
     const std::uint32_t above = sa * 255u;                                       // weight of src, x255
     const std::uint32_t total = above + below;
