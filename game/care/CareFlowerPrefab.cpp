@@ -14,8 +14,10 @@ namespace LocalApplication {
 
 namespace {
 
-// The growth timer hangs under the hole.
-constexpr engine::Vector2 kTimerPos{0.0f, -40.0f};
+// The growth timer hangs under the hole at half size: holes stand closer
+// together than a whole gauge is wide.
+constexpr engine::Vector2 kTimerPos{0.0f, -32.0f};
+constexpr float kTimerScale = 0.5f;
 // The stem-length icon sits at the lower right of the picture.
 constexpr engine::Vector2 kLengthPos{30.0f, -30.0f};
 
@@ -40,8 +42,10 @@ engine::GameObject* CareFlowerPrefab::Create(engine::Transform* parent) {
 
     FlowerTimer* timer = nullptr;
     if (engine::GameObject* timerObject = Util::Instantiate(FlowerTimer::kTemplateName, root)) {
-        if (auto* timerRect = dynamic_cast<engine::RectTransform*>(timerObject->transform()))
+        if (auto* timerRect = dynamic_cast<engine::RectTransform*>(timerObject->transform())) {
             timerRect->SetAnchoredPosition(kTimerPos);
+            timerRect->SetLocalScale({kTimerScale, kTimerScale, 1.0f});
+        }
         timer = timerObject->GetComponent<FlowerTimer>();
         timerObject->SetActive(false);
     }
