@@ -26,6 +26,7 @@
 #include "game/core/UtilScene.h"
 #include "game/core/scenes/SceneObjects.h"
 #include "game/core/scenes/StagioScene.h"
+#include "game/creatures/NormalCharaPrefab.h"
 #include "game/prefabs/CanvasPrefab.h"
 #include "game/prefabs/PrefabLayers.h"
 #include "game/prefabs/UiPrefabParts.h"
@@ -51,6 +52,7 @@ constexpr int kBackgroundOrder = -1000;
 constexpr float kCharaScale = 1.4f;
 constexpr float kButtonSize = 120.0f;
 constexpr float kToggleSize = 104.0f;
+constexpr float kHolePanelScale = 1.3f;
 
 engine::RectTransform* Rect(engine::GameObject* go) {
     return go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
@@ -149,10 +151,10 @@ void BuildDisplayToggles(CharacterCare* care, engine::Transform* parent) {
     const Row rows[] = {{"TimerToggle", ImageId::icon_taim_off, &CharacterCare::ToggleTimer},
                         {"FrameToggle", ImageId::icon_hani_off, &CharacterCare::ToggleFrame},
                         {"CountToggle", ImageId::icon_ana_off, &CharacterCare::ToggleCount}};
-    float y = -80.0f;
+    float y = -100.0f;
     for (const Row& row : rows) {
         const auto handler = row.handler;
-        care->uiToggles.emplace_back(SceneToggle(row.name, row.sprite, false, parent, {0.0f, 1.0f}, {80.0f, y}, false,
+        care->uiToggles.emplace_back(SceneToggle(row.name, row.sprite, false, parent, {0.0f, 1.0f}, {96.0f, y}, false,
                                                  [self, handler](bool on, engine::Toggle*) {
                                                      if (CharacterCare* c = self.get()) (c->*handler)(on);
                                                  }));
@@ -186,12 +188,16 @@ void BuildBoard(PreviewScene* scene, CharacterCare* care, engine::Transform* ui)
     boardImage->SetType(engine::Image::Type::Sliced);
 
     // The creature's back, its picture behind the hole buttons.
-    engine::RectTransform* back = UiPrefabParts::Placed("CharaBack", board, {0.42f, 0.6f}, {470.0f, 330.0f});
+    // The layouts space their holes half a unit apart: the panel is drawn
+    // larger so that neighbouring buttons do not cover each other.
+    engine::RectTransform* panel = UiPrefabParts::Placed("HolePanel", board, {0.42f, 0.64f}, {0.0f, 0.0f});
+    panel->SetLocalScale({kHolePanelScale, kHolePanelScale, 1.0f});
+    engine::RectTransform* back = UiPrefabParts::Placed("CharaBack", panel, {0.5f, 0.5f}, {300.0f, 210.0f});
     engine::RectTransform* picture = UiPrefabParts::Placed("CharaImage", back, {0.5f, 0.5f}, {100.0f, 100.0f});
     auto* charaImage = picture->gameObject()->AddComponent<engine::Image>();
     charaImage->SetRaycastTarget(false);
     care->charaImage = charaImage;
-    care->flowerParent = UiPrefabParts::Placed("Holes", board, {0.42f, 0.6f}, {0.0f, 0.0f});
+    care->flowerParent = UiPrefabParts::Placed("Holes", panel, {0.5f, 0.5f}, {0.0f, 0.0f});
     if (const engine::Object::Template hole = engine::TemplateRegistry::Find(CareFlowerPrefab::kName)) {
         care->flowerTemplate = hole;
     } else {
@@ -232,6 +238,8 @@ void PreviewSceneBuilder::Build() {
     BuildCreatureView(scene);
     scene->backdrop = BuildBackground();
     CarePreview* preview = CarePreview::Create(scene->chara.get());
+    // Figure units, as in the garden; the anchor makes it large.
+    preview->transform()->SetLocalScale(engine::Vector3::one() * NormalCharaPrefab::kScale);
     care->preview = preview;
 
     engine::Transform* ui = UIBuilder::defaultParent();
