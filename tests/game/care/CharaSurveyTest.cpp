@@ -9,6 +9,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/care/CareUiMode.h"
 #include "game/core/LocalizableHash.h"
@@ -221,6 +222,14 @@ TEST_F(CharaSurveyTest, RenamingStoresTheNameAndAnEmptyOrDefaultOneClearsIt) {
     const std::string standard = DefaultName();
     ASSERT_FALSE(standard.empty());
     EXPECT_EQ(TextOf(Named("Name")), standard);
+
+    // The plate opens the text window on the current name, ten characters long.
+    Tap(Named("NamePlate"));
+    Frames(2);
+    auto* field = engine::Object::FindObjectOfType<engine::InputField>();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), standard);
+    EXPECT_EQ(field->characterLimit(), CharaSurvey::MaxNameLength);
 
     survey->ApplyName("ももこ");
     EXPECT_EQ(TextOf(Named("Name")), "ももこ");
