@@ -250,9 +250,11 @@ engine::Task<void> CareFlower::CheckWindowAsync(bool checkCurrentHole) {
     };
     engine::Task<void> closed = engine::WaitUntil(closes, engine::FramePhase::Update, token);
     co_await closed;
+    // A label shown again in its place keeps the selection.
+    const bool replaced = flowerName && flowerName != label;
     if (flowerName == label) flowerName = nullptr;
     if (label) engine::Object::Destroy(label->gameObject());
-    if (checkCurrentHole && currentHole == this) currentHole = nullptr;
+    if (checkCurrentHole && currentHole == this && !replaced) currentHole = nullptr;
 }
 
 // ---- planting ----

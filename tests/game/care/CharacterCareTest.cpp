@@ -12,6 +12,8 @@
 #include "game/care/PlantCare.h"
 #include "game/core/UtilScene.h"
 #include "game/data/master/ItemOds.h"
+#include "game/data/save/PresentData.h"
+#include "game/data/save/PresentDataCore.h"
 
 namespace LocalApplication::caretest {
 namespace {
@@ -241,6 +243,28 @@ TEST_F(CharacterCareTest, ARecordWhoseButtonIsGoneBelongsToNoHole) {
     care->AddCare(std::make_shared<PlantCare>(Hole(kBloomHole), variation));
     EXPECT_EQ(care->GetCare(kBloomHole), care->lastCare());
     EXPECT_EQ(care->GetCare<CutCare>(kBloomHole), nullptr) << "a newer record of another kind hides older cuts";
+}
+
+TEST_F(CharacterCareTest, AReceivedCreatureIsOnlyLookedAtItsTapsShowNamesAndCutNothing) {
+    const auto present = std::make_shared<Save::PresentDataCore>();
+    present->CharaId = 1;
+    present->HolesId = 30;
+    const int today = FlowerBase::GameDay(TimeUtil::GetCheckedCurrentTime(true));
+    present->Flowers.Add(2, Save::FlowerData::CreateData(*longBloom, Save::GrowthType::FromSeed, today, today));
+    key = Save().SetPresentChara(present, true);
+    ASSERT_NE(key, nullptr);
+    ASSERT_TRUE(Save().Save());
+    CharacterCare* care = OpenController();
+    ASSERT_NE(care, nullptr);
+    const int held = Held(longBloom);
+
+    for (int tap = 0; tap < 4; ++tap) TapHole(2);
+    EXPECT_EQ(SavedLength(2), Long);
+    EXPECT_EQ(Held(longBloom), held);
+    EXPECT_EQ(CareFlower::currentHole, Hole(2)) << "the name shows";
+    EXPECT_NE(CareFlower::flowerName, nullptr);
+    EXPECT_TRUE(care->careList().empty());
+    EXPECT_FALSE(care->changed());
 }
 
 TEST(CharacterCareShuffle, EqualKeysKeepTheirOrderAndTheRestSortByKey) {
