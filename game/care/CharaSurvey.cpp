@@ -9,6 +9,7 @@
 #include "engine/ui/TextAnchor.h"
 #include "game/care/CareUiMode.h"
 #include "game/care/book/IllustrationScene.h"
+#include "game/core/ImageId.h"
 #include "game/core/LanguageCodeExtension.h"
 #include "game/core/LocalizableHash.h"
 #include "game/core/ResourceManager.h"
@@ -41,7 +42,7 @@ using Progress = SaveDataManager::ProgressId;
 void AddHelpMark(engine::GameObject* toggle, engine::Vector2 anchor) {
     ImageBuilder help;
     help.SetName("HelpMark");
-    help.SetSprite("icon_help");
+    help.SetSprite(ImageId::icon_help);
     help.SetSizeBySprite();
     help.NonRaycastTarget(true);
     help.SetAnchor(anchor);
@@ -133,7 +134,7 @@ void CharaSurvey::CreateDetail(CharaHashPtr charaHash, const CharaIdentity& char
 
     ButtonBuilder back;
     back.SetName("BackButton");
-    back.SetImage("back_button");
+    back.SetImage(ImageId::back_button);
     back.SetSizeBySprite();
     back.SetOrigin(engine::TextAnchor::LowerLeft);
     back.SetPosition(5.0f, 5.0f);
@@ -148,7 +149,7 @@ void CharaSurvey::CreateDetail(CharaHashPtr charaHash, const CharaIdentity& char
 
     ImageBuilder windowImage;
     windowImage.SetName("SurveyWindow");
-    windowImage.SetSprite("window_white");
+    windowImage.SetSprite(ImageId::window_white);
     windowImage.SetSlicedType();
     windowImage.SetSize(600.0f, 840.0f);
     windowImage.SetPosition(0.0f, 50.0f);
@@ -175,7 +176,7 @@ void CharaSurvey::BuildNamePlate(engine::GameObject* window) {
     engine::GameObject* plate = nullptr;
     if (isMine_) {
         ButtonBuilder button;
-        button.SetImage("window_code");
+        button.SetImage(ImageId::window_code);
         PlaceNamePlate(button, window);
         std::weak_ptr<CharaSurvey> weak = self;
         button.SetAction([weak] {
@@ -185,7 +186,7 @@ void CharaSurvey::BuildNamePlate(engine::GameObject* window) {
         if (plate) {
             ImageBuilder pencil;
             pencil.SetName("Pencil");
-            pencil.SetSprite("pencil");
+            pencil.SetSprite(ImageId::pencil);
             pencil.SetSizeBySprite();
             pencil.NonRaycastTarget(true);
             pencil.SetOrigin(engine::TextAnchor::MiddleRight);
@@ -196,7 +197,7 @@ void CharaSurvey::BuildNamePlate(engine::GameObject* window) {
 
         ToggleBuilder toggle;
         toggle.SetName("AmpouleToggle");
-        toggle.SetImage(ResourceManager::GetLocalizedSprite("icon_anpr_off"), true);
+        toggle.SetImage(ResourceManager::GetLocalizedSprite(ImageId::icon_anpr_off), true);
         toggle.SetSizeBySprite();
         toggle.SetAnchor(0.0f, 1.0f);
         toggle.SetPosition(90.0f, -150.0f);
@@ -207,7 +208,7 @@ void CharaSurvey::BuildNamePlate(engine::GameObject* window) {
             if (on) {
                 s->SelectAmpouleAsync(t).Forget();
             } else {
-                SetToggleSprite(t, "icon_anpr_off", true);
+                SetToggleSprite(t, ImageId::icon_anpr_off, true);
             }
         });
         if (engine::GameObject* made = toggle.Show(false)) {
@@ -217,7 +218,7 @@ void CharaSurvey::BuildNamePlate(engine::GameObject* window) {
         }
     } else {
         ImageBuilder image;
-        image.SetSprite("window_code");
+        image.SetSprite(ImageId::window_code);
         PlaceNamePlate(image, window);
         plate = image.Show();
 
@@ -252,11 +253,11 @@ void CharaSurvey::BuildDisplayToggles(engine::GameObject* window) {
     SaveDataManager& save = *SaveDataManager::Instance();
     std::weak_ptr<CharaSurvey> weak = shared_from_this();
     const DisplayToggle toggles[] = {
-        {{-235.0f, -150.0f}, "icon_taim_on", "icon_taim_off", Progress::FlowerTimerTutorial,
+        {{-235.0f, -150.0f}, ImageId::icon_taim_on, ImageId::icon_taim_off, Progress::FlowerTimerTutorial,
          &TutorialIds::FlowerTimerTutorial, &CareUiMode::Timer, &CareUiMode::Timer},
-        {{-140.0f, -150.0f}, "icon_hani_on", "icon_hani_off", Progress::FlowerFrameTutorial,
+        {{-140.0f, -150.0f}, ImageId::icon_hani_on, ImageId::icon_hani_off, Progress::FlowerFrameTutorial,
          &TutorialIds::FlowerFrameTutorial, &CareUiMode::HoleFrame, &CareUiMode::HoleFrame},
-        {{-50.0f, -150.0f}, "icon_ana_on", "icon_ana_off", Progress::FlowerCountTutorial,
+        {{-50.0f, -150.0f}, ImageId::icon_ana_on, ImageId::icon_ana_off, Progress::FlowerCountTutorial,
          &TutorialIds::FlowerCountTutorial, &CareUiMode::HoleCount, &CareUiMode::HoleCount},
     };
     for (std::size_t i = 0; i < std::size(toggles); ++i) {
@@ -354,7 +355,7 @@ void CharaSurvey::CreateName(FlowerBase* flower, float x, float y) {
 
     ImageBuilder labelBuilder;
     labelBuilder.SetName("FlowerName");
-    labelBuilder.SetSprite("flower_name");
+    labelBuilder.SetSprite(ImageId::flower_name);
     labelBuilder.SetSizeBySprite();
     labelBuilder.NonRaycastTarget(true);
     labelBuilder.SetPosition(x, y);
@@ -381,7 +382,7 @@ void CharaSurvey::CreateName(FlowerBase* flower, float x, float y) {
     const auto* variation = dynamic_cast<const FlowerVariationOds*>(feed);
     if (flower->growthState() == FlowerState::Flower && variation) {
         button.SetName("BookButton");
-        button.SetImage("illust_small");
+        button.SetImage(ImageId::illust_small);
         button.SetSizeBySprite();
         button.SetAction([variation] {
             IllustrationScene::DetailData(variation);
@@ -391,7 +392,7 @@ void CharaSurvey::CreateName(FlowerBase* flower, float x, float y) {
         button.Show();
     } else if (flower->IsGrowthing()) {
         button.SetName("AmpouleButton");
-        button.SetImage("ampoule_small");
+        button.SetImage(ImageId::ampoule_small);
         button.SetSizeBySprite();
         std::weak_ptr<CharaSurvey> weak = shared_from_this();
         button.SetAction([weak, ref] {

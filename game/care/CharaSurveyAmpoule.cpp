@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
 #include "game/care/CharaSurvey.h"
+#include "game/core/ImageId.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/SoundId.h"
 #include "game/core/TimeUtil.h"
@@ -95,7 +96,7 @@ void CharaSurvey::ChoiceAmpoule(FlowerBase* flower, AmpouleAction action) {
 
     ButtonBuilder close;
     close.SetName("CloseButton");
-    close.SetImage("close");
+    close.SetImage(ImageId::close);
     close.SetSizeBySprite();
     close.SetOrigin(engine::TextAnchor::LowerCenter);
     close.SetPosition(0.0f, 30.0f);
@@ -213,7 +214,7 @@ engine::Task<void> CharaSurvey::SelectAmpouleAsync(engine::Ref<engine::Toggle> t
         if (save.IsHaveItem(row->ItemId(), 1)) held = true;
     if (held) {
         if (auto* image = toggle->gameObject()->GetComponent<engine::Image>())
-            image->SetSprite(ResourceManager::GetLocalizedSprite("icon_anpr_on"));
+            image->SetSprite(ResourceManager::GetLocalizedSprite(ImageId::icon_anpr_on));
         co_return;
     }
     auto dialog = std::make_shared<DialogBuilder>(DialogType::YesNo);

@@ -11,6 +11,7 @@
 #include "engine/async/WaitUntil.h"
 #include "engine/ui/RectTransform.h"
 #include "game/care/CareUiMode.h"
+#include "game/core/ImageId.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/UtilScene.h"
 #include "game/core/UtilSize.h"
@@ -196,7 +197,7 @@ void CharaSurvey::BuildHoles(engine::GameObject* window, const CharaIdentity& ch
     for (int h : save.GetEmptyHoles(charaHash_)) {
         ImageBuilder empty;
         empty.SetName("HoleMark");
-        empty.SetSprite("hole_mark");
+        empty.SetSprite(ImageId::hole_mark);
         empty.SetSize(50.0f, 50.0f);
         empty.NonRaycastTarget(true);
         empty.SetPosition(layout[h] * kUnit);
