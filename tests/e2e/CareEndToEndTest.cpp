@@ -39,6 +39,14 @@ int Items(const json& save, int itemId) {
     return 0;
 }
 
+// The creature's records and the held tulips are as the fixture had them.
+void ExpectCareUntouched(const json& save, const json& before) {
+    const json* creature = Creature(save, 0);
+    ASSERT_NE(creature, nullptr);
+    EXPECT_EQ((*creature)["Flowers"], (*Creature(before, 0))["Flowers"]);
+    EXPECT_EQ(Items(save, care::kTulipItem), care::kHeldTulips);
+}
+
 using TapFn = void (*)(std::vector<std::string>&, Point, int);
 
 // From the title into care through the favourite space's menu.
@@ -107,12 +115,7 @@ TEST_F(EndToEnd, CareDiscardedWithBackLeavesTheFileAsItWas) {
     EXPECT_TRUE(Plays(run, "se13_cut")) << "the cut was made";
     EXPECT_TRUE(Plays(run, "se04_cancel"));
 
-    const json save = DecodeSave(Main());
-    const json* creature = Creature(save, 0);
-    ASSERT_NE(creature, nullptr);
-    EXPECT_EQ((*creature)["Flowers"], (*Creature(before, 0))["Flowers"]);
-    EXPECT_EQ(Items(save, care::kTulipItem), care::kHeldTulips);
-    EXPECT_EQ(Items(save, care::kTulipItem), Items(before, care::kTulipItem));
+    ExpectCareUntouched(DecodeSave(Main()), before);
 }
 
 TEST_F(EndToEnd, CareLeftThroughThePictureBookWritesNothing) {
@@ -135,11 +138,7 @@ TEST_F(EndToEnd, CareLeftThroughThePictureBookWritesNothing) {
     EXPECT_TRUE(Revisited(run.log, "Preview")) << "care again";
     EXPECT_TRUE(Revisited(run.log, "Garden")) << "out by Back";
 
-    const json save = DecodeSave(Main());
-    const json* creature = Creature(save, 0);
-    ASSERT_NE(creature, nullptr);
-    EXPECT_EQ((*creature)["Flowers"], (*Creature(before, 0))["Flowers"]);
-    EXPECT_EQ(Items(save, care::kTulipItem), care::kHeldTulips);
+    ExpectCareUntouched(DecodeSave(Main()), before);
 }
 
 }  // namespace
