@@ -58,7 +58,8 @@ const MixPartsOds* MixSample::Item(int index) const {
 bool MixSample::IsChanging() const { return collider && !collider->enabled(); }
 
 void MixSample::SetIsKeeping(bool keeping) {
-    if (keepMark) keepMark->SetActive(keeping);
+    if (!keepMark) return;
+    keepMark->SetActive(keeping);
 }
 
 void MixSample::GenerateId() {

@@ -20,11 +20,11 @@ namespace {
 
 constexpr const char* kKeepMark = "KeepMark";
 constexpr const char* kKeepSprite = "icon_keep";
-// Over the body and above its head, in figure units.
-constexpr engine::Vector3 kKeepMarkPosition{0.0f, 120.0f, 0.0f};
+// On the back, clear of the arrow over the head, in figure units.
+constexpr engine::Vector3 kKeepMarkPosition{40.0f, 80.0f, 0.0f};
 constexpr int kKeepMarkOrder = 100;
 // About a third of the body's width.
-constexpr float kKeepIconScale = 0.004f;
+constexpr float kKeepIconScale = 0.3f;
 
 }  // namespace
 

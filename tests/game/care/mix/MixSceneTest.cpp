@@ -5,6 +5,7 @@
 
 #include "MixSceneWorld.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Camera.h"
 #include "game/care/mix/MixTexture.h"
 #include "game/creatures/anim/AnimeController.h"
@@ -45,6 +46,9 @@ protected:
             names.push_back(sample->Item(type) ? sample->Item(type)->Name() : std::string());
         return names;
     }
+    static bool MarkShown(const MixSample* sample) {
+        return sample->keepMark->activeInHierarchy();
+    }
     bool AllStill() { return FramesUntil([this] { return !scene->IsChanging(); }, 400); }
 
     MixScene* scene = nullptr;
@@ -57,7 +61,7 @@ TEST_F(MixSceneTest, KeptSamplesFillTheSlotsInOrderAndTheSlotsCloseUpWhenOneIsLe
     for (std::size_t j = 0; j < 3; ++j) {
         ASSERT_TRUE(scene->keepIcons[j]->activeSelf()) << j;
         EXPECT_EQ(SlotIcons(scene->keepIcons[j]), SampleIcons(samples[j])) << j;
-        EXPECT_TRUE(samples[j]->keepMark->activeSelf()) << j;
+        EXPECT_TRUE(MarkShown(samples[j])) << j;
     }
     EXPECT_FALSE(scene->keepIcons[3]->activeSelf());
 
@@ -66,7 +70,7 @@ TEST_F(MixSceneTest, KeptSamplesFillTheSlotsInOrderAndTheSlotsCloseUpWhenOneIsLe
     EXPECT_EQ(SlotIcons(scene->keepIcons[0]), SampleIcons(samples[1]));
     EXPECT_EQ(SlotIcons(scene->keepIcons[1]), SampleIcons(samples[2]));
     EXPECT_FALSE(scene->keepIcons[2]->activeSelf());
-    EXPECT_FALSE(samples[0]->keepMark->activeSelf());
+    EXPECT_FALSE(MarkShown(samples[0]));
 
     // A re-draw passes the kept samples by; every other one changes, and no
     // two samples, nor a sample and the saved look, end up alike.
