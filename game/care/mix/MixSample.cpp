@@ -58,8 +58,18 @@ const MixPartsOds* MixSample::Item(int index) const {
 bool MixSample::IsChanging() const { return collider && !collider->enabled(); }
 
 void MixSample::SetIsKeeping(bool keeping) {
-    if (!keepMark) return;
-    keepMark->SetActive(keeping);
+    isKeeping_ = keeping;
+    if (keepMark) keepMark->SetActive(keeping);
+}
+
+engine::Task<void> MixSample::HideMarkAfterFirstDraw() {
+    // A world sprite first shown after its object's first drawn frame is
+    // never drawn, so the mark is drawn once (under the opening message or
+    // the lesson window) and hidden from the next frame on.
+    const engine::Ref<MixSample> self(this);
+    auto drawn = engine::NextFrame(engine::FramePhase::Update, cancelToken);
+    co_await drawn;
+    if (self && self->keepMark) self->keepMark->SetActive(self->isKeeping_);
 }
 
 void MixSample::GenerateId() {
@@ -178,6 +188,7 @@ void MixSample::Start() {
     GenerateId();
     PlayWait();
     SetDirection(Util::RandomTrue());
+    HideMarkAfterFirstDraw().Forget();
 }
 
 void MixSample::OnDestroy() { texture.reset(); }

@@ -49,7 +49,7 @@ engine::GameObject* MixSamplePrefab::Create(engine::Transform* parent) {
     auto* markRenderer = icon->AddComponent<engine::SpriteRenderer>();
     markRenderer->SetSprite(ResourceManager::GetSprite(kKeepSprite));
     markRenderer->SetSortingOrder(kKeepMarkOrder);
-    mark->SetActive(false);
+    // Left on: the sample hides it after its first drawn frame.
 
     auto* sample = root->AddComponent<MixSample>();
     sample->anime = root->AddComponent<AnimeController>();
