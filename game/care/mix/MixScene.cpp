@@ -245,6 +245,9 @@ void MixScene::CancelSelect(bool playSe) {
     if (playSe) SoundManager::Instance()->PlaySe(SoundId::se04_cancel);
     if (mainCanvas) mainCanvas->SetActive(true);
     if (cameraCanvas) cameraCanvas->SetActive(false);
+    // The chosen look goes with the selection view, so the dialog's own
+    // closing does not cancel a second time.
+    if (afterSample) afterSample->gameObject()->SetActive(false);
     if (panel) engine::Object::Destroy(panel);
     panel = nullptr;
 }
