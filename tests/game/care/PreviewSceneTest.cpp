@@ -110,18 +110,28 @@ TEST_F(PreviewSceneTest, LeavingAnyOtherWayWritesNothingAndKeepsTheCreature) {
 TEST_F(PreviewSceneTest, DiscardDuringTheFadeLeavesTheScreenReadingTheNewState) {
     PreviewScene* scene = OpenCare();
     ASSERT_NE(scene, nullptr);
-    CutThroughController(kBloomHole);
+    CareFlower* bloom = CharacterCare::instance ? CharacterCare::instance->GetHole(kBloomHole) : nullptr;
+    ASSERT_NE(bloom, nullptr);
+    // A real cut: the first tap selects the bloom, the second cuts it.
+    bloom->Click();
+    Frames(1);
+    bloom->Click();
+    Frames(1);
+    ASSERT_TRUE(CharacterCare::instance->changed());
     scene->Back();
     Answer(DialogBuilder::YES);
-    // The old state's records are gone; the screen runs on through the fade.
+    // The state the records were made in is gone; the screen runs on
+    // through the fade, undoing and cutting against the reloaded one.
     for (int i = 0; i < 20; ++i) {
-        if (CareFlower* hole = CharacterCare::instance ? CharacterCare::instance->GetHole(kGrowingHole) : nullptr) {
-            hole->holeData();
+        if (CharacterCare* care = CharacterCare::instance) {
+            if (i == 2) care->Undo();
+            if (CareFlower* hole = care->GetHole(kBloomHole); hole && i == 4) hole->Click();
         }
         Frame();
     }
     EXPECT_EQ(Active(), "Garden");
     EXPECT_TRUE(FileHasHole(kBloomHole));
+    EXPECT_NE(Save().GetCharaFlowers(key).Find(kBloomHole), nullptr);
 }
 
 TEST_F(PreviewSceneTest, TheBackKeyClosesAPanelFirstThenSavesAChangeOrDiscards) {
