@@ -53,6 +53,7 @@ constexpr float kCharaScale = 1.4f;
 constexpr float kButtonSize = 120.0f;
 constexpr float kToggleSize = 104.0f;
 constexpr float kHolePanelScale = 1.3f;
+constexpr float kDividerHeight = 24.0f;
 
 engine::RectTransform* Rect(engine::GameObject* go) {
     return go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
@@ -186,6 +187,16 @@ void BuildBoard(PreviewScene* scene, CharacterCare* care, engine::Transform* ui)
     auto* boardImage = board->gameObject()->AddComponent<engine::Image>();
     boardImage->SetSprite(ResourceManager::GetSprite(ImageId::preview_ita));
     boardImage->SetType(engine::Image::Type::Sliced);
+    // The divider along the board's top edge, between the view and the board.
+    engine::RectTransform* divider = UiPrefabParts::Rect("Divider", board);
+    divider->SetAnchorMin({0.0f, 1.0f});
+    divider->SetAnchorMax({1.0f, 1.0f});
+    divider->SetSizeDelta({0.0f, kDividerHeight});
+    divider->SetAnchoredPosition({0.0f, 0.0f});
+    auto* dividerImage = divider->gameObject()->AddComponent<engine::Image>();
+    dividerImage->SetSprite(ResourceManager::GetSprite(ImageId::preview_sikiri));
+    dividerImage->SetType(engine::Image::Type::Sliced);
+    dividerImage->SetRaycastTarget(false);
 
     // The creature's back, its picture behind the hole buttons.
     // The layouts space their holes half a unit apart: the panel is drawn
