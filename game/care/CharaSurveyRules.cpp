@@ -4,7 +4,7 @@
 #include "game/care/CharaSurvey.h"
 #include "game/core/LanguageCodeExtension.h"
 #include "game/core/Settings.h"
-#include "game/core/Utf16.h"
+#include "game/core/UtilText.h"
 #include "game/core/scenes/SceneLoader.h"
 
 namespace LocalApplication {
@@ -62,14 +62,7 @@ std::string CharaSurvey::TimeSeparator() {
     return out.empty() ? ":" : out;
 }
 
-std::string CharaSurvey::ClampName(const std::string& text) {
-    std::u16string units = Utf16::FromUtf8(text);
-    if (units.size() <= static_cast<std::size_t>(MaxNameLength)) return text;
-    units.resize(MaxNameLength);
-    // A lead surrogate at the cut would leave half a character.
-    if (units.back() >= 0xD800 && units.back() <= 0xDBFF) units.pop_back();
-    return Utf16::ToUtf8(units);
-}
+std::string CharaSurvey::ClampName(const std::string& text) { return Util::TruncateLongString(text, MaxNameLength); }
 
 std::optional<std::string> CharaSurvey::NameToStore(const std::string& entered, const std::string& defaultName) {
     if (entered.empty() || entered == defaultName) return std::nullopt;

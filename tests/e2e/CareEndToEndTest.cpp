@@ -4,12 +4,14 @@
 // read back with savetool and the pictures are kept under pictures/.
 #include "e2e/CareSaves.h"
 #include "e2e/EndToEnd.h"
+#include "e2e/SaveQueries.h"
 
 namespace e2e {
 namespace {
 
 using nlohmann::json;
 namespace care = CareSaves;
+using SaveQueries::ItemCount;
 
 // Window points of the garden's menu and of the care screen.
 constexpr Point kFavourite{370, 540};     // the creature on the favourite space
@@ -27,24 +29,12 @@ constexpr EndToEnd::Box kCreatureView{0, 0, 450, 460};
 // Frames shared by the runs: the garden is in by 250, care by 330.
 constexpr int kMenuTap = 260, kCareTap = 300, kSelectTap = 340, kCutTap = 350, kSecondCutTap = 360;
 
-const json* Creature(const json& save, int id) {
-    for (const auto& pair : save["CharaDataCore"])
-        if (pair.is_array() && pair.size() == 2 && pair[0].value("DataIdCore", -2) == id) return &pair[1];
-    return nullptr;
-}
-
-int Items(const json& save, int itemId) {
-    for (const auto& item : save["ItemCore"])
-        if (item.value("ItemIdCore", -1) == itemId) return item.value("Count", 0);
-    return 0;
-}
-
 // The creature's records and the held tulips are as the fixture had them.
 void ExpectCareUntouched(const json& save, const json& before) {
-    const json* creature = Creature(save, 0);
+    const json* creature = SaveQueries::CreatureRecord(save, 0);
     ASSERT_NE(creature, nullptr);
-    EXPECT_EQ((*creature)["Flowers"], (*Creature(before, 0))["Flowers"]);
-    EXPECT_EQ(Items(save, care::kTulipItem), care::kHeldTulips);
+    EXPECT_EQ((*creature)["Flowers"], (*SaveQueries::CreatureRecord(before, 0))["Flowers"]);
+    EXPECT_EQ(ItemCount(save, care::kTulipItem), care::kHeldTulips);
 }
 
 using TapFn = void (*)(std::vector<std::string>&, Point, int);
@@ -85,7 +75,7 @@ TEST_F(EndToEnd, CareKeptWithEndReachesTheGardenAndTheFile) {
     for (const char* sound : {"se13_cut", "se03_kettei"}) EXPECT_TRUE(Plays(run, sound)) << sound;
 
     const json save = DecodeSave(Main());
-    const json* creature = Creature(save, 0);
+    const json* creature = SaveQueries::CreatureRecord(save, 0);
     ASSERT_NE(creature, nullptr);
     const json& flowers = (*creature)["Flowers"];
     ASSERT_TRUE(flowers.contains("0"));
@@ -93,7 +83,7 @@ TEST_F(EndToEnd, CareKeptWithEndReachesTheGardenAndTheFile) {
     ASSERT_TRUE(flowers.contains("2")) << "the tulip planted in hole 2";
     EXPECT_EQ(flowers["2"].value("FlowerIdCore", -1), care::kTulip);
     EXPECT_EQ(flowers["2"].value("GrowthedType", -1), 2);
-    EXPECT_EQ(Items(save, care::kTulipItem), care::kHeldTulips - 1);
+    EXPECT_EQ(ItemCount(save, care::kTulipItem), care::kHeldTulips - 1);
 
     const auto inCare = Shot(shots, 330), garden = Shot(shots, 550);
     ASSERT_TRUE(inCare && garden);

@@ -8,11 +8,14 @@
 // savetool and the pictures are kept under pictures/.
 #include "e2e/EndToEnd.h"
 #include "e2e/GardenSaves.h"
+#include "e2e/SaveQueries.h"
 
 namespace e2e {
 namespace {
 
 namespace saves = GardenSaves;
+using SaveQueries::CreatureRecord;
+using SaveQueries::ItemCount;
 using nlohmann::json;
 
 // Window points of the small garden and of what it opens.
@@ -43,18 +46,6 @@ int PlotCreature(const json& save, int plot) {
     const auto& field = save["FieldDataCore"][std::to_string(plot)];
     if (!field.is_object() || !field["CharaHashCore"].is_object()) return -1;
     return field["CharaHashCore"].value("DataIdCore", -1);
-}
-
-const json* CreatureRecord(const json& save, int id) {
-    for (const auto& pair : save["CharaDataCore"])
-        if (pair.is_array() && pair.size() == 2 && pair[0].value("DataIdCore", -2) == id) return &pair[1];
-    return nullptr;
-}
-
-int ItemCount(const json& save, int itemId) {
-    for (const auto& item : save["ItemCore"])
-        if (item.value("ItemIdCore", -1) == itemId) return item.value("Count", 0);
-    return 0;
 }
 
 TEST_F(EndToEnd, CreaturesArriveOnASownPlotBloomAreCutAndLeaveAndTheFeedBoxFeeds) {

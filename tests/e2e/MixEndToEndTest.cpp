@@ -5,11 +5,13 @@
 // the favourite space wears the chosen look, and the ticket is used.
 #include "e2e/EndToEnd.h"
 #include "e2e/GardenSaves.h"
+#include "e2e/SaveQueries.h"
 
 namespace e2e {
 namespace {
 
 namespace saves = GardenSaves;
+using SaveQueries::ItemCount;
 using nlohmann::json;
 
 // The first look a new game's creature is given: part 0 of every type.
@@ -39,12 +41,6 @@ json OwnCreatureGarden(json save) {
         if (pair.is_array() && pair.size() == 2 && pair[0].value("DataIdCore", -1) == 0) pair[1]["CharaIdCore"] = -1;
     save["MixHedgehogPattern"] = kFirstLook;
     return save;
-}
-
-int ItemCount(const json& save, int itemId) {
-    for (const auto& item : save["ItemCore"])
-        if (item.value("ItemIdCore", -1) == itemId) return item.value("Count", 0);
-    return 0;
 }
 
 TEST_F(EndToEnd, MixRedrawsTheSamplesAndTheChosenLookIsWornInTheGardenForOneTicket) {
