@@ -44,10 +44,7 @@ protected:
 
     void SetUp() override {
         FirstScenesWorld::SetUp();
-        GameInit::BeforeSceneLoad();
-        ASSERT_TRUE(FramesUntilLoaded());
-        TimeUtil::Load();
-        SoundManager::Instance()->Init();
+        ASSERT_TRUE(StartGameServices());
         CharaBodyPrefab::Register();
         CareFlowerPrefab::Register();
         PlantContentPrefab::Register();

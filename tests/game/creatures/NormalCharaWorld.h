@@ -48,10 +48,7 @@ class NormalCharaWorld : public scenetest::FirstScenesWorld {
 protected:
     void SetUp() override {
         FirstScenesWorld::SetUp();
-        GameInit::BeforeSceneLoad();
-        ASSERT_TRUE(FramesUntilLoaded());
-        TimeUtil::Load();
-        SoundManager::Instance()->Init();
+        ASSERT_TRUE(StartGameServices());
         CreatureServices::Reset();
         NavigationInstall::Install();
         const ItemOds* ticket = ItemOds::GetData([](const ItemOds& row) { return row.ItemType() == 3; });

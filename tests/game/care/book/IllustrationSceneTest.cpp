@@ -44,10 +44,7 @@ class IllustrationSceneTest : public scenetest::FirstScenesWorld {
 protected:
     void SetUp() override {
         FirstScenesWorld::SetUp();
-        GameInit::BeforeSceneLoad();
-        ASSERT_TRUE(FramesUntilLoaded());
-        TimeUtil::Load();
-        SoundManager::Instance()->Init();
+        ASSERT_TRUE(StartGameServices());
         Settings::SetLanguage(LanguageCode::ja);
         BookPhotoHooks::Reset();
         IllustrationSceneBuilder::Register();

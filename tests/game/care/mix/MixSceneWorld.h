@@ -32,10 +32,7 @@ class MixSceneWorld : public scenetest::FirstScenesWorld {
 protected:
     void SetUp() override {
         FirstScenesWorld::SetUp();
-        GameInit::BeforeSceneLoad();
-        ASSERT_TRUE(FramesUntilLoaded());
-        TimeUtil::Load();
-        SoundManager::Instance()->Init();
+        ASSERT_TRUE(StartGameServices());
         CharaBodyPrefab::Register();
         MixSamplePrefab::Register();
         MixSceneBuilder::Register();

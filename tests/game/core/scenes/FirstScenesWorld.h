@@ -46,6 +46,16 @@ protected:
     static constexpr int kWidth = 375;
     static constexpr int kHeight = 667;
 
+    // The bundles taken over, the game clock read and the sound ready, as a
+    // scene after the loading one finds them.
+    static bool StartGameServices() {
+        GameInit::BeforeSceneLoad();
+        if (!FramesUntilLoaded()) return false;
+        TimeUtil::Load();
+        SoundManager::Instance()->Init();
+        return true;
+    }
+
     void SetUp() override {
         BundleFolderTest::SetUp();
         screen_.emplace(kWidth, kHeight);
