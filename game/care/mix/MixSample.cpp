@@ -62,16 +62,6 @@ void MixSample::SetIsKeeping(bool keeping) {
     if (keepMark) keepMark->SetActive(keeping);
 }
 
-engine::Task<void> MixSample::HideMarkAfterFirstDraw() {
-    // A world sprite first shown after its object's first drawn frame is
-    // never drawn, so the mark is drawn once (under the opening message or
-    // the lesson window) and hidden from the next frame on.
-    const engine::Ref<MixSample> self(this);
-    auto drawn = engine::NextFrame(engine::FramePhase::Update, cancelToken);
-    co_await drawn;
-    if (self && self->keepMark) self->keepMark->SetActive(self->isKeeping_);
-}
-
 void MixSample::GenerateId() {
     std::vector<int> excluded;
     if (SaveDataManager* save = SaveDataManager::Instance()) excluded.push_back(save->GetMixPattern());
@@ -188,7 +178,7 @@ void MixSample::Start() {
     GenerateId();
     PlayWait();
     SetDirection(Util::RandomTrue());
-    HideMarkAfterFirstDraw().Forget();
+    if (keepMark) keepMark->SetActive(isKeeping_);
 }
 
 void MixSample::OnDestroy() { texture.reset(); }

@@ -72,7 +72,6 @@ protected:
 
 private:
     void PlayWait();
-    engine::Task<void> HideMarkAfterFirstDraw();
     bool isKeeping_ = false;
     // The touch box round the figure's mesh.
     void FitCollider();
