@@ -32,6 +32,7 @@
 #include "game/core/input/GameInput.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/creatures/feeding/FeedContent.h"
+#include "game/creatures/feeding/FeedListLayout.h"
 #include "game/creatures/flowers/FlowerTimer.h"
 #include "game/data/master/FlowerVariationOds.h"
 #include "game/data/master/ItemOds.h"
@@ -42,7 +43,6 @@
 #include "game/menu/dialogs/AppUtilColors.h"
 #include "game/menu/dialogs/AppUtilTutorial.h"
 #include "game/menu/dialogs/TutorialIds.h"
-#include "game/ui/LocalizationText.h"
 #include "game/ui/builders/ButtonBuilder.h"
 #include "game/ui/builders/PressButton.h"
 #include "game/ui/builders/ImageBuilder.h"
@@ -189,11 +189,14 @@ void CareFlower::ShowFlowerName() {
         // Above the hole, in the hole's own anchoring.
         label.SetAnchorMin(own->anchorMin());
         label.SetAnchorMax(own->anchorMax());
-        label.SetPosition(own->anchoredPosition() + engine::Vector2(0.0f, 50.0f));
+        // The hole's upward, which its own turn keeps upright on screen.
+        const engine::Vector3 up = own->localRotation() * engine::Vector3(0.0f, 50.0f, 0.0f);
+        label.SetPosition(own->anchoredPosition() + engine::Vector2(up.x, up.y));
     }
     label.SetPivot(0.5f, 0.0f);
     engine::GameObject* made = label.Show();
     if (!made) return;
+    made->transform()->SetLocalRotation(transform()->localRotation());
     if (auto* labelImage = made->GetComponent<engine::Image>()) labelImage->SetRaycastTarget(false);
     flowerName = made->transform();
 
@@ -273,59 +276,14 @@ void CareFlower::OpenMenu() {
         self->flowerList = nullptr;
     });
 
-    TextBuilder filter;
-    filter.SetText(std::string(), false);
-    filter.SetPivot(0.5f, 0.0f);
-    filter.SetAnchor(0.5f, 0.0f);
-    filter.SetPosition(0.0f, 85.0f);
-    filter.SetSize(230.0f, 40.0f);
-    filter.SetAlignment(engine::TextAnchor::MiddleCenter);
-    filter.enableResizeFotBestFit = true;
-    filter.SetColor(AppUtil::textColor);
-    filter.SetParent(window);
-    engine::GameObject* filterObject = filter.Show();
-
-    auto sortLabel = std::make_shared<TextBuilder>();
-    sortLabel->SetText(std::string(), false);
-    ButtonBuilder sort;
-    sort.SetImage("esa_sort");
-    sort.SetSizeBySprite();
-    sort.SetText(sortLabel);
-    sort.SetPivot(1.0f, 1.0f);
-    const engine::Vector2 canvas = Util::GetMainCanvasSize();
-    sort.SetPosition(canvas.x * 0.5f, std::min(canvas.y * 0.3f - 90.0f, 220.0f));
-    sort.SetLabelColor(AppUtil::textColor);
-    sort.SetLabelOffset(27.0f, -23.0f, -40.0f, 5.0f);
-    sort.SetParent(window);
-    sort.SetAction([self](PressButton*) {
+    // The window stands higher on a short screen: the sort button keeps inside it.
+    const float sortTop = std::min(Util::GetMainCanvasSize().y * 0.3f - 90.0f, 220.0f);
+    const FeedListLayout::Header header = FeedListLayout::BuildHeader(window, sortTop, [self] {
         if (self) self->SortAsync().Forget();
     });
-    engine::GameObject* sortObject = sort.Show();
+    flowerList = &FlowerList::Open(header.orderText, header.filterText, true);
 
-    auto* orderText = sortObject ? sortObject->GetComponentInChildren<LocalizationText>() : nullptr;
-    auto* filterText = filterObject ? filterObject->GetComponent<LocalizationText>() : nullptr;
-    flowerList = &FlowerList::Open(orderText, filterText, true);
-
-    engine::Object::Template cell = [](engine::Transform* parent) {
-        return Util::Instantiate(std::string(PrefabId::PlantContent), parent);
-    };
-    cb = std::make_shared<PlantList>(cell, 0, AsFeeds(flowerList->GetFlowerList()));
-    cb->DontDragMove(true);
-    cb->SetParent(window);
-    cb->SetSize(390.0f, 315.0f);
-    cb->SetUiSize(360.0f, 315.0f);
-    cb->SetConstraintCount(3);
-    cb->SetPosition(0.0f, 35.0f);
-    cb->SetPadding(30, 0);
-    cb->SetUiSpacing(50.0f);
-    cb->SetOnePageCount(9);
-    cb->SetInnerSize(100.0f, 100.0f);
-    cb->SetInnerSpace(10.0f, 5.0f);
-    cb->SetInnerPadding(20, 20, 0, 0);
-    cb->SetHorizontal(true);
-    cb->SetInfinity(true);
-    cb->DisableBg(true);
-    cb->SetArrowOffset(20.0f);
+    cb = FeedListLayout::BuildList(window, PrefabId::PlantContent, AsFeeds(flowerList->GetFlowerList()), 315.0f);
     engine::GameObject* list = cb->Show();
     currentHole = this;
     if (list) {

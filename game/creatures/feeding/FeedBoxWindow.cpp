@@ -16,15 +16,14 @@
 #include "game/creatures/feeding/FeedBox.h"
 #include "game/creatures/feeding/FeedContent.h"
 #include "game/creatures/feeding/FeedDish.h"
+#include "game/creatures/feeding/FeedListLayout.h"
 #include "game/creatures/flowers/FlowerList.h"
 #include "game/creatures/hooks/CareHooks.h"
 #include "game/data/master/FlowerVariationOds.h"
 #include "game/data/master/SeedOds.h"
 #include "game/data/save/SaveDataManager.h"
-#include "game/menu/dialogs/AppUtilColors.h"
 #include "game/menu/dialogs/AppUtilTutorial.h"
 #include "game/menu/dialogs/TutorialIds.h"
-#include "game/ui/LocalizationText.h"
 #include "game/ui/SafeAreaResize.h"
 #include "game/ui/UtilSafeArea.h"
 #include "game/ui/builders/ButtonBuilder.h"
@@ -41,7 +40,6 @@ namespace {
 using Flags = SaveDataManager::ProgressId;
 
 constexpr const char* kWindowSprite = "window_feed";
-constexpr const char* kSortSprite = "esa_sort";
 constexpr const char* kBackSprite = "back_button";
 constexpr const char* kRecoverySprite = "kaisyuu";
 
@@ -115,61 +113,15 @@ void FeedBox::BuildWindow(engine::Transform* windowTransform, bool flowerTab) {
     engine::GameObject* group = Util::Instantiate(PrefabId::EmptyUi, window);
     if (!group) group = UIUtil::CreateEmpty("FlowerTab", window);
     sortButton = group;
-    TextBuilder filter;
-    filter.SetText(std::string(), false);
-    filter.SetPivot(0.5f, 0.0f);
-    filter.SetAnchor(0.5f, 0.0f);
-    filter.SetPosition(0.0f, 85.0f);
-    filter.SetSize(230.0f, 40.0f);
-    filter.SetAlignment(engine::TextAnchor::MiddleCenter);
-    filter.enableResizeFotBestFit = true;
-    filter.SetColor(AppUtil::textColor);
-    filter.SetParent(group);
-    engine::GameObject* filterObject = filter.Show();
-
-    auto sortLabel = std::make_shared<TextBuilder>();
-    sortLabel->SetText(std::string(), false);
-    ButtonBuilder sort;
-    sort.SetImage(kSortSprite);
-    sort.SetSizeBySprite();
-    sort.SetText(sortLabel);
-    sort.SetPivot(1.0f, 1.0f);
-    sort.SetPosition(Util::GetMainCanvasSize().x / 2.0f, 220.0f);
-    sort.SetLabelColor(AppUtil::textColor);
-    sort.SetLabelOffset(27.0f, -23.0f, -40.0f, 5.0f);
-    sort.SetParent(group);
-    sort.SetAction([self](PressButton*) {
+    const FeedListLayout::Header header = FeedListLayout::BuildHeader(group->transform(), 220.0f, [self] {
         if (self) self->SortFlowerAsync().Forget();
     });
-    engine::GameObject* sortObject = sort.Show();
-
-    auto* orderText = sortObject ? sortObject->GetComponentInChildren<LocalizationText>() : nullptr;
-    auto* filterText = filterObject ? filterObject->GetComponent<LocalizationText>() : nullptr;
-    flowerList = &FlowerList::Open(orderText, filterText, [](const FlowerVariationOds& flower) {
+    flowerList = &FlowerList::Open(header.orderText, header.filterText, [](const FlowerVariationOds& flower) {
         return Store()->IsHaveItem(flower.ItemId(), 1) || InDishes(flower.ItemId());
     });
     SetIsFlower(flowerTab);
 
-    engine::Object::Template cell = [](engine::Transform* parent) {
-        return Util::Instantiate(PrefabId::FeedContent, parent);
-    };
-    cb = std::make_shared<FeedList>(cell, 0, GetFeedList());
-    cb->DontDragMove(true);
-    cb->SetParent(window);
-    cb->SetSize(390.0f, 310.0f);
-    cb->SetUiSize(360.0f, 310.0f);
-    cb->SetConstraintCount(3);
-    cb->SetPosition(0.0f, 35.0f);
-    cb->SetPadding(30, 0);
-    cb->SetUiSpacing(50.0f);
-    cb->SetOnePageCount(9);
-    cb->SetInnerSize(100.0f, 100.0f);
-    cb->SetInnerSpace(10.0f, 5.0f);
-    cb->SetInnerPadding(20, 20, 0, 0);
-    cb->SetHorizontal(true);
-    cb->SetInfinity(true);
-    cb->DisableBg(true);
-    cb->SetArrowOffset(20.0f);
+    cb = FeedListLayout::BuildList(window, PrefabId::FeedContent, GetFeedList(), 310.0f);
     cb->Show();
 
     // The tray with one dish a dish slot; the filled ones first, as saved.

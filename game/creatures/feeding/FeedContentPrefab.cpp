@@ -1,6 +1,9 @@
 #include "game/creatures/feeding/FeedContentPrefab.h"
 
+#include <string>
+
 #include "engine/assets/TemplateRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -12,8 +15,9 @@
 
 namespace LocalApplication::FeedContentPrefab {
 
-engine::GameObject* Create(engine::Transform* parent) {
-    engine::RectTransform* cell = UiPrefabParts::Rect(PrefabId::FeedContent, parent);
+engine::GameObject* Build(engine::Transform* parent, std::string_view name, const AddContent& addContent,
+                          bool buyBadge) {
+    engine::RectTransform* cell = UiPrefabParts::Rect(std::string(name), parent);
     cell->SetSizeDelta({kSize, kSize});
 
     engine::RectTransform* iconRect = UiPrefabParts::Placed("Icon", cell, {0.5f, 0.5f}, {kSize, kSize});
@@ -29,9 +33,10 @@ engine::GameObject* Create(engine::Transform* parent) {
     sizeMark->SetRaycastTarget(false);
     sizeRect->gameObject()->SetActive(false);
 
-    engine::GameObject* badge = SeedContentPrefab::CreateBuyBadge(cell);
+    engine::GameObject* badge = buyBadge ? SeedContentPrefab::CreateBuyBadge(cell) : nullptr;
 
-    auto* content = cell->gameObject()->AddComponent<FeedContent>();
+    FeedContent* content = addContent ? addContent(cell->gameObject()) : nullptr;
+    if (!content) return cell->gameObject();
     content->image = icon;
     content->text = count;
     content->sizeImage = sizeMark;
@@ -45,6 +50,11 @@ engine::GameObject* Create(engine::Transform* parent) {
         if (FeedContent* feed = target.get()) feed->SetFeed();
     });
     return cell->gameObject();
+}
+
+engine::GameObject* Create(engine::Transform* parent) {
+    return Build(parent, PrefabId::FeedContent,
+                 [](engine::GameObject* cell) { return cell->AddComponent<FeedContent>(); }, true);
 }
 
 void Register() { engine::TemplateRegistry::Register(PrefabId::FeedContent, &FeedContentPrefab::Create); }
