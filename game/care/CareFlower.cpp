@@ -162,8 +162,9 @@ void CareFlower::ChangeLengthIcon(StemLength length) {
     const char* name = variationData && kindData() && kindData()->Size() <= 9 ? LengthSprite(length) : nullptr;
     icon->gameObject()->SetActive(name != nullptr);
     if (!name) return;
+    // At the template's small size in the corner: at its own size the mark
+    // would cover the flower.
     icon->SetSprite(ResourceManager::GetSprite(name));
-    icon->SetNativeSize();
 }
 
 void CareFlower::SetCareUi() {

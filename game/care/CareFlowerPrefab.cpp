@@ -38,6 +38,7 @@ engine::GameObject* CareFlowerPrefab::Create(engine::Transform* parent) {
     lengthRect->SetAnchoredPosition(kLengthPos);
     auto* length = lengthRect->gameObject()->AddComponent<engine::Image>();
     length->SetRaycastTarget(false);
+    length->SetPreserveAspect(true);
     lengthRect->gameObject()->SetActive(false);
 
     FlowerTimer* timer = nullptr;

@@ -347,8 +347,12 @@ CareFlower* CharacterCare::CreateHole(int holeId, const std::shared_ptr<IFlowerD
     engine::GameObject* made =
         flowerTemplate ? flowerTemplate(parent) : Util::Instantiate(std::string(PrefabId::CareFlower), parent);
     if (!made) return nullptr;
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(made->transform()))
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(made->transform())) {
         rect->SetAnchoredPosition(positions[holeId] * 100.0f);
+        // The holder may be turned to lay the layout along the picture's
+        // back: the button itself stays upright.
+        if (parent) rect->SetLocalRotation(engine::Quaternion::Inverse(parent->localRotation()));
+    }
     auto* flower = made->GetComponent<CareFlower>();
     if (!flower) return nullptr;
     flower->SetData(holeId, data);

@@ -1,6 +1,8 @@
 #include "tools/bundles/CreaturePortraits.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 
 #include "tools/bundles/CreatureFamily.h"
 #include "tools/bundles/SpriteCatalogue.h"
@@ -8,6 +10,17 @@
 namespace LocalApplication {
 
 using nlohmann::json;
+
+namespace {
+constexpr const char* kHiddenGroups[] = {"effects", "effects-back"};
+
+// Hiding a group the pose lacks would be an error of the build.
+bool HasGroup(const std::filesystem::path& source, const std::string& id) {
+    std::ifstream in(source, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return text.find("<g id=\"" + id + "\"") != std::string::npos;
+}
+}  // namespace
 
 std::string CreaturePortraits::KindId(int kindId) {
     char text[16];
@@ -63,6 +76,10 @@ std::vector<PlannedSprite> CreaturePortraits::Plan(const json& portraits, const 
             if (CreatureFamily::KindName(kindId) != kind) continue;  // another pose whose name ends alike
             member.spriteSpec.name = prefix + KindId(kindId);
             member.viewBox = area;
+            // A still picture: the pose's motion marks (a nose twitch, drops)
+            // would stand beside the creature as stray strokes.
+            for (const char* group : kHiddenGroups)
+                if (HasGroup(member.source, group)) member.hiddenGroups.emplace_back(group);
             sprites.push_back(std::move(member));
             posed = true;
         }

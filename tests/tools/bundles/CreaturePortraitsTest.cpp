@@ -110,6 +110,31 @@ TEST_F(CreaturePortraitsTest, AnAreaDrawsThatPartOfThePoseOverTheWholePicture) {
     }
 }
 
+TEST_F(CreaturePortraitsTest, ThePoseMotionMarksAreLeftOutOfThePicture) {
+    // The body fills the top half; the motion marks alone reach the bottom.
+    Write(content_ / "art" / "families" / "creature" / "idle.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32"><rect width="32" height="16" fill="@body"/>)"
+          R"(<g id="effects"><rect y="28" width="4" height="4" fill="@body"/></g></svg>)");
+    const auto palette = Palette::Load(content_ / "art" / "palette.json", errors_);
+    ASSERT_TRUE(palette);
+    const auto catalogue = nlohmann::json::parse(
+        R"({"families": {"creature": {"size": [32, 32]}}, "portraits": [{"prefix": "icon", "pose": "idle", "size": [32, 32]}]})");
+    BuildReport report;
+    const BundleBuilder builder(content_, folder_.Path() / "assets");
+    const auto painted = BundleBuilder::PaintAtlases(builder.PlanAtlases(catalogue, *palette, report), *palette, report);
+    ASSERT_TRUE(report.errors.empty()) << report.errors.front();
+    int portraitHeight = -1, figureHeight = -1;
+    for (const auto& atlas : painted) {
+        for (const auto& sprite : atlas.sprites) {
+            if (sprite.spriteSpec.name == "icon05") portraitHeight = sprite.image.DrawnHeight();
+            if (sprite.spriteSpec.name == "05_idle") figureHeight = sprite.image.DrawnHeight();
+        }
+    }
+    EXPECT_EQ(portraitHeight, 16);
+    // The figure's own pose keeps them.
+    if (figureHeight >= 0) EXPECT_EQ(figureHeight, 32);
+}
+
 TEST_F(CreaturePortraitsTest, ABadEntryStopsTheBuildNamingIt) {
     for (const auto& [portraits, named] :
          {std::pair{R"([{"pose": "idle"}])", "prefix and a pose"},
