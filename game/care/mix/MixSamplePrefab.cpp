@@ -49,7 +49,8 @@ engine::GameObject* MixSamplePrefab::Create(engine::Transform* parent) {
     auto* markRenderer = icon->AddComponent<engine::SpriteRenderer>();
     markRenderer->SetSprite(ResourceManager::GetSprite(kKeepSprite));
     markRenderer->SetSortingOrder(kKeepMarkOrder);
-    // Left on: the sample hides it after its first drawn frame.
+    // Shown by the sample only while its look is kept.
+    mark->SetActive(false);
 
     auto* sample = root->AddComponent<MixSample>();
     sample->anime = root->AddComponent<AnimeController>();
