@@ -14,8 +14,10 @@ namespace LocalApplication::FeedListLayout {
 Header BuildHeader(engine::Transform* parent, float sortTop, std::function<void()> onSort) {
     Header header;
     header.group = parent ? parent->gameObject() : nullptr;
+    // Localizing labels: the flower list writes its order and filter names
+    // into them (a plain text would not be found and stay empty).
     TextBuilder filter;
-    filter.SetText(std::string(), false);
+    filter.SetText(std::string(), true);
     filter.SetPivot(0.5f, 0.0f);
     filter.SetAnchor(0.5f, 0.0f);
     filter.SetPosition(0.0f, 85.0f);
@@ -27,7 +29,7 @@ Header BuildHeader(engine::Transform* parent, float sortTop, std::function<void(
     engine::GameObject* filterObject = filter.Show();
 
     auto sortLabel = std::make_shared<TextBuilder>();
-    sortLabel->SetText(std::string(), false);
+    sortLabel->SetText(std::string(), true);
     ButtonBuilder sort;
     sort.SetImage("esa_sort");
     sort.SetSizeBySprite();

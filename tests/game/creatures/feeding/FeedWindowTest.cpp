@@ -130,6 +130,21 @@ TEST_F(FeedWindowTest, TheWindowStacksItsPartsAndTheTrayFollowsTheDishCount) {
     }
 }
 
+TEST_F(FeedWindowTest, TheFlowerTabsLabelsNameTheOrderAndTheFilter) {
+    FeedBox* box = OpenFeedRoom(0);
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(OpenWindow(box, true), nullptr);
+    ASSERT_NE(box->sortButton, nullptr);
+    std::vector<std::string> texts;
+    for (engine::Text* text : box->sortButton->GetComponentsInChildren<engine::Text>(true)) texts.push_back(text->text());
+    EXPECT_NE(std::find_if(texts.begin(), texts.end(), [](const std::string& t) { return t.find("No.") != std::string::npos; }),
+              texts.end())
+        << "the sort button names the order";
+    EXPECT_NE(std::find_if(texts.begin(), texts.end(), [](const std::string& t) { return t.find("OFF") != std::string::npos; }),
+              texts.end())
+        << "the filter label says it is off";
+}
+
 TEST_F(FeedWindowTest, ThreeDishesStandAtASixthAHalfAndFiveSixthsOfTheRow) {
     FeedBox* box = OpenFeedRoom(0);
     ASSERT_NE(box, nullptr);
