@@ -248,7 +248,13 @@ engine::GameObject* CareFlower::CreateHoleFrame(const FlowerKindOds* kind) {
     engine::GameObject* made = frame.Show();
     if (!made) return nullptr;
     if (auto* frameImage = made->GetComponent<engine::Image>()) frameImage->SetRaycastTarget(false);
-    if (rotated) made->transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, 180.0f));
+    if (rotated) {
+        made->transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, 180.0f));
+    } else if (kind->Size() > 9 && parent) {
+        // The whole back's frame is drawn for the picture, upright on screen
+        // whichever way the holder lays the layout.
+        made->transform()->SetLocalRotation(engine::Quaternion::Inverse(parent->localRotation()));
+    }
     // Just behind the hole button.
     made->transform()->SetSiblingIndex(transform()->GetSiblingIndex());
     return made;
