@@ -65,6 +65,10 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 }  // namespace
 
+namespace {
+constexpr float kSizeMarkSize = 30.0f;
+}  // namespace
+
 std::shared_ptr<engine::Sprite> CareFlower::holeSp() {
     static std::shared_ptr<engine::Sprite> sprite;
     if (!sprite) sprite = ResourceManager::GetSprite(HoleSprite);
@@ -191,10 +195,12 @@ void CareFlower::SetCareCount(bool isOn) {
             return;
         }
         ImageBuilder mark;
+        // A small tag at the picture's upper left: holes stand a button's
+        // width apart, and a tag at its own size would cover the flowers.
         mark.SetSprite(SizeMarkSprite(variationData->Size()));
-        mark.SetSizeBySprite();
+        mark.SetSize(kSizeMarkSize, kSizeMarkSize);
         mark.SetParent(this);
-        mark.SetPosition(-35.0f, 30.0f);
+        mark.SetPosition(-22.0f, 22.0f);
         careSizeUi = mark.Show();
         if (careSizeUi)
             if (auto* markImage = careSizeUi->GetComponent<engine::Image>()) markImage->SetRaycastTarget(false);

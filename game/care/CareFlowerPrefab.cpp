@@ -14,10 +14,10 @@ namespace LocalApplication {
 
 namespace {
 
-// The growth timer hangs under the hole at half size: holes stand closer
+// The growth timer hangs under the hole, small: holes stand closer
 // together than a whole gauge is wide.
-constexpr engine::Vector2 kTimerPos{0.0f, -32.0f};
-constexpr float kTimerScale = 0.5f;
+constexpr engine::Vector2 kTimerPos{0.0f, -28.0f};
+constexpr float kTimerScale = 0.4f;
 // The stem-length icon sits at the lower right of the picture.
 constexpr engine::Vector2 kLengthPos{30.0f, -30.0f};
 
