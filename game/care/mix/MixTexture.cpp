@@ -35,7 +35,7 @@ bool MixTexture::Prepare() {
             mixMaterial->SetTexture(propertyIds.back(), nullptr);
         }
     }
-    if (!rt) rt = std::make_unique<engine::RenderTexture>(texSize, texSize, kDepthBits);
+    if (!rt) rt = new engine::RenderTexture(texSize, texSize, kDepthBits);
     return engine::RenderDevice::IsAttached();
 }
 
@@ -44,14 +44,14 @@ std::shared_ptr<engine::Texture2D> MixTexture::Compose(std::span<const std::shar
     for (std::size_t i = 0; i < propertyIds.size(); ++i) {
         mixMaterial->SetTexture(propertyIds[i], i < layers.size() ? layers[i] : nullptr);
     }
-    engine::RenderDevice::PushRenderTarget(rt.get());
+    engine::RenderDevice::PushRenderTarget(rt);
     engine::RenderDevice::Clear(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
     engine::RenderDevice::PopRenderTarget();
-    const bool drawn = engine::Graphics::Blit(rt.get(), *mixMaterial);
+    const bool drawn = engine::Graphics::Blit(rt, *mixMaterial);
     // The material must not keep the part textures of the last pattern.
     for (const auto& name : propertyIds) mixMaterial->SetTexture(name, nullptr);
     if (!drawn) return nullptr;
-    return TextureUtil::RenderTextureToTexture2d(rt.get(), texSize, texSize, engine::FilterMode::Bilinear,
+    return TextureUtil::RenderTextureToTexture2d(rt, texSize, texSize, engine::FilterMode::Bilinear,
                                                  engine::TextureFormat::ARGB32);
 }
 

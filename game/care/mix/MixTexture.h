@@ -36,7 +36,9 @@ private:
 
     static inline std::unique_ptr<engine::Material> mixMaterial;
     static inline std::vector<std::string> propertyIds;
-    static inline std::unique_ptr<engine::RenderTexture> rt;
+    // Kept for the whole process and never deleted: a static destroyed at
+    // exit would release it after the render device's own state is gone.
+    static inline engine::RenderTexture* rt = nullptr;
 };
 
 }  // namespace LocalApplication
