@@ -16,10 +16,10 @@ using SaveQueries::ItemCount;
 // Window points of the garden's menu and of the care screen.
 constexpr Point kFavourite{370, 540};     // the creature on the favourite space
 constexpr Point kCareButton{352, 328};    // the menu's comb
-constexpr Point kLongBloom{147, 645};     // hole 0 on the care board
-constexpr Point kFreeHole{151, 566};      // hole 2
+constexpr Point kLongBloom{158, 557};     // hole 0 on the care board
+constexpr Point kFreeHole{210, 560};      // hole 2
 constexpr Point kFirstCell{155, 112};     // the planting window's first flower
-constexpr Point kBookButton{263, 603};    // beside the name label of hole 0
+constexpr Point kBookButton{235, 527};    // beside the name label of hole 0
 constexpr Point kEnd{400, 750};
 constexpr Point kBack{48, 750};
 constexpr Point kYes{295, 460};
