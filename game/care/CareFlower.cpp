@@ -1,6 +1,7 @@
 // The hole button's look: picture, stem-length icon, size mark, hole frame
 // and timer. Taps, planting and undo are in CareFlower_Actions.cpp.
 #include "game/care/CareFlower.h"
+#include "game/care/HoleBoard.h"
 
 #include <algorithm>
 #include <string>
@@ -259,7 +260,7 @@ engine::GameObject* CareFlower::CreateHoleFrame(const FlowerKindOds* kind) {
     } else if (kind->Size() > 9 && parent) {
         // The whole back's frame is drawn for the picture, upright on screen
         // whichever way the holder lays the layout.
-        made->transform()->SetLocalRotation(engine::Quaternion::Inverse(parent->localRotation()));
+        HoleBoard::KeepUpright(made->transform());
     }
     // Just behind the hole button.
     made->transform()->SetSiblingIndex(transform()->GetSiblingIndex());

@@ -51,19 +51,6 @@ void AddHelpMark(engine::GameObject* toggle, engine::Vector2 anchor) {
     help.Show();
 }
 
-// The survey's toggles show their state by their own sprite: the template's
-// check mark goes, and leaves the toggle at once so that the help mark is
-// the first image below it.
-void DropCheckMark(engine::GameObject* made) {
-    auto* toggle = made ? made->GetComponent<engine::Toggle>() : nullptr;
-    if (!toggle || !toggle->graphic()) return;
-    engine::GameObject* mark = toggle->graphic()->gameObject();
-    toggle->SetGraphic(nullptr);
-    if (mark == made) return;
-    mark->transform()->SetParent(nullptr);
-    engine::Object::Destroy(mark);
-}
-
 void SetToggleSprite(engine::Toggle* toggle, const std::string& sprite, bool localized) {
     if (!toggle) return;
     if (auto* image = toggle->gameObject()->GetComponent<engine::Image>()) {
@@ -212,7 +199,7 @@ void CharaSurvey::BuildNamePlate(engine::GameObject* window) {
             }
         });
         if (engine::GameObject* made = toggle.Show(false)) {
-            DropCheckMark(made);
+            ToggleBuilder::DropCheckMark(made);
             ampouleToggle = made->GetComponent<engine::Toggle>();
             if (!save.IsProgressFlag(Progress::AmpouleTutorial)) AddHelpMark(made, {0.9f, 0.8f});
         }
@@ -281,7 +268,8 @@ void CharaSurvey::BuildDisplayToggles(engine::GameObject* window) {
             }
         });
         engine::GameObject* made = toggle.Show(on);
-        DropCheckMark(made);
+        // The toggles show their state by their own sprites.
+        ToggleBuilder::DropCheckMark(made);
         if (made && !save.IsProgressFlag(entry.flag)) AddHelpMark(made, {1.0f, 1.0f});
     }
 }

@@ -11,6 +11,7 @@
 #include "engine/async/WaitUntil.h"
 #include "engine/ui/RectTransform.h"
 #include "game/care/CareUiMode.h"
+#include "game/care/HoleBoard.h"
 #include "game/core/ImageId.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/UtilScene.h"
@@ -33,10 +34,18 @@ namespace {
 
 using Progress = SaveDataManager::ProgressId;
 
-constexpr float kHoleBox = 80.0f;
-constexpr float kUnit = 100.0f;
+// The board stands where the picture stood, a little smaller than on the
+// care board: the window is narrower.
+constexpr float kBoardScale = 0.9f;
+constexpr engine::Vector2 kPictureAt{0.0f, -30.0f};
 constexpr const char* kTimerTemplate = "FlowerTimer";
-constexpr float kTimerScale = 0.5f;
+// Holes stand about half a gauge apart: the timer hangs small under each,
+// the size tag small at its upper left.
+constexpr engine::Vector2 kTimerOffset{0.0f, -28.0f};
+constexpr float kTimerScale = 0.4f;
+constexpr engine::Vector2 kSizeMarkOffset{-22.0f, 22.0f};
+constexpr float kSizeMarkSize = 30.0f;
+constexpr float kFrameMargin = 90.0f;
 
 engine::RectTransform* RectOf(engine::GameObject* go) {
     return go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
@@ -71,6 +80,14 @@ std::shared_ptr<engine::Sprite> StageSprite(const FlowerBase& flower, FlowerStat
     }
 }
 
+// Where a hole stands in the parent the name label is built in.
+engine::Vector2 LabelSpot(engine::GameObject* hole) {
+    engine::Transform* parent = UIBuilder::defaultParent();
+    if (!hole || !parent) return {0.0f, 0.0f};
+    const engine::Vector3 at = parent->InverseTransformPoint(hole->transform()->position());
+    return {at.x, at.y};
+}
+
 }  // namespace
 
 void CharaSurvey::BuildHoles(engine::GameObject* window, const CharaIdentity& charaId) {
@@ -84,17 +101,29 @@ void CharaSurvey::BuildHoles(engine::GameObject* window, const CharaIdentity& ch
     engine::GameObject* area = areaBuilder.Show();
     if (!area) return;
 
+    // The holes' board as the care board lays it: its origin on the middle
+    // of the creature's back, layouts turned along the back, buttons upright.
+    UIBuilder boardBuilder;
+    boardBuilder.SetName("HoleBoard");
+    boardBuilder.SetPosition(kPictureAt + HoleBoard::kBackCentre * kBoardScale);
+    boardBuilder.SetParent(area);
+    engine::GameObject* board = boardBuilder.Show();
+    if (!board) return;
+    board->transform()->SetLocalScale({kBoardScale, kBoardScale, 1.0f});
+
     // The picture: stacked part previews for a re-coloured creature (parts
     // the table lacks are left out), the kind's preview otherwise.
-    auto picture = [area](std::shared_ptr<engine::Sprite> sprite) {
+    auto picture = [board](std::shared_ptr<engine::Sprite> sprite) {
+        if (!sprite) return;
+        const float scale = HoleBoard::PictureScale(sprite->rect().width, sprite->rect().height);
         ImageBuilder image;
         image.SetName("Picture");
         image.SetSprite(std::move(sprite), false);
         image.SetSizeBySprite();
         image.NonRaycastTarget(true);
-        image.SetPosition(0.0f, -30.0f);
-        image.SetParent(area);
-        image.Show();
+        image.SetPosition(HoleBoard::PictureCentre());
+        image.SetParent(board);
+        if (engine::GameObject* made = image.Show()) made->transform()->SetLocalScale({scale, scale, 1.0f});
     };
     if (charaId.IsMix()) {
         const int pattern = isMine_ ? save.GetMixPattern() : charaId.CharaId();
@@ -109,12 +138,12 @@ void CharaSurvey::BuildHoles(engine::GameObject* window, const CharaIdentity& ch
 
     UIBuilder framesBuilder;
     framesBuilder.SetName("Frames");
-    framesBuilder.SetParent(area);
+    framesBuilder.SetParent(board);
     framesBuilder.SetActive(CareUiMode::HoleFrame());
     frames_ = framesBuilder.Show();
     UIBuilder marksBuilder;
     marksBuilder.SetName("SizeMarks");
-    marksBuilder.SetParent(area);
+    marksBuilder.SetParent(board);
     marksBuilder.SetActive(CareUiMode::HoleCount());
     sizeMarks_ = marksBuilder.Show();
     holesDic.clear();
@@ -124,16 +153,19 @@ void CharaSurvey::BuildHoles(engine::GameObject* window, const CharaIdentity& ch
     for (const engine::Ref<FlowerBase>& ref : flowers_) {
         FlowerBase* f = ref.get();
         if (!f) continue;
-        const engine::Vector2 p = layout[f->holeId] * kUnit;
+        const engine::Vector2 p = HoleBoard::ToBoard(layout[f->holeId]);
 
         ButtonBuilder hole;
         hole.SetName("Hole");
-        hole.SetSize(kHoleBox, kHoleBox);
+        hole.SetSize(HoleBoard::kHoleHit, HoleBoard::kHoleHit);
         hole.SetPosition(p);
         hole.SetTransition(engine::Selectable::Transition::None);
-        hole.SetParent(area);
-        hole.SetAction([weak, ref, p] {
-            if (auto s = weak.lock()) s->OnHoleTap(ref.get(), p);
+        hole.SetParent(board);
+        // The name label stands in the window's parent: the hole's spot
+        // there, found when it is tapped.
+        hole.SetAction([weak, ref](PressButton* button) {
+            auto s = weak.lock();
+            if (s && button) s->OnHoleTap(ref.get(), LabelSpot(button->gameObject()));
         });
         if (engine::GameObject* made = hole.Show()) {
             engine::Ref<engine::Image> image = made->GetComponent<engine::Image>();
@@ -141,11 +173,9 @@ void CharaSurvey::BuildHoles(engine::GameObject* window, const CharaIdentity& ch
             CheckSpriteAsync(image, ref).Forget();
         }
 
-        if (engine::GameObject* timer = Util::Instantiate(kTimerTemplate, area->transform())) {
+        if (engine::GameObject* timer = Util::Instantiate(kTimerTemplate, board->transform())) {
             if (auto* rect = RectOf(timer)) {
-                rect->SetAnchoredPosition(p + engine::Vector2(-35.0f, -30.0f));
-                // The menu's gauge is drawn for one flower; here one stands at
-                // every hole, a hole apart.
+                rect->SetAnchoredPosition(p + kTimerOffset);
                 rect->SetLocalScale(engine::Vector3(kTimerScale, kTimerScale, 1.0f));
             }
             if (auto* flowerTimer = timer->GetComponent<FlowerTimer>()) flowerTimer->SetFlower(f);
@@ -161,9 +191,11 @@ void CharaSurvey::BuildHoles(engine::GameObject* window, const CharaIdentity& ch
         frame.NonRaycastTarget(true);
         frame.SetParent(frames_.get());
         if (n > 9) {
+            // The whole back's frame is drawn for the picture: upright.
             frame.SetSizeBySprite();
             frame.SetPosition(0.0f, 0.0f);
         } else {
+            // Measured in the layout, then turned with it.
             const engine::Vector2 slot = layout[f->holeId];
             std::vector<engine::Vector2> holes;
             float minX = slot.x, maxX = slot.x, minY = slot.y, maxY = slot.y;
@@ -175,18 +207,20 @@ void CharaSurvey::BuildHoles(engine::GameObject* window, const CharaIdentity& ch
                 minY = std::min(minY, hp.y);
                 maxY = std::max(maxY, hp.y);
             }
-            if (IsFrameRotated(slot, holes)) frame.SetRotation(180.0f);
-            frame.SetSize((maxX - minX) * kUnit + 90.0f, (maxY - minY) * kUnit + 90.0f);
-            frame.SetPosition((minX + maxX) * 0.5f * kUnit, (minY + maxY) * 0.5f * kUnit);
+            const float turn = IsFrameRotated(slot, holes) ? 180.0f : 0.0f;
+            frame.SetRotation(HoleBoard::kLayoutTurn + turn);
+            frame.SetSize((maxX - minX) * HoleBoard::kUnit + kFrameMargin,
+                          (maxY - minY) * HoleBoard::kUnit + kFrameMargin);
+            frame.SetPosition(HoleBoard::ToBoard({(minX + maxX) * 0.5f, (minY + maxY) * 0.5f}));
         }
         frame.Show();
 
         ImageBuilder mark;
         mark.SetName("SizeMark");
         mark.SetSprite(SizeMarkSprite(n));
-        mark.SetSizeBySprite();
+        mark.SetSize(kSizeMarkSize, kSizeMarkSize);
         mark.NonRaycastTarget(true);
-        mark.SetPosition(p + engine::Vector2(-35.0f, 30.0f));
+        mark.SetPosition(p + kSizeMarkOffset);
         mark.SetParent(sizeMarks_.get());
         mark.Show();
     }
@@ -198,10 +232,10 @@ void CharaSurvey::BuildHoles(engine::GameObject* window, const CharaIdentity& ch
         ImageBuilder empty;
         empty.SetName("HoleMark");
         empty.SetSprite(ImageId::hole_mark);
-        empty.SetSize(50.0f, 50.0f);
+        empty.SetSize(HoleBoard::kHoleHit, HoleBoard::kHoleHit);
         empty.NonRaycastTarget(true);
-        empty.SetPosition(layout[h] * kUnit);
-        empty.SetParent(area);
+        empty.SetPosition(HoleBoard::ToBoard(layout[h]));
+        empty.SetParent(board);
         empty.Show();
     }
 }
@@ -245,7 +279,7 @@ engine::Task<void> CharaSurvey::CheckSpriteAsync(engine::Ref<engine::Image> imag
     while (image && flower) {
         if (auto sprite = StageSprite(*flower, now)) {
             image->SetSprite(sprite);
-            if (auto* rect = RectOf(image->gameObject())) rect->SetSizeDelta(Util::CalcInscribedSize(BuilderSprite::PixelSize(*sprite), {kHoleBox, kHoleBox}));
+            if (auto* rect = RectOf(image->gameObject())) rect->SetSizeDelta(Util::CalcInscribedSize(BuilderSprite::PixelSize(*sprite), {HoleBoard::kHoleHit, HoleBoard::kHoleHit}));
         }
         // A bloom of the selected flower rebuilds its open label, which then
         // offers the picture book.

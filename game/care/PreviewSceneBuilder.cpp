@@ -19,6 +19,7 @@
 #include "game/care/CareFlowerPrefab.h"
 #include "game/care/CarePreview.h"
 #include "game/care/CharacterCare.h"
+#include "game/care/HoleBoard.h"
 #include "game/care/PreviewCharaTouch.h"
 #include "game/care/PreviewScene.h"
 #include "game/core/ImageId.h"
@@ -52,19 +53,9 @@ constexpr int kBackgroundOrder = -1000;
 constexpr float kCharaScale = 1.4f;
 constexpr float kButtonSize = 120.0f;
 constexpr float kToggleSize = 104.0f;
-// The hole panel: the picture is drawn so that a layout unit (100 panel
-// units) spans about 45 units of the creature's 256-unit pose canvas, the
-// spacing of the holes on the large creature's back, and the panel is scaled
-// down to the board.
+// The hole panel is laid out in the shared board units and scaled down to
+// the board.
 constexpr float kHolePanelScale = 0.85f;
-constexpr engine::Vector2 kBackSize{600.0f, 420.0f};
-// From the picture's centre to the middle of the creature's back: the pose's
-// back centre (153, 142) against the portrait area's centre (128, 164), at
-// the picture's 2.25 panel units a canvas unit.
-constexpr engine::Vector2 kBackCentre{56.0f, 50.0f};
-// Layouts run head to tail along y and left to right side along x: a quarter
-// turn lays them along the side view's back, head on the left.
-constexpr float kLayoutTurn = -90.0f;
 constexpr float kDividerHeight = 24.0f;
 
 engine::RectTransform* Rect(engine::GameObject* go) {
@@ -116,17 +107,9 @@ engine::Toggle* SceneToggle(const char* name, const std::string& sprite, bool lo
     toggle->NoSound();
     toggle->SetAction(std::move(action));
     engine::GameObject* go = toggle->Show(initial);
-    auto* made = go ? go->GetComponent<engine::Toggle>() : nullptr;
-    // These toggles show their state by their own on and off pictures: the
-    // builder's check mark would cover them, and a help mark must be the
-    // first image below the toggle.
-    if (made && made->graphic() && made->graphic()->gameObject() != go) {
-        engine::GameObject* mark = made->graphic()->gameObject();
-        made->SetGraphic(nullptr);
-        mark->transform()->SetParent(nullptr);
-        engine::Object::Destroy(mark);
-    }
-    return made;
+    // These toggles show their state by their own on and off pictures, and a
+    // help mark must be the first image below the toggle.
+    return ToggleBuilder::DropCheckMark(go);
 }
 
 // The background stands behind the creature in the creature's own view:
@@ -224,14 +207,14 @@ void BuildBoard(PreviewScene* scene, CharacterCare* care, engine::Transform* ui)
     // panel's centre where the holes are laid out.
     engine::RectTransform* panel = UiPrefabParts::Placed("HolePanel", board, {0.44f, 0.64f}, {0.0f, 0.0f});
     panel->SetLocalScale({kHolePanelScale, kHolePanelScale, 1.0f});
-    engine::RectTransform* back = UiPrefabParts::Placed("CharaBack", panel, {0.5f, 0.5f}, kBackSize);
-    back->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f) - kBackCentre);
+    engine::RectTransform* back = UiPrefabParts::Placed("CharaBack", panel, {0.5f, 0.5f}, HoleBoard::kBackSize);
+    back->SetAnchoredPosition(HoleBoard::PictureCentre());
     engine::RectTransform* picture = UiPrefabParts::Placed("CharaImage", back, {0.5f, 0.5f}, {100.0f, 100.0f});
     auto* charaImage = picture->gameObject()->AddComponent<engine::Image>();
     charaImage->SetRaycastTarget(false);
     care->charaImage = charaImage;
     engine::RectTransform* holes = UiPrefabParts::Placed("Holes", panel, {0.5f, 0.5f}, {0.0f, 0.0f});
-    holes->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, kLayoutTurn));
+    holes->SetLocalRotation(HoleBoard::LayoutTurn());
     care->flowerParent = holes;
     if (const engine::Object::Template hole = engine::TemplateRegistry::Find(CareFlowerPrefab::kName)) {
         care->flowerTemplate = hole;

@@ -19,8 +19,8 @@ constexpr Point kBackButton{30, 768};     // the survey window's lower left
 constexpr EndToEnd::Box kWindow{60, 130, 390, 600};
 constexpr EndToEnd::Box kPicture{110, 300, 350, 560};
 
-constexpr Point kTulip{190, 430};         // the bloom on hole 0 in the window
-constexpr Point kLabelBook{300, 380};     // its name label's picture-book button
+constexpr Point kTulip{212, 348};         // the bloom on hole 0 in the window
+constexpr Point kLabelBook{305, 300};     // its name label's picture-book button
 constexpr Point kBookBack{40, 40};        // the card's back button
 constexpr int kMenuTap = 330, kSurveyTap = 370, kSurveyShot = 400, kBackTap = 420, kClosedShot = 450,
               kLastFrame = 460;

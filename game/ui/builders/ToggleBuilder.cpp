@@ -1,5 +1,6 @@
 #include "game/ui/builders/ToggleBuilder.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -62,6 +63,18 @@ engine::GameObject* ToggleBuilder::Show(bool initial) {
         if (engine::GameObject* mark = target->Show()) toggle->SetGraphic(mark->GetComponent<engine::Graphic>());
     }
     return made;
+}
+
+engine::Toggle* ToggleBuilder::DropCheckMark(engine::GameObject* made) {
+    auto* toggle = made ? made->GetComponent<engine::Toggle>() : nullptr;
+    if (!toggle || !toggle->graphic()) return toggle;
+    engine::GameObject* mark = toggle->graphic()->gameObject();
+    toggle->SetGraphic(nullptr);
+    // A toggle whose own picture is its graphic keeps it, only unlinked.
+    if (mark == made) return toggle;
+    mark->transform()->SetParent(nullptr);
+    engine::Object::Destroy(mark);
+    return toggle;
 }
 
 }  // namespace LocalApplication

@@ -66,6 +66,12 @@ public:
     // Null when "DefaultToggle" is missing.
     engine::GameObject* Show(bool initial);
 
+    // For a toggle that shows its state by its own pictures: the template's
+    // check mark would cover them, so it goes, and leaves the toggle at once
+    // (a later child is then the first one below it). The toggle, or null
+    // when made is none.
+    static engine::Toggle* DropCheckMark(engine::GameObject* made);
+
     template <typename F>
     static ChangeAction AsChangeAction(F f) {
         if constexpr (std::is_invocable_v<F, bool, engine::Toggle*>) {

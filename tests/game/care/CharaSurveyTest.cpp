@@ -4,14 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/care/CareUiMode.h"
+#include "game/care/HoleBoard.h"
 #include "game/core/LocalizableHash.h"
 #include "game/core/Settings.h"
 #include "game/core/scenes/SceneLoader.h"
@@ -143,6 +146,48 @@ protected:
 
     NormalChara* chara = nullptr;
 };
+
+// The holes lie as the care board lays them: turned along the picture's
+// back, whose middle is their origin, upright, no wider than their spacing,
+// and a tapped hole's name label stands right above it on screen.
+TEST_F(CharaSurveyTest, HolesLieAlongThePicturesBackWithTheLabelByTheTappedHole) {
+    auto survey = OpenSurvey();
+    engine::GameObject* board = Named("HoleBoard");
+    engine::GameObject* picture = Named("Picture", board);
+    ASSERT_TRUE(board && picture);
+    EXPECT_EQ(Rect(picture)->anchoredPosition(), HoleBoard::PictureCentre());
+    const engine::Rect art = picture->GetComponent<engine::Image>()->sprite()->rect();
+    EXPECT_FLOAT_EQ(picture->transform()->localScale().x, HoleBoard::PictureScale(art.width, art.height));
+
+    const HolePositions* stored = Save()->GetHolePositions(key);
+    const HolePositions layout = stored ? *stored : HolePositions();
+    ASSERT_EQ(survey->holesDic.size(), 2u);
+    for (auto& [flower, image] : survey->holesDic) {
+        engine::GameObject* hole = image->gameObject();
+        const engine::Vector2 at = Rect(hole)->anchoredPosition();
+        const engine::Vector2 want = HoleBoard::ToBoard(layout[flower->holeId]);
+        EXPECT_NEAR(at.x, want.x, 0.01f) << flower->holeId;
+        EXPECT_NEAR(at.y, want.y, 0.01f) << flower->holeId;
+        EXPECT_EQ(hole->transform()->parent(), board->transform());
+        EXPECT_LE(Rect(hole)->sizeDelta().x, HoleBoard::kHoleHit);
+        EXPECT_LE(Rect(hole)->sizeDelta().y, HoleBoard::kHoleHit);
+    }
+    // A layout step head to tail turns into a step along the back.
+    EXPECT_NEAR(HoleBoard::ToBoard({0.0f, 1.0f}).y, 0.0f, 0.001f);
+    EXPECT_NEAR(std::abs(HoleBoard::ToBoard({0.0f, 1.0f}).x), HoleBoard::kUnit, 0.001f);
+
+    engine::GameObject* tapped = survey->holesDic[1].second->gameObject();
+    Tap(tapped);
+    Frames(1);
+    ASSERT_TRUE(survey->flowerName);
+    const engine::Vector3 hole = tapped->transform()->position();
+    const engine::Vector3 label = survey->flowerName->transform()->position();
+    engine::Transform* stage = survey->flowerName->transform()->parent();
+    ASSERT_NE(stage, nullptr);
+    const engine::Vector3 above = stage->TransformPoint({0.0f, 80.0f, 0.0f}) - stage->TransformPoint({0.0f, 0.0f, 0.0f});
+    EXPECT_NEAR(label.x, hole.x + above.x, 0.01f);
+    EXPECT_NEAR(label.y, hole.y + above.y, 0.01f);
+}
 
 TEST_F(CharaSurveyTest, OpensWithAButtonPerFlowerAndForgetsTheCreatureWhenClosed) {
     auto survey = OpenSurvey();
