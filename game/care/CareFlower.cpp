@@ -238,18 +238,12 @@ engine::GameObject* CareFlower::CreateHoleFrame(const FlowerKindOds* kind) {
             return false;
         }
         const engine::Vector2 slot = (*layout)[holeId];
-        float minX = slot.x, maxX = slot.x, minY = slot.y, maxY = slot.y;
         std::vector<engine::Vector2> holes;
-        for (int hole : layout->GetHoles(holeId)) {
-            const engine::Vector2 at = (*layout)[hole];
-            holes.push_back(at);
-            minX = std::min(minX, at.x);
-            maxX = std::max(maxX, at.x);
-            minY = std::min(minY, at.y);
-            maxY = std::max(maxY, at.y);
-        }
-        frame.SetPosition((minX + maxX) * 50.0f, (minY + maxY) * 50.0f);
-        frame.SetSize((maxX - minX) * 100.0f + 90.0f, (maxY - minY) * 100.0f + 90.0f);
+        for (int hole : layout->GetHoles(holeId)) holes.push_back((*layout)[hole]);
+        // In the holder's own (layout) axes: the holder's turn turns the frame.
+        const HoleBoard::FrameBox box = HoleBoard::MeasureFrame(slot, holes);
+        frame.SetPosition(box.centre * HoleBoard::kUnit);
+        frame.SetSize(box.size);
         return IsFrameRotated(slot, holes);
     }();
     engine::GameObject* made = frame.Show();

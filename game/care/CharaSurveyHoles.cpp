@@ -3,7 +3,6 @@
 // free holes' marks, and the selection highlight.
 #include "game/care/CharaSurvey.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "engine/async/DestroyCancellation.h"
@@ -45,7 +44,6 @@ constexpr engine::Vector2 kTimerOffset{0.0f, -28.0f};
 constexpr float kTimerScale = 0.4f;
 constexpr engine::Vector2 kSizeMarkOffset{-22.0f, 22.0f};
 constexpr float kSizeMarkSize = 30.0f;
-constexpr float kFrameMargin = 90.0f;
 
 engine::RectTransform* RectOf(engine::GameObject* go) {
     return go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
@@ -198,20 +196,12 @@ void CharaSurvey::BuildHoles(engine::GameObject* window, const CharaIdentity& ch
             // Measured in the layout, then turned with it.
             const engine::Vector2 slot = layout[f->holeId];
             std::vector<engine::Vector2> holes;
-            float minX = slot.x, maxX = slot.x, minY = slot.y, maxY = slot.y;
-            for (int h : layout.GetHoles(f->holeId)) {
-                const engine::Vector2 hp = layout[h];
-                holes.push_back(hp);
-                minX = std::min(minX, hp.x);
-                maxX = std::max(maxX, hp.x);
-                minY = std::min(minY, hp.y);
-                maxY = std::max(maxY, hp.y);
-            }
+            for (int h : layout.GetHoles(f->holeId)) holes.push_back(layout[h]);
+            const HoleBoard::FrameBox box = HoleBoard::MeasureFrame(slot, holes);
             const float turn = IsFrameRotated(slot, holes) ? 180.0f : 0.0f;
             frame.SetRotation(HoleBoard::kLayoutTurn + turn);
-            frame.SetSize((maxX - minX) * HoleBoard::kUnit + kFrameMargin,
-                          (maxY - minY) * HoleBoard::kUnit + kFrameMargin);
-            frame.SetPosition(HoleBoard::ToBoard({(minX + maxX) * 0.5f, (minY + maxY) * 0.5f}));
+            frame.SetSize(box.size);
+            frame.SetPosition(HoleBoard::ToBoard(box.centre));
         }
         frame.Show();
 

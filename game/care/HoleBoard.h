@@ -6,6 +6,7 @@
 // them a quarter so that they run along the side view's back, head on the
 // left, with the back's middle on the layout's origin.
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Quaternion.h"
 #include "engine/core/Transform.h"
@@ -43,6 +44,25 @@ inline engine::Vector2 PictureCentre() { return engine::Vector2(0.0f, 0.0f) - kB
 inline float PictureScale(float width, float height) {
     if (width <= 0.0f || height <= 0.0f) return 1.0f;
     return std::min(kBackSize.y / height * 1.1f, kBackSize.x * 0.9f / width);
+}
+
+// A multi-hole frame, measured in the layout: its middle (layout units) and
+// its size along the layout's axes (board units), a margin round the holes.
+struct FrameBox {
+    engine::Vector2 centre;
+    engine::Vector2 size;
+};
+inline constexpr float kFrameMargin = 90.0f;
+inline FrameBox MeasureFrame(engine::Vector2 slot, const std::vector<engine::Vector2>& holes) {
+    float minX = slot.x, maxX = slot.x, minY = slot.y, maxY = slot.y;
+    for (const engine::Vector2 hole : holes) {
+        minX = std::min(minX, hole.x);
+        maxX = std::max(maxX, hole.x);
+        minY = std::min(minY, hole.y);
+        maxY = std::max(maxY, hole.y);
+    }
+    return {{(minX + maxX) * 0.5f, (minY + maxY) * 0.5f},
+            {(maxX - minX) * kUnit + kFrameMargin, (maxY - minY) * kUnit + kFrameMargin}};
 }
 
 // Undoes the parent's turn so that the object stands upright on screen.
