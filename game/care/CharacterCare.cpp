@@ -20,6 +20,7 @@
 #include "game/care/CareMenu.h"
 #include "game/care/CarePreview.h"
 #include "game/care/CareUiMode.h"
+#include "game/care/HoleBoard.h"
 #include "game/core/PrefabId.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/SoundId.h"
@@ -348,10 +349,10 @@ CareFlower* CharacterCare::CreateHole(int holeId, const std::shared_ptr<IFlowerD
         flowerTemplate ? flowerTemplate(parent) : Util::Instantiate(std::string(PrefabId::CareFlower), parent);
     if (!made) return nullptr;
     if (auto* rect = dynamic_cast<engine::RectTransform*>(made->transform())) {
-        rect->SetAnchoredPosition(positions[holeId] * 100.0f);
+        rect->SetAnchoredPosition(positions[holeId] * HoleBoard::kUnit);
         // The holder may be turned to lay the layout along the picture's
         // back: the button itself stays upright.
-        if (parent) rect->SetLocalRotation(engine::Quaternion::Inverse(parent->localRotation()));
+        HoleBoard::KeepUpright(rect);
     }
     auto* flower = made->GetComponent<CareFlower>();
     if (!flower) return nullptr;
