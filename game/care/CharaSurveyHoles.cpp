@@ -3,12 +3,12 @@
 // free holes' marks, and the selection highlight.
 #include "game/care/CharaSurvey.h"
 
-#include <cstdio>
 
 #include "engine/async/DestroyCancellation.h"
 #include "engine/async/FrameWaits.h"
 #include "engine/async/WaitUntil.h"
 #include "engine/ui/RectTransform.h"
+#include "game/care/CareFlower.h"
 #include "game/care/CareUiMode.h"
 #include "game/care/HoleBoard.h"
 #include "game/core/ImageId.h"
@@ -19,6 +19,7 @@
 #include "game/creatures/flowers/FlowerTimer.h"
 #include "game/data/master/FlowerKindOds.h"
 #include "game/data/master/FlowerVariationOds.h"
+#include "game/data/master/HedgehogOds.h"
 #include "game/data/master/MixPartsOds.h"
 #include "game/data/save/SaveDataManager.h"
 #include "game/menu/dialogs/MasterSprite.h"
@@ -50,14 +51,6 @@ engine::RectTransform* RectOf(engine::GameObject* go) {
 }
 
 
-std::string FrameSprite(int size) { return "frame_" + std::to_string(size >= 1 && size <= 4 ? size : 5) + "_ok"; }
-std::string SizeMarkSprite(int size) { return "size_mark_" + std::to_string(size >= 1 && size <= 4 ? size : 5); }
-
-std::string PreviewSprite(int kind) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%02d", kind);
-    return std::string("preview_") + digits;
-}
 
 // The sprite a hole shows for a stage; null for a flower without one.
 std::shared_ptr<engine::Sprite> StageSprite(const FlowerBase& flower, FlowerState state) {
@@ -128,7 +121,7 @@ void CharaSurvey::BuildHoles(engine::GameObject* window, const CharaIdentity& ch
         for (const MixPartsOds* part : MixPartsOds::GetPatterns(pattern))
             if (part) picture(part->Preview());
     } else {
-        picture(ResourceManager::GetSprite(PreviewSprite(charaId.CharaId())));
+        picture(ResourceManager::GetSprite(HedgehogOds::PreviewSpriteName(charaId.CharaId())));
     }
 
     const HolePositions* stored = save.GetHolePositions(charaHash_);
@@ -184,7 +177,7 @@ void CharaSurvey::BuildHoles(engine::GameObject* window, const CharaIdentity& ch
         const int n = f->variationData ? f->variationData->Size() : 1;
         ImageBuilder frame;
         frame.SetName("Frame");
-        frame.SetSprite(FrameSprite(n));
+        frame.SetSprite(CareFlower::FrameSprite(n));
         frame.SetSlicedType();
         frame.NonRaycastTarget(true);
         frame.SetParent(frames_.get());
@@ -207,7 +200,7 @@ void CharaSurvey::BuildHoles(engine::GameObject* window, const CharaIdentity& ch
 
         ImageBuilder mark;
         mark.SetName("SizeMark");
-        mark.SetSprite(SizeMarkSprite(n));
+        mark.SetSprite(CareFlower::SizeMarkSprite(n));
         mark.SetSize(kSizeMarkSize, kSizeMarkSize);
         mark.NonRaycastTarget(true);
         mark.SetPosition(p + kSizeMarkOffset);

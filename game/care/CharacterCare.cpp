@@ -29,6 +29,7 @@
 #include "game/core/input/GameInput.h"
 #include "game/core/UtilScene.h"
 #include "game/core/scenes/SceneLoader.h"
+#include "game/data/master/HedgehogOds.h"
 #include "game/data/master/ItemOds.h"
 #include "game/data/master/MixPartsOds.h"
 #include "game/data/save/SaveDataManager.h"
@@ -187,9 +188,7 @@ void CharacterCare::SetCharaImage() {
         }
     }
     if (!sprite) {
-        char name[32];
-        std::snprintf(name, sizeof name, "preview_%02d", id->CharaId());
-        sprite = ResourceManager::GetSprite(std::string(name));
+        sprite = ResourceManager::GetSprite(HedgehogOds::PreviewSpriteName(id->CharaId()));
     }
     if (!sprite) return;
     picture->SetSprite(sprite);

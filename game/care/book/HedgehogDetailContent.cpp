@@ -1,6 +1,5 @@
 #include "game/care/book/HedgehogDetailContent.h"
 
-#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -44,13 +43,6 @@ void PlaySe(const char* name) {
 std::shared_ptr<ILocalizable> Fixed(std::string text) { return std::make_shared<NonLocalizable>(std::move(text)); }
 
 std::string Grouped(int value) { return engine::CultureInfo::CurrentCulture().FormatNumber(value, 0); }
-
-// "icon" and the kind id, at least two digits: icon01, icon105.
-std::string KindIconName(int id) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%02d", id);
-    return std::string("icon") + digits;
-}
 
 // Fills the images in order, each sprite fitted inside the box; the images
 // left over, and those whose sprite the atlases lack, are hidden (an empty
@@ -105,7 +97,7 @@ void HedgehogDetailContent::ChangeContent() {
                     if (part) parts.push_back(std::move(part));
             ShowIcons(parts);
         } else {
-            ShowIcons({ResourceManager::GetSprite(KindIconName(kind->Id()))});
+            ShowIcons({ResourceManager::GetSprite(HedgehogOds::IconSpriteName(kind->Id()))});
         }
     }
 

@@ -288,12 +288,7 @@ engine::Task<void> IllustrationScene::RelayoutGrids() {
 
 void IllustrationScene::Update() {
     if (!GameInput::IsDown("Cancel", false)) return;
-    if (engine::GameObject::FindWithTag(PanelBuilder::kPanelTag)) {
-        SoundManager::Instance()->PlaySe(SoundId::se04_cancel);
-        const std::vector<engine::GameObject*> panels = engine::GameObject::FindGameObjectsWithTag(PanelBuilder::kPanelTag);
-        if (!panels.empty()) engine::Object::Destroy(panels.back());
-        return;
-    }
+    if (PanelBuilder::CloseNewestPanel()) return;
     Back();
 }
 

@@ -36,12 +36,6 @@ void FitInside(engine::Image* image, const engine::Sprite* sprite, engine::Vecto
 
 }  // namespace
 
-std::string SelectIllustrationContent::CharaIconName(int charaId) {
-    std::string digits = std::to_string(charaId);
-    if (charaId >= 0 && digits.size() < 2) digits = "0" + digits;
-    return "icon" + digits;
-}
-
 void SelectIllustrationContent::ShowDetail() {
     if (!key) return;
     SoundManager::Instance()->PlaySe(SoundId::se01_sentaku);
@@ -100,7 +94,7 @@ void SelectIllustrationContent::ShowChara(int charaId) {
         std::erase(parts, nullptr);
         ShowIcons(parts);
     } else {
-        ShowIcons({ResourceManager::GetSprite(CharaIconName(charaId))});
+        ShowIcons({ResourceManager::GetSprite(HedgehogOds::IconSpriteName(charaId))});
     }
 }
 

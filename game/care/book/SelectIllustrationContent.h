@@ -44,8 +44,6 @@ public:
     static inline std::function<void(const IIllustrationOds*)> clickAction;
 
     static engine::Vector2 iconSize() { return isHedgehogOds ? CharaIconSize : FlowerIconSize; }
-    // "icon" and the kind id with at least two digits: icon01, icon105.
-    static std::string CharaIconName(int charaId);
 
     // Bound to the cell's button.
     void ShowDetail();

@@ -1,5 +1,7 @@
 #include "game/data/master/HedgehogOds.h"
 
+#include <cstdio>
+
 #include "game/core/UtilRandom.h"
 
 namespace LocalApplication {
@@ -15,6 +17,21 @@ int HedgehogOds::ChoiceHoleId() const {
 int HedgehogOds::HedgehogComparer(const HedgehogOds* a, const HedgehogOds* b) {
     return OdsCompareBy(a, b, [](const HedgehogOds& row) { return row.sortId; });
 }
+
+namespace {
+
+// The kind id with at least two digits, as the kind pictures are named.
+std::string KindDigits(int kindId) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%02d", kindId);
+    return digits;
+}
+
+}  // namespace
+
+std::string HedgehogOds::IconSpriteName(int kindId) { return "icon" + KindDigits(kindId); }
+
+std::string HedgehogOds::PreviewSpriteName(int kindId) { return "preview_" + KindDigits(kindId); }
 
 bool HedgehogOds::IllustrationEquals(const IIllustrationOds* other) const {
     const auto* kind = dynamic_cast<const HedgehogOds*>(other);

@@ -44,6 +44,11 @@ public:
 
     static int HedgehogComparer(const HedgehogOds* a, const HedgehogOds* b);
 
+    // The sprites drawn for a kind from its look: its icon ("icon01",
+    // "icon105", "icon-1") and its large picture ("preview_05").
+    static std::string IconSpriteName(int kindId);
+    static std::string PreviewSpriteName(int kindId);
+
     bool IllustrationEquals(const IIllustrationOds* other) const override;
 
     template <class Self, class V>

@@ -1,7 +1,6 @@
 #include "game/menu/dialogs/RoomSelect.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "game/core/ResourceManager.h"
 #include "game/core/SoundId.h"
 #include "game/data/master/BackgroundOds.h"
+#include "game/data/master/HedgehogOds.h"
 #include "game/data/save/SaveDataManager.h"
 #include "game/garden/scenery/SceneryChoices.h"
 #include "game/garden/services/CareServices.h"
@@ -25,12 +25,6 @@ namespace {
 
 bool HasRoom(int roomNumber) {
     return roomNumber >= 0 && roomNumber < SaveDataManager::Instance()->GetRoomLength();
-}
-
-std::string KindIconName(int kindId) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%02d", kindId);
-    return std::string(RoomSelect::kCharaIconSprite) + digits;
 }
 
 }  // namespace
@@ -87,7 +81,7 @@ void RoomSelect::SetCharaIcon(int roomNumber) {
     std::vector<std::shared_ptr<engine::Sprite>> partIcons;
     if (kind->IsMix() && CareServices::mixPatternIcons) partIcons = CareServices::mixPatternIcons();
     if (partIcons.empty()) {
-        charaIcon = CreateIconSprite(ResourceManager::GetSprite(KindIconName(kind->CharaId())), transform());
+        charaIcon = CreateIconSprite(ResourceManager::GetSprite(HedgehogOds::IconSpriteName(kind->CharaId())), transform());
         return;
     }
     engine::GameObject* parts = UIUtil::CreateEmpty("CharaIcon", transform());

@@ -18,7 +18,6 @@ namespace LocalApplication {
 class RoomSelect : public engine::Behaviour {
 public:
     static constexpr const char* kNumberSprite = "num_";
-    static constexpr const char* kCharaIconSprite = "icon";
     // The creature icon's box and its place from the tile's lower right.
     static constexpr float kIconBox = 75.0f;
     static constexpr float kIconInset = 10.0f;

@@ -50,7 +50,7 @@ protected:
 
 TEST_F(SelectIllustrationContentTest, IconNamesGiveTheKindAtLeastTwoDigits) {
     const std::pair<int, const char*> cases[] = {{0, "icon00"}, {1, "icon01"}, {12, "icon12"}, {105, "icon105"}};
-    for (auto [id, name] : cases) EXPECT_EQ(SelectIllustrationContent::CharaIconName(id), name) << id;
+    for (auto [id, name] : cases) EXPECT_EQ(HedgehogOds::IconSpriteName(id), name) << id;
 }
 
 TEST_F(SelectIllustrationContentTest, ACellShowsItsEntryOrThePlaceholder) {
