@@ -15,6 +15,7 @@
 #include "game/data/save/SaveDataManager.h"
 #include "game/garden/garden/GardenInstall.h"
 #include "game/garden/room/RoomSceneBuilder.h"
+#include "game/menu/install/MenuInstall.h"
 #include "game/share/HttpClient.h"
 
 namespace LocalApplication {
@@ -39,6 +40,7 @@ void GameServices::Install() {
     NavigationInstall::Install();
     CreaturesInstall::Install();
     CareInstall::Install();
+    MenuInstall::Install();
     RoomSceneBuilder::Register();
 }
 

@@ -16,7 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "game/data/save/CharaHash.h"
-#include "game/garden/garden/GardenLayoutMode.h"
+#include "game/garden/services/GardenLayoutMode.h"
 #include "game/garden/garden/GardenVisitor.h"
 #include "game/garden/stage/HedgehogScene.h"
 

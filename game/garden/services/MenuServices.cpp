@@ -9,6 +9,8 @@ std::function<void()> MenuServices::createAdTicket;
 std::function<void()> MenuServices::organizeAdTicketPosition;
 std::function<void()> MenuServices::openMenu;
 std::function<engine::GameObject*(engine::GameObject*)> MenuServices::createMoneyFrames;
+std::function<engine::GameObject*(engine::GameObject*)> MenuServices::createLuckyFlowerButton;
+std::function<void(int)> MenuServices::openShop;
 
 namespace {
 engine::Task<void> NothingToShow() { co_return; }
@@ -22,6 +24,8 @@ void MenuServices::Reset() {
     organizeAdTicketPosition = [] {};
     openMenu = [] {};
     createMoneyFrames = [](engine::GameObject*) { return static_cast<engine::GameObject*>(nullptr); };
+    createLuckyFlowerButton = [](engine::GameObject*) { return static_cast<engine::GameObject*>(nullptr); };
+    openShop = [](int) {};
 }
 
 namespace {

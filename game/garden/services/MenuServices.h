@@ -1,7 +1,7 @@
 #pragma once
 // What the garden and the rooms ask of the main menu, the login bonus and the
 // adverts. Until the menu is built: no login card to show (the flows end at
-// once), no advert ticket, and the menu button opens nothing.
+// once), no advert ticket, the menu button opens nothing and no shop opens.
 #include <functional>
 
 #include "engine/async/Task.h"
@@ -27,6 +27,11 @@ public:
     static std::function<void()> openMenu;
     // Builds the two money frames under the parent; null when there are none.
     static std::function<engine::GameObject*(engine::GameObject* parent)> createMoneyFrames;
+    // Builds the lucky-flower button under the garden's scene UI; null when
+    // there is none.
+    static std::function<engine::GameObject*(engine::GameObject* parent)> createLuckyFlowerButton;
+    // Loads the shop on a tab (0 items, 1 goods, 2 selling).
+    static std::function<void(int tab)> openShop;
 
     // Back to the defaults.
     static void Reset();

@@ -1,0 +1,19 @@
+#include "game/menu/dialogs/DialogHooks.h"
+
+namespace LocalApplication {
+
+std::function<void(GardenLayoutMode)> DialogHooks::setGardenLayoutMode;
+std::function<void(std::shared_ptr<Save::PresentData>)> DialogHooks::showPresentPreview;
+std::function<void()> DialogHooks::openTransferWindow;
+
+void DialogHooks::Reset() {
+    setGardenLayoutMode = [](GardenLayoutMode) {};
+    showPresentPreview = [](std::shared_ptr<Save::PresentData>) {};
+    openTransferWindow = [] {};
+}
+
+namespace {
+const bool dialogDefaults = (DialogHooks::Reset(), true);
+}
+
+}  // namespace LocalApplication

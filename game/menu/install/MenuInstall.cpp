@@ -1,0 +1,7 @@
+#include "game/menu/install/MenuInstall.h"
+
+namespace LocalApplication {
+
+void MenuInstall::Install() {}
+
+}  // namespace LocalApplication
