@@ -1,0 +1,17 @@
+#pragma once
+// AppUtil: the help window, a list of the help table's titles, each opening
+// a paged window of its group's pictures and texts.
+#include "engine/ui/RectTransform.h"
+
+namespace LocalApplication {
+class HelpOds;
+}
+
+namespace LocalApplication::AppUtil {
+
+// The help list; null when the popup cannot be made.
+engine::RectTransform* OpenHelpWindow();
+// The paged window of a title row's group.
+engine::RectTransform* OpenHelpPageWindow(const HelpOds& title);
+
+}  // namespace LocalApplication::AppUtil
