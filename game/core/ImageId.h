@@ -1,5 +1,5 @@
 #pragma once
-// The 481 sprite names that code refers to, as named constants whose value is
+// The 482 sprite names that code refers to, as named constants whose value is
 // their own name (ImageId::album_back is "album_back").
 #include <string>
 #include <vector>
@@ -9,7 +9,7 @@
     X(album_back) X(album_back2) X(album_button) X(album_list) X(album_list0) X(album_list_2) \
     X(album_list_frame) X(album_list_frame2) X(album_list_frame2_2) X(album_list_frame_2) X(album_list_ribbon) \
     X(album_list_ribbon_2) X(album_plus) X(album_regist) X(album_setting) X(back) X(back2) X(back3) \
-    X(back_button) X(bg_expand) X(bg_shop_01) X(bg_shop_02) X(bg_shop_03) X(bg_shop_04) X(button_box) \
+    X(back_button) X(bg_expand) X(bg_shop_01) X(bg_shop_02) X(bg_shop_03) X(bg_shop_04) X(bg_item) X(button_box) \
     X(button_menu) X(button_satsuei) X(button_zukan_flower) X(button_zukan_pomel) X(button_zukan_rarecolor) \
     X(chara_cut) X(chara_flower) X(chara_hasami) X(chara_illust) X(chara_naderu) X(chara_oteire) \
     X(chara_pinch) X(chara_stroke) X(chara_tumanu) X(chara_watering) X(color_black) X(color_blue) \
