@@ -1,0 +1,7 @@
+#include "game/menu/rewards/RewardsInstall.h"
+
+namespace LocalApplication {
+
+void RewardsInstall::Install() {}
+
+}  // namespace LocalApplication
