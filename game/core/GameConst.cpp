@@ -33,4 +33,12 @@ std::string GameConst::appServer() { return BaseAddress("appServer", AppServerFa
 
 std::string GameConst::OfficialShopUrl() { return BaseAddress("officialShopUrl", "https://shop.pomelin.example/"); }
 
+std::string GameConst::SocialPageUrl() { return BaseAddress("socialPageUrl", "https://social.pomelin.example/"); }
+
+std::string GameConst::SupportMail() {
+    constexpr std::string_view fallback = "support@pomelin.example";
+    std::string address = GameSettings::GetString("supportMail", fallback);
+    return address.empty() ? std::string(fallback) : address;
+}
+
 }  // namespace LocalApplication

@@ -56,6 +56,10 @@ public:
     // command line's --app-server); empty goes back to the built-in one.
     static void SetAppServerFallback(std::string address);
     static std::string OfficialShopUrl();
+    // The links popup's social page ("socialPageUrl", ends in a slash) and
+    // the feedback mail's address ("supportMail"), settings like the bases.
+    static std::string SocialPageUrl();
+    static std::string SupportMail();
 
     // The language used when the device's language is not supported.
     static constexpr LanguageCode DefaultLanguageCode = LanguageCode::en_us;

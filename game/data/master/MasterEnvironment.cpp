@@ -31,6 +31,7 @@ std::function<Season()> MasterEnvironment::realSeason;
 std::function<std::optional<FlowerColor>(int)> MasterEnvironment::selectColor;
 std::function<bool(int)> MasterEnvironment::isProgressFlag;
 std::function<bool(int)> MasterEnvironment::isHaveItem;
+std::function<std::vector<EventData>()> MasterEnvironment::eventDataList;
 std::function<bool(const EventDateOds&)> MasterEnvironment::enableEvent;
 std::function<std::string(const EventDateOds&, bool)> MasterEnvironment::eventDateString;
 std::function<bool()> MasterEnvironment::isJapanese;
@@ -43,6 +44,7 @@ void MasterEnvironment::Reset() {
     selectColor = [](int) { return std::optional<FlowerColor>(); };
     isProgressFlag = [](int) { return false; };
     isHaveItem = [](int) { return false; };
+    eventDataList = [] { return std::vector<EventData>(); };
     enableEvent = [](const EventDateOds&) { return false; };
     eventDateString = [](const EventDateOds&, bool) { return std::string(); };
     isJapanese = [] { return true; };

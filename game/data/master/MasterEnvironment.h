@@ -8,7 +8,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "game/data/master/EventData.h"
 #include "game/data/master/FlowerColor.h"
 #include "game/data/master/MasterSeason.h"
 
@@ -26,7 +28,11 @@ public:
     static std::function<std::optional<FlowerColor>(int kindId)> selectColor;
     static std::function<bool(int flag)> isProgressFlag;
     static std::function<bool(int itemId)> isHaveItem;
-    // The event's window is open now.
+    // The event windows of the remote configuration, in its order; empty until
+    // a configuration has arrived.
+    static std::function<std::vector<EventData>()> eventDataList;
+    // The event's window is open now (start-up connects the window rule over
+    // eventDataList).
     static std::function<bool(const EventDateOds& row)> enableEvent;
     // The short date text of an event's first (isEnd false) or last day.
     static std::function<std::string(const EventDateOds& row, bool isEnd)> eventDateString;

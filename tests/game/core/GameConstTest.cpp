@@ -39,14 +39,21 @@ TEST_F(GameConstTest, JoinedAddressesHangOffTheBases) {
     EXPECT_TRUE(GameConst::appServer().ends_with("app/"));
     EXPECT_EQ(GameConst::MaxRoomLength(), 5);
     EXPECT_EQ(GameConst::AdTicketIntervalTime().TotalSeconds(), 30.0);
+    EXPECT_EQ(GameConst::SupportMail(), "support@pomelin.example");
+    EXPECT_EQ(GameConst::SocialPageUrl().back(), '/');
 }
 
 TEST_F(GameConstTest, SettingsFileOverridesTheBases) {
-    WriteSettings(R"({"homepageUrl": "https://home.test", "appServer": 7})");
+    WriteSettings(R"({"homepageUrl": "https://home.test", "appServer": 7, "socialPageUrl": "https://social.test",
+                      "supportMail": "help@game.test"})");
     EXPECT_EQ(GameConst::HomepageUrl(), "https://home.test/");
+    EXPECT_EQ(GameConst::SocialPageUrl(), "https://social.test/");
+    EXPECT_EQ(GameConst::SupportMail(), "help@game.test");
     EXPECT_EQ(GameConst::DownloadUrl(), "https://home.test/dl");
     EXPECT_EQ(GameConst::appServer(), "https://pomelin.example/app/");  // not a text: default
 
+    WriteSettings(R"({"supportMail": ""})");
+    EXPECT_EQ(GameConst::SupportMail(), "support@pomelin.example");
     WriteSettings("{ damaged");
     EXPECT_EQ(GameConst::HomepageUrl(), "https://pomelin.example/");
     WriteSettings("[1, 2]");
