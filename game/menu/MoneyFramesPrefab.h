@@ -1,0 +1,20 @@
+#pragma once
+// The "MoneyFrames" template: the silver and the gold frame side by side,
+// each with its amount, and the MoneyFrames component reading the save.
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace LocalApplication {
+
+class MoneyFramesPrefab {
+public:
+    static constexpr const char* kName = "MoneyFrames";
+
+    static engine::GameObject* Create(engine::Transform* parent);
+    // Makes the template known to the template bundle.
+    static void Register();
+};
+
+}  // namespace LocalApplication
