@@ -9,6 +9,9 @@
 #include <thread>
 #include <utility>
 
+#include "engine/core/PendingWork.h"
+#include "engine/net/LoopbackAddress.h"
+
 namespace engine {
 
 struct WebRequest::Shared {
@@ -134,10 +137,14 @@ void WebRequest::Abort() { shared_->abort = true; }
 void WebRequest::Send() {
     if (shared_->worker.joinable()) return;
     GlobalInit();
+    // A server on this machine answers a headless run between two frames,
+    // as a bundle load does; the outside network is never waited for.
+    const bool awaited = IsLoopbackUrl(url_);
+    if (awaited) PendingWork::Begin();
     shared_->worker = std::thread([shared = shared_, method = method_, url = url_, uploadBody = uploadBody_,
                                    uploadFile = uploadFile_, downloadFile = downloadFile_,
                                    removeFileOnAbort = removeFileOnAbort_, stream = bool(receiveHandler_),
-                                   maxBodyBytes = MaxBodyBytes()] {
+                                   maxBodyBytes = MaxBodyBytes(), awaited] {
         Transfer transfer{shared.get(), {}, nullptr, method != Method::Put, stream, maxBodyBytes};
         WebRequestResult result = WebRequestResult::ConnectionError;
         long code = 0;
@@ -198,17 +205,21 @@ void WebRequest::Send() {
             }
         }
         if (curl) curl_easy_cleanup(curl);
-        std::lock_guard lock(shared->mutex);
-        if (shared->abort && result == WebRequestResult::Success) {
-            result = WebRequestResult::DataProcessingError;
-            error = "the request was aborted";
+        {
+            std::lock_guard lock(shared->mutex);
+            if (shared->abort && result == WebRequestResult::Success) {
+                result = WebRequestResult::DataProcessingError;
+                error = "the request was aborted";
+            }
+            shared->result = result;
+            shared->responseCode = code;
+            shared->error = std::move(error);
+            shared->body = std::move(transfer.body);
+            if (result == WebRequestResult::Success) shared->progress = 1.0f;
+            shared->done = true;
         }
-        shared->result = result;
-        shared->responseCode = code;
-        shared->error = std::move(error);
-        shared->body = std::move(transfer.body);
-        if (result == WebRequestResult::Success) shared->progress = 1.0f;
-        shared->done = true;
+        // Only once the outcome is visible, so the frame after the wait sees it.
+        if (awaited) PendingWork::End();
     });
 }
 
