@@ -48,6 +48,11 @@ bool EventDateOds::IsRemoteWindowOpen(const EventDateOds& row) {
     return data.has_value() && EnableEvent(*data);
 }
 
+void EventDateOds::ConnectEnvironment() {
+    MasterEnvironment::enableEvent = IsRemoteWindowOpen;
+    MasterEnvironment::eventDateString = [](const EventDateOds& row, bool isEnd) { return row.GetDateString(isEnd); };
+}
+
 std::optional<EventData> EventDateOds::GetEventData(int id) {
     for (const EventData& data : RemoteList()) {
         if (data.eventID == id) return data;

@@ -33,6 +33,9 @@ public:
     // What start-up connects to MasterEnvironment::enableEvent: the row's
     // first remote window exists and is open.
     static bool IsRemoteWindowOpen(const EventDateOds& row);
+    // Connects MasterEnvironment::enableEvent to IsRemoteWindowOpen and
+    // eventDateString to GetDateString (start-up does, once).
+    static void ConnectEnvironment();
     // The first remote window of that event id.
     static std::optional<EventData> GetEventData(int id);
 
