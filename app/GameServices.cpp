@@ -10,6 +10,7 @@
 #include "game/core/TimeUtil.h"
 #include "game/care/install/CareInstall.h"
 #include "game/creatures/install/CreaturesInstall.h"
+#include "game/data/master/EventDateOds.h"
 #include "game/data/master/MasterEnvironment.h"
 #include "game/data/save/GameClockState.h"
 #include "game/data/save/SaveDataManager.h"
@@ -33,6 +34,8 @@ void GameServices::Install() {
         if (!record->IsSelectedColor()) return std::nullopt;
         return FlowerColor::FromCode(record->SelectingColor());
     };
+    // Events open by the window rule over the remote configuration's list.
+    EventDateOds::ConnectEnvironment();
     MasterEnvironment::hasSprite = [](std::string_view atlas, std::string_view sprite) {
         return ResourceManager::GetSprite(std::string(atlas), std::string(sprite)) != nullptr;
     };
