@@ -10,7 +10,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include <string>
+
 #include "engine/device/DateTime.h"
+#include "engine/device/TimeSpan.h"
 
 namespace engine {
 class Button;
@@ -35,9 +38,10 @@ public:
     // The mark on the button; set by the scene, hidden by default.
     engine::Ref<engine::GameObject> dailyButtonCheckMark;
 
-    // The creation check: clears a running challenge whose kind bloomed
-    // from a seed today while the button was away.
-    void Awake() override;
+    // The creation check, once the scene has set the check mark: clears a
+    // running challenge whose kind bloomed from a seed today while the
+    // button was away.
+    void Start() override;
 
     // A flower of the kind has just bloomed from a seed on an own creature.
     void CheckDailyFlower(const FlowerKindOds& flower);
@@ -52,6 +56,9 @@ public:
     // Counts down to limit in text, in hours:minutes:seconds, until it is
     // reached or the text goes.
     static engine::Task<void> ShowLimitAsync(engine::Ref<engine::Text> text, engine::DateTime limit);
+    // What the countdown shows for that much time left: rounded up to whole
+    // seconds, zero once nothing is left.
+    static std::string LimitText(engine::TimeSpan remaining);
 
     // Today's kind: the stored one until its limit (a cleared one until its
     // reward is taken), otherwise a fresh draw, stored as unconfirmed.
