@@ -1,7 +1,11 @@
 #include "game/menu/install/MenuInstall.h"
 
+#include "game/menu/rewards/RewardsInstall.h"
+
 namespace LocalApplication {
 
-void MenuInstall::Install() {}
+void MenuInstall::Install() {
+    RewardsInstall::Install();
+}
 
 }  // namespace LocalApplication
