@@ -1,0 +1,29 @@
+#pragma once
+// The new mark of a list cell: once the cell first overlaps the visible
+// area the mark shows and the item's new flag is cleared; the mark hides
+// when the cell leaves the area again. Overlaps are tested late in each
+// frame, after the lists have scrolled.
+#include <functional>
+
+#include "engine/async/CancellationToken.h"
+#include "engine/async/Task.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class GameObject;
+class RectTransform;
+}  // namespace engine
+
+namespace LocalApplication::NewMarkWatch {
+
+// The rectangle a UI object covers on the screen, in pixels.
+engine::Rect ScreenRect(const engine::RectTransform* rect);
+
+// Runs until the mark has shown and hidden again, the cell goes, or the
+// token is cancelled. area gives the visible area's screen rectangle.
+engine::Task<void> Run(engine::Ref<engine::RectTransform> cell, engine::Ref<engine::GameObject> mark,
+                       std::function<engine::Rect()> area, std::function<void()> onShown,
+                       engine::CancellationToken token);
+
+}  // namespace LocalApplication::NewMarkWatch

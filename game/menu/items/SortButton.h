@@ -1,0 +1,30 @@
+#pragma once
+// The sort button and the filter label of the screens that list what the
+// player holds (the item scene, the shop's sell tab). Both labels localize,
+// so the shared flower list and goods sorter can write their order and
+// filter names into them.
+#include <functional>
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace LocalApplication {
+
+class LocalizationText;
+
+namespace SortButton {
+
+struct Parts {
+    engine::GameObject* button = nullptr;
+    LocalizationText* orderText = nullptr;
+};
+
+// The "item_sort" button standing on the parent's upper right edge.
+Parts Build(engine::Transform* parent, std::function<void()> onSort);
+// The filter label at the parent's upper left, at (x, y) from that corner.
+LocalizationText* BuildFilterText(engine::Transform* parent, float x, float y);
+
+}  // namespace SortButton
+}  // namespace LocalApplication
