@@ -12,6 +12,7 @@
 #include "game/core/scenes/SceneObjects.h"
 #include "game/garden/garden/GardenScene.h"
 #include "game/garden/layout/ExpandChecker.h"
+#include "game/garden/services/MenuServices.h"
 #include "game/garden/scenery/GardenBackgroundBuilder.h"
 #include "game/garden/stage/StageSceneParts.h"
 #include "game/ui/builders/ButtonBuilder.h"
@@ -19,6 +20,10 @@
 
 namespace LocalApplication {
 namespace {
+
+// The lucky-flower button's top edge below the screen's top: the money
+// frames (64) and the present button (112), each with a margin.
+constexpr float kLuckyFlowerTop = 3.0f * GardenSceneBuilder::kMargin + 64.0f + GardenSceneBuilder::kButtonSize;
 
 // A button of the garden's UI at a corner of its parent, pivoted on the
 // same point, sized by the layout so that a missing picture still leaves
@@ -45,6 +50,17 @@ void BuildGardenUi(GardenScene* scene) {
     CornerButton("DoorButton", GardenSceneBuilder::kDoorSprite, ui, {0.0f, 0.0f}, {m, m}, [self] {
         if (self) self->OpenDoor();
     });
+
+    // The lucky-flower button stands on the left edge, under the money
+    // frames and the present button.
+    if (engine::GameObject* lucky = MenuServices::createLuckyFlowerButton(ui ? ui->gameObject() : nullptr)) {
+        if (auto* rt = dynamic_cast<engine::RectTransform*>(lucky->transform())) {
+            rt->SetAnchorMin({0.0f, 1.0f});
+            rt->SetAnchorMax({0.0f, 1.0f});
+            rt->SetPivot({0.0f, 1.0f});
+            rt->SetAnchoredPosition({m, -kLuckyFlowerTop});
+        }
+    }
 
     // The present button's picture is its first child: the gift bobs over
     // the button while presents wait.
