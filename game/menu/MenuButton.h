@@ -21,6 +21,10 @@
 #include "game/garden/services/GardenLayoutMode.h"
 #include "game/menu/dialogs/IOptionMenu.h"
 
+namespace engine {
+class Unmask;
+}
+
 namespace LocalApplication {
 
 class MenuButton : public engine::Behaviour, public IOptionMenu {
@@ -81,9 +85,6 @@ public:
     static bool IsNewFlowerCollection();
     // Some offered wrapping is new (the send button's badge).
     static bool IsNewWrapping();
-    // A bloomed flower with these day counts is withered today (midnight
-    // days): the later of the two, plus 2, lies before today.
-    static bool IsWithered(long long createDay, long long waterDay, long long today);
 
     // The picture-book popup and the send popup.
     static engine::RectTransform* OpenIllustrationPopup();
@@ -117,6 +118,12 @@ private:
 
     void ApplySlide(float value);
     void DestroyMenu();
+    void BuildLayoutButton(engine::RectTransform* area, const std::string& scene, bool finished, bool expanded);
+    // Moves a lesson's spotlight and arrow into the frame, onto the first
+    // row at x.
+    void MoveSpotlight(engine::Unmask* spotlight, engine::RectTransform* area, float x, float extra);
+    // The menu's adverts along the bottom of the button area.
+    void ShowAdverts(engine::RectTransform* area);
 };
 
 }  // namespace LocalApplication

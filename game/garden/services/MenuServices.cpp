@@ -8,6 +8,7 @@ std::function<bool()> MenuServices::isAdTicketLoading;
 std::function<void()> MenuServices::createAdTicket;
 std::function<void()> MenuServices::organizeAdTicketPosition;
 std::function<void()> MenuServices::openMenu;
+std::function<void(engine::GameObject*, engine::GameObject*)> MenuServices::attachMenu;
 std::function<engine::GameObject*(engine::GameObject*)> MenuServices::createMoneyFrames;
 std::function<engine::GameObject*(engine::GameObject*)> MenuServices::createLuckyFlowerButton;
 std::function<void(int)> MenuServices::openShop;
@@ -23,6 +24,7 @@ void MenuServices::Reset() {
     createAdTicket = [] {};
     organizeAdTicketPosition = [] {};
     openMenu = [] {};
+    attachMenu = [](engine::GameObject*, engine::GameObject*) {};
     createMoneyFrames = [](engine::GameObject*) { return static_cast<engine::GameObject*>(nullptr); };
     createLuckyFlowerButton = [](engine::GameObject*) { return static_cast<engine::GameObject*>(nullptr); };
     openShop = [](int) {};

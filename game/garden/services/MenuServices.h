@@ -25,6 +25,9 @@ public:
 
     // The menu button's action.
     static std::function<void()> openMenu;
+    // Gives the scene's menu button its menu, with the camera button the
+    // menu keeps in step with the camera option (either may be null).
+    static std::function<void(engine::GameObject* menuButton, engine::GameObject* cameraButton)> attachMenu;
     // Builds the two money frames under the parent; null when there are none.
     static std::function<engine::GameObject*(engine::GameObject* parent)> createMoneyFrames;
     // Builds the lucky-flower button under the garden's scene UI; null when

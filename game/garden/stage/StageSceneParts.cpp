@@ -79,8 +79,9 @@ engine::GameObject* StageSceneParts::BuildSceneUi(HedgehogScene* scene, CameraCo
     Rect(sceneUi)->SetAnchorMax({1.0f, 1.0f});
     Rect(sceneUi)->SetSizeDelta({0.0f, 0.0f});
 
-    CornerButton("MenuButton", kMenuButtonSprite, sceneUi->transform(), {1.0f, 0.0f}, {-kMargin, kMargin},
-                 kMenuButtonSize, [] { MenuServices::openMenu(); }, true);
+    engine::GameObject* menuButton =
+        CornerButton("MenuButton", kMenuButtonSprite, sceneUi->transform(), {1.0f, 0.0f}, {-kMargin, kMargin},
+                     kMenuButtonSize, [] { MenuServices::openMenu(); }, true);
 
     engine::GameObject* zoom = engine::GameObject::Create<engine::RectTransform>("ZoomButton", sceneUi->transform());
     Rect(zoom)->SetAnchorMin({1.0f, 1.0f});
@@ -107,6 +108,8 @@ engine::GameObject* StageSceneParts::BuildSceneUi(HedgehogScene* scene, CameraCo
                          if (self) self->OpenPhotoMode();
                      },
                      false);
+
+    MenuServices::attachMenu(menuButton, cameraButton);
 
     engine::GameObject* moneyFrames = MenuServices::createMoneyFrames(root->gameObject());
     if (scene) {

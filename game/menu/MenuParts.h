@@ -1,0 +1,34 @@
+#pragma once
+// The pieces the menu and its popups are made of: buttons sized by their
+// sprites and the badges on their corners.
+#include <functional>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Vector2.h"
+
+namespace LocalApplication::MenuParts {
+
+using Action = std::function<void()>;
+
+inline constexpr const char* kFrameSprite = "menu_frame";
+inline constexpr const char* kCloseSprite = "close";
+inline constexpr const char* kBadgeName = "Badge";
+
+// A button of that sprite at pos from the parent's centre. Without an
+// action it is shown but reacts to nothing (no sound either); disabled it
+// is shown greyed and does not react. Null when it cannot be made.
+engine::GameObject* Button(const char* sprite, engine::Vector2 pos, engine::Transform* parent, Action action,
+                           bool enabled, bool sound = true);
+// The same with both anchors at anchor and no offset.
+engine::GameObject* AnchoredButton(const char* sprite, engine::Vector2 anchor, engine::Transform* parent,
+                                   Action action, bool enabled = true);
+// Greys the button out and stops it reacting.
+void Disable(engine::GameObject* button);
+// Puts the badge of that sprite on the button's top right corner, in place
+// of the one it carried.
+engine::GameObject* SetBadge(engine::GameObject* button, const char* sprite);
+// The badge the button carries; null when none.
+engine::GameObject* BadgeOf(engine::GameObject* button);
+
+}  // namespace LocalApplication::MenuParts
