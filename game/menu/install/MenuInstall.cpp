@@ -1,11 +1,21 @@
 #include "game/menu/install/MenuInstall.h"
 
+#include <utility>
+
+#include "game/creatures/hooks/MenuHooks.h"
+#include "game/menu/MenuButtonInstall.h"
+#include "game/menu/dialogs/AppUtilBuy.h"
 #include "game/menu/rewards/RewardsInstall.h"
 
 namespace LocalApplication {
 
 void MenuInstall::Install() {
     RewardsInstall::Install();
+    MenuButtonInstall::Install();
+    // The seed window and the feed box buy a seed none of is held here.
+    MenuHooks::checkBuy = [](const IShopOds& row, std::function<void(int)> onBought) {
+        AppUtil::CheckBuy(row, std::move(onBought));
+    };
 }
 
 }  // namespace LocalApplication
