@@ -15,12 +15,6 @@ class IOptionMenu;
 
 namespace LocalApplication::AppUtil {
 
-// Option bits of Settings::Flags.
-inline constexpr int kCameraOption = 0;
-inline constexpr int kSowingGuideOption = 1;
-inline constexpr int kNotificationOption = 2;
-inline constexpr int kScrollGuideOption = 3;
-
 // The open options window, or null.
 engine::RectTransform* optionWindow();
 
