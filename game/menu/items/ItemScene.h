@@ -10,6 +10,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/menu/dialogs/IItemDetailOwner.h"
 
 namespace engine {
 class GameObject;
@@ -26,7 +27,7 @@ class LocalizationText;
 template <typename T, typename TKey>
 class HeavyListBuilder;
 
-class ItemScene : public engine::Behaviour {
+class ItemScene : public engine::Behaviour, public IItemDetailOwner {
 public:
     static constexpr int TabFlower = 0;
     static constexpr int TabItem = 1;
@@ -63,6 +64,9 @@ public:
     engine::Task<void> OpenSortWindow();
     // Rebinds every cell with fresh rows.
     void CheckList();
+    // A sale in the item detail refreshes the grid; a lock shows nothing here.
+    void OnItemDetailSold() override { CheckList(); }
+    void OnItemDetailLockChanged() override {}
     void Back();
 
 protected:

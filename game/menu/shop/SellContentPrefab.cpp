@@ -14,7 +14,7 @@ namespace LocalApplication {
 engine::GameObject* SellContentPrefab::Create(engine::Transform* parent) {
     const ItemCellParts::Parts parts = ItemCellParts::Build(kName, parent);
     engine::GameObject* select =
-        ItemCellParts::Mark("Select", "check", parts.cell, {0.5f, 0.5f}, {64.0f, 64.0f}, {0.0f, 0.0f});
+        ItemCellParts::Mark("Select", "toggle_check", parts.cell, {0.5f, 0.5f}, {64.0f, 64.0f}, {0.0f, 0.0f});
     engine::GameObject* lock =
         ItemCellParts::Mark("Lock", "key_icon_2", parts.cell, {0.0f, 1.0f}, {44.0f, 44.0f}, {18.0f, -18.0f});
 
