@@ -5,6 +5,7 @@
 #include "game/creatures/hooks/MenuHooks.h"
 #include "game/menu/MenuButtonInstall.h"
 #include "game/menu/dialogs/AppUtilBuy.h"
+#include "game/menu/dialogs/AppUtilGuidance.h"
 #include "game/menu/rewards/RewardsInstall.h"
 
 namespace LocalApplication {
@@ -15,6 +16,10 @@ void MenuInstall::Install() {
     // The seed window and the feed box buy a seed none of is held here.
     MenuHooks::checkBuy = [](const IShopOds& row, std::function<void(int)> onBought) {
         AppUtil::CheckBuy(row, std::move(onBought));
+    };
+    // The watering and withered-flower hints.
+    MenuHooks::openGuidancePopup = [](const std::string& text, int flagId) {
+        AppUtil::OpenGuidancePopup(text, flagId);
     };
 }
 
