@@ -6,6 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/ResourceManager.h"
+#include "game/core/UtilScene.h"
+#include "game/garden/services/MenuServices.h"
 #include "game/menu/MoneyFrames.h"
 #include "game/prefabs/UiPrefabParts.h"
 
@@ -61,5 +63,10 @@ engine::GameObject* MoneyFramesPrefab::Create(engine::Transform* parent) {
 }
 
 void MoneyFramesPrefab::Register() { engine::TemplateRegistry::Register(kName, &MoneyFramesPrefab::Create); }
+
+void MoneyFramesPrefab::Install() {
+    Register();
+    MenuServices::createMoneyFrames = [](engine::GameObject* parent) { return Util::Instantiate(kName, parent); };
+}
 
 }  // namespace LocalApplication

@@ -15,6 +15,8 @@ public:
     static engine::GameObject* Create(engine::Transform* parent);
     // Makes the template known to the template bundle.
     static void Register();
+    // Registers the template and lets the garden and the rooms build it.
+    static void Install();
 };
 
 }  // namespace LocalApplication
