@@ -4,15 +4,23 @@
 
 #include "game/creatures/hooks/MenuHooks.h"
 #include "game/menu/MenuButtonInstall.h"
+#include "game/menu/MoneyFramesPrefab.h"
 #include "game/menu/dialogs/AppUtilBuy.h"
 #include "game/menu/dialogs/AppUtilGuidance.h"
+#include "game/menu/items/ItemSceneBuilder.h"
 #include "game/menu/rewards/RewardsInstall.h"
+#include "game/menu/shop/SellContentPrefab.h"
 
 namespace LocalApplication {
 
 void MenuInstall::Install() {
     RewardsInstall::Install();
     MenuButtonInstall::Install();
+    // The currency counters of the garden, the rooms and the shop.
+    MoneyFramesPrefab::Install();
+    // The inventory scene and its cells; the sell tab's cells.
+    ItemSceneBuilder::Register();
+    SellContentPrefab::Register();
     // The seed window and the feed box buy a seed none of is held here.
     MenuHooks::checkBuy = [](const IShopOds& row, std::function<void(int)> onBought) {
         AppUtil::CheckBuy(row, std::move(onBought));
