@@ -6,17 +6,14 @@
 
 #include "engine/core/Ref.h"
 #include "game/menu/shop/BuyListActivator.h"
-
-namespace engine {
-class Text;
-}  // namespace engine
+#include "game/ui/LocalizationText.h"
 
 namespace LocalApplication {
 
 class ShopScene::GoodsBuyListActivator : public ShopScene::BuyListActivator {
 public:
-    engine::Ref<engine::Text> filterText;
-    engine::Ref<engine::Text> sortLabel;
+    engine::Ref<LocalizationText> filterText;
+    engine::Ref<LocalizationText> sortLabel;
 
     std::string backgroundImageId() const override { return "bg_shop_04"; }
     std::string counterImageId() const override { return "shop_counter_goods"; }

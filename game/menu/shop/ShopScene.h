@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -79,10 +80,12 @@ public:
     void OnItemDetailSold() override;
     void OnItemDetailLockChanged() override;
 
-    // The first-visit lessons (the shop's tutorial fills them in).
-    void SellTutorial();
-    void BuyTutorial();
-    void BackTutorial();
+    // The first-visit lessons, flows of the scene (the shop's tutorial fills
+    // them in): selling, buying (after two frames when needDelay), and the
+    // back button's hint.
+    engine::Task<void> SellTutorial();
+    engine::Task<void> BuyTutorial(bool needDelay);
+    engine::Task<void> BackTutorial();
 
     // The tab sprite of a toggle by its object name, on or off; empty for
     // another name.
@@ -92,6 +95,7 @@ public:
     static int TabAfterLeaving();
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -99,7 +103,7 @@ protected:
 private:
     void PlaceStaff();
     void PlayIdle();
-    void PlayOnce(const std::string& name);
+    void PlayReaction(const std::string& name);
     void StartTutorial();
 };
 

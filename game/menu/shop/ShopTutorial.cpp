@@ -3,8 +3,8 @@
 namespace LocalApplication {
 
 // The first-visit lessons of the shop; filled in with the shop's tutorial.
-void ShopScene::SellTutorial() {}
-void ShopScene::BuyTutorial() {}
-void ShopScene::BackTutorial() {}
+engine::Task<void> ShopScene::SellTutorial() { co_return; }
+engine::Task<void> ShopScene::BuyTutorial(bool) { co_return; }
+engine::Task<void> ShopScene::BackTutorial() { co_return; }
 
 }  // namespace LocalApplication
