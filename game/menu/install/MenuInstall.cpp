@@ -10,6 +10,7 @@
 #include "game/menu/items/ItemSceneBuilder.h"
 #include "game/menu/rewards/RewardsInstall.h"
 #include "game/menu/shop/SellContentPrefab.h"
+#include "game/menu/shop/ShopSceneBuilder.h"
 
 namespace LocalApplication {
 
@@ -21,6 +22,8 @@ void MenuInstall::Install() {
     // The inventory scene and its cells; the sell tab's cells.
     ItemSceneBuilder::Register();
     SellContentPrefab::Register();
+    // The shop scene, its shelf cells, and the menu's way in.
+    ShopSceneBuilder::Register();
     // The seed window and the feed box buy a seed none of is held here.
     MenuHooks::checkBuy = [](const IShopOds& row, std::function<void(int)> onBought) {
         AppUtil::CheckBuy(row, std::move(onBought));
