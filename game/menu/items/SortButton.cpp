@@ -22,7 +22,8 @@ Parts Build(engine::Transform* parent, std::function<void()> onSort) {
     sort.SetSizeBySprite();
     sort.SetText(label);
     sort.SetLabelColor(AppUtil::textColor);
-    sort.SetLabelOffset(25.0f, -85.0f, -58.0f, 12.0f);
+    // The label fills the pill left of the sort mark.
+    sort.SetLabelOffset(22.0f, -10.0f, -72.0f, 10.0f);
     sort.SetAnchor(1.0f, 1.0f);
     sort.SetPivot(1.0f, 0.0f);
     sort.SetPosition(20.0f, 5.0f);
