@@ -78,6 +78,7 @@ engine::GameObject* CreateStamp(const engine::RectTransform& slot, float scale) 
     ib.SetSprite(LoginBonusPanel::StampSprite);
     ib.SetSizeBySprite();
     ib.NonRaycastTarget(true);
+    ib.SetName(LoginBonusPanel::StampName);
     PlaceBeside(ib, slot, LoginBonusPanel::stampOffset);
     ib.SetScale(scale);
     return ib.Show();
@@ -204,9 +205,12 @@ engine::Task<void> LoginBonusPanel::ShowEventBonusesAsync() {
         if (days.back()->Day() < loginDay + 1) continue;
 
         PanelBuilder pb;
+        pb.SetName(EventPanelName);
         engine::GameObject* content = pb.Show();
         if (!content) co_return;
         engine::GameObject* card = PanelBuilder::PanelRoot(content);
+        // As the daily card: the back key must not drop it before its stamp.
+        card->SetTag(engine::GameObject::kUntagged);
 
         ImageBuilder art;
         art.SetSprite(std::string(EventCardSprite) + std::to_string(eventId));

@@ -35,6 +35,9 @@ public:
     static constexpr engine::Vector2 stampOffset{30.0f, 30.0f};
     static constexpr const char* StampSprite = "stnp01";
     static constexpr const char* EventCardSprite = "event_login_bonus_";
+    // Object names of the stamps and of an event card's panel.
+    static constexpr const char* StampName = "Stamp";
+    static constexpr const char* EventPanelName = "EventLoginBonusPanel";
     static constexpr const char* CountFormat = "<color=#ff3e3d>x {0}</color>";
     static constexpr const char* ReceivedText = "{0}を\n{1}* 受け取りました";
     static constexpr const char* SilverInsteadText = "{0}は最大所持数に達したため\n銀の花びら{1}枚を受け取りました";

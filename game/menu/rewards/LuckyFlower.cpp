@@ -310,7 +310,7 @@ engine::GameObject* LuckyFlower::ShowStamp(float scale, engine::Transform* paren
     ib.SetScale(scale);
     ib.NonRaycastTarget(true);
     ib.SetParent(parent);
-    ib.SetName("Stamp");
+    ib.SetName(StampName);
     return ib.Show();
 }
 

@@ -29,6 +29,7 @@ class LuckyFlower : public engine::Behaviour {
 public:
     static constexpr const char* WindowSprite = "window_pomeflower";
     static constexpr const char* StampSprite = "soldout";
+    static constexpr const char* StampName = "Stamp";
     static constexpr const char* TitleText = "今日の\nラッキーフラワー!";
     static constexpr const char* ChallengeText = "ラッキーフラワーを咲かせてみよう!\n何かいいことがあるかも!?";
     static constexpr const char* ClearedText = "ラッキーフラワーが\n咲きました!";
