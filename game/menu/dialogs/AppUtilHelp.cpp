@@ -77,16 +77,10 @@ void ShowText(engine::RectTransform* window, const std::shared_ptr<Page>& page,
 }
 
 void ShowDots(engine::RectTransform* window, const std::shared_ptr<Page>& page, int count) {
-    const float half = static_cast<float>(count) / 2.0f;
     for (int i = 0; i < count; ++i) {
-        const float slot = static_cast<float>(i) - half + 0.5f;
         ImageBuilder dot;
         dot.SetSize(20.0f, 20.0f);
-        if (count <= kOneRowDots) {
-            dot.SetPosition(slot * 50.0f, -30.0f);
-        } else {
-            dot.SetPosition(slot * 25.0f, i % 2 == 0 ? -10.0f : -50.0f);
-        }
+        dot.SetPosition(HelpDotPosition(i, count));
         dot.SetParent(window);
         auto* image = dot.Show<engine::Image>();
         if (!image) continue;
@@ -123,6 +117,12 @@ void ShowArrow(engine::RectTransform* window, const std::shared_ptr<Page>& page,
 }
 
 }  // namespace
+
+engine::Vector2 HelpDotPosition(int index, int count) {
+    const float slot = static_cast<float>(index) - static_cast<float>(count) / 2.0f + 0.5f;
+    if (count <= kOneRowDots) return {slot * 50.0f, -30.0f};
+    return {slot * 25.0f, index % 2 == 0 ? -10.0f : -50.0f};
+}
 
 engine::RectTransform* OpenHelpPageWindow(const HelpOds& title) {
     const std::vector<const HelpOds*> pages = PagesOf(title);

@@ -141,7 +141,8 @@ engine::RectTransform* OpenSellWindow(const std::shared_ptr<ItemDetailState>& st
         };
     };
     ShowStepper("icon_min", nullptr, -200.0f, false, set([](int) { return 1; }), window);
-    PressButton* minus = ShowStepper("icon_mainasu_2", nullptr, -110.0f, true, set([](int n) { return n - 1; }), window);
+    PressButton* minus =
+        ShowStepper("icon_mainasu_2", nullptr, -110.0f, true, set([](int n) { return n - 1; }), window);
     FollowEnabled(minus, sellNum, [](int n) { return n > 1; });
     PressButton* plus =
         ShowStepper("icon_purasu_2", kSellPlusButtonName, 110.0f, true, set([](int n) { return n + 1; }), window);
