@@ -10,7 +10,7 @@ namespace LocalApplication {
 class LuckyFlowerButton {
 public:
     static constexpr const char* ButtonSprite = "icon_luckyflower";
-    static constexpr const char* CheckMarkSprite = "icon_check_mark";
+    static constexpr const char* CheckMarkSprite = "check_mark";
 
     // Builds the button under parent (the garden's scene UI).
     static engine::GameObject* Create(engine::GameObject* parent);
