@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "game/core/CompositeFormat.h"
 #include "game/core/Localizable.h"
 #include "game/core/SoundId.h"
 #include "game/data/master/IGoodsOds.h"
@@ -210,6 +211,11 @@ void BuildColumn(BuyDialog& dialog, bool gold, engine::RectTransform* window) {
 }
 
 }  // namespace
+
+std::string PriceText(std::int64_t amount) {
+    const CompositeFormat::Argument args[] = {amount};
+    return CompositeFormat::Format("{0:N0}", args);
+}
 
 int MaxBuyCount(const IShopOds& item, long long gold, long long silver) {
     const long long maxGold = item.Gold() >= 1 ? std::max(0LL, gold) / item.Gold() : 0;

@@ -8,7 +8,9 @@
 // again, checked against price x count (64-bit) and the held count against
 // the maximum, and the money and the items change in the same frame, so one
 // end-of-frame write holds both.
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/ui/RectTransform.h"
 #include "game/data/master/IShopOds.h"
@@ -31,6 +33,9 @@ inline constexpr const char* kGoldButtonName = "GoldButton";
 // Opens the buy dialog for item; buyAction (may be empty) is told the count
 // after a purchase. Returns the dialog's window, null when it cannot be made.
 engine::RectTransform* CheckBuy(const IShopOds& item, BuyAction buyAction = nullptr);
+
+// A price or count as the shop writes it: grouped thousands ("#,0").
+std::string PriceText(std::int64_t amount);
 
 // The stepper's upper end: min(max(maxGold, maxSilver, 1), MaxValue - held).
 int MaxBuyCount(const IShopOds& item, long long gold, long long silver);

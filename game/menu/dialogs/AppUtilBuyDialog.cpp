@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "game/core/CompositeFormat.h"
 #include "game/core/Localizable.h"
 #include "game/core/SoundId.h"
 #include "game/core/SoundManager.h"
@@ -17,11 +16,6 @@ namespace LocalApplication {
 namespace {
 
 SaveDataManager* Store() { return SaveDataManager::Instance(); }
-
-std::string Grouped(std::int64_t value) {
-    const CompositeFormat::Argument args[] = {value};
-    return CompositeFormat::Format("{0:N0}", args);
-}
 
 void SetInteractable(engine::Selectable* button, bool on) {
     if (button && button->interactable() != on) button->SetInteractable(on);
@@ -61,12 +55,12 @@ void BuyDialog::Refresh() {
     const auto column = [this, fits](int price, std::int64_t have, engine::Text* text, engine::Selectable* button) {
         const bool sold = price >= 1;
         const std::int64_t cost = static_cast<std::int64_t>(price) * count_;
-        SetText(text, sold ? Grouped(cost) : std::string("-"));
+        SetText(text, sold ? AppUtil::PriceText(cost) : std::string("-"));
         SetInteractable(button, sold && fits && have >= cost);
     };
     column(item->Gold(), seenGold_, goldPriceText.get(), goldButton.get());
     column(item->Silver(), seenSilver_, silverPriceText.get(), silverButton.get());
-    SetText(countText.get(), Grouped(count_));
+    SetText(countText.get(), AppUtil::PriceText(count_));
     SetInteractable(minusButton.get(), count_ > 1);
     SetInteractable(plusButton.get(), count_ < maxBuy);
 }
@@ -86,7 +80,7 @@ void BuyDialog::AskGold() {
     if (!item) return;
     auto dialog = std::make_shared<DialogBuilder>(DialogType::YesNo);
     dialog->SetText(AppUtil::kGoldConfirmText, true);
-    dialog->AddTextArg(Grouped(static_cast<std::int64_t>(item->Gold()) * count_), false);
+    dialog->AddTextArg(AppUtil::PriceText(static_cast<std::int64_t>(item->Gold()) * count_), false);
     dialog->AddTextArg(Localizable::SetLocalize(item->Name()));
     // The purchase sounds itself: a refused one plays the choose sound.
     dialog->NoSound(DialogBuilder::YES);

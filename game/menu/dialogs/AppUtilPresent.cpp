@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/core/Object.h"
-#include "game/core/CompositeFormat.h"
 #include "game/core/GameConst.h"
 #include "game/core/Localizable.h"
 #include "game/core/ResourceManager.h"
@@ -16,6 +15,7 @@
 #include "game/data/master/MixPartsOds.h"
 #include "game/data/save/FlowerData.h"
 #include "game/data/save/SaveDataManager.h"
+#include "game/menu/dialogs/AppUtilBuy.h"
 #include "game/menu/dialogs/AppUtilColors.h"
 #include "game/menu/dialogs/AppUtilTutorial.h"
 #include "game/menu/dialogs/DialogHooks.h"
@@ -39,11 +39,6 @@ constexpr const char* kReceiveQuestion = "{0}を*で受け取り\n庭に植え�
 constexpr int kExpandedGardenSize = 9;
 
 SaveDataManager* Store() { return SaveDataManager::Instance(); }
-
-std::string Grouped(std::int64_t value) {
-    const CompositeFormat::Argument args[] = {value};
-    return CompositeFormat::Format("{0:N0}", args);
-}
 
 // The name as the player gave it: shaped for right-to-left scripts, with
 // any markup in it shown as typed.
@@ -95,7 +90,7 @@ void PriceLine(std::int64_t price, float y, engine::RectTransform* window) {
     icon->SetParent(window);
     icon->Show();
 
-    TextBuilder amount(Grouped(price), false);
+    TextBuilder amount(AppUtil::PriceText(price), false);
     amount.SetName("Price");
     Outlined(amount);
     amount.SetAlignment(engine::TextAnchor::MiddleRight);
@@ -302,7 +297,7 @@ engine::RectTransform* OpenReceipt(PresentPtr present, PresentAction action, int
         }
         auto ask = std::make_shared<DialogBuilder>(DialogType::YesNo);
         ask->SetText("金の花びら{0}枚で\nこのぽめりんを\n受け取ります", true);
-        ask->AddTextArg(Grouped(price), false);
+        ask->AddTextArg(AppUtil::PriceText(price), false);
         ask->SetButtonListener(DialogBuilder::YES,
                                [present, action, field, price] { Accept(present, action, field, price); });
         ask->Show();

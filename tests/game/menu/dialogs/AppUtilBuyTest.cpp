@@ -21,9 +21,12 @@
 #include "game/ui/builders/TextBuilder.h"
 #include "game/ui/windows/PanelBuilder.h"
 #include "DialogScene.h"
+#include "PanelQueries.h"
 
 namespace LocalApplication::dialog_test {
 namespace {
+
+using PanelQueries::Localized;
 
 // A row bought in counts, with prices and a maximum the test chooses.
 class CountedRow : public IShopOds {
@@ -78,22 +81,6 @@ protected:
         auto* text = Part<engine::Text>(window, name);
         return text ? text->text() : "?";
     }
-    // The button of the newest panel drawn with that sprite.
-    static engine::GameObject* PanelButton(const std::string& sprite) {
-        engine::GameObject* panel = PanelBuilder::NewestPanel();
-        if (!panel) return nullptr;
-        for (auto* button : panel->GetComponentsInChildren<PressButton>()) {
-            auto* image = button->GetComponent<engine::Image>();
-            if (image && image->sprite() && image->sprite()->name() == sprite) return button->gameObject();
-        }
-        return nullptr;
-    }
-    static std::string PanelText() {
-        engine::GameObject* panel = PanelBuilder::NewestPanel();
-        auto* text = panel ? panel->GetComponentInChildren<engine::Text>() : nullptr;
-        return text ? text->text() : "";
-    }
-    static std::string Localized(const char* text) { return TextBuilder::MakeText(text, true)->text(); }
     void TapButton(engine::RectTransform* window, const char* name) {
         auto* button = Part(window, name);
         ASSERT_NE(button, nullptr) << name;
@@ -154,8 +141,8 @@ TEST_F(AppUtilBuyTest, SilverBuysAtOnceAndGoldOnlyAfterYes) {
 
     TapButton(window, AppUtil::kGoldButtonName);
     EXPECT_EQ(Save()->GetGold(), 10);  // asked, not paid
-    ASSERT_NE(PanelButton("close_00"), nullptr);
-    Tap(PanelButton("close_00"));
+    ASSERT_NE(PanelQueries::Button("close_00"), nullptr);
+    Tap(PanelQueries::Button("close_00"));
     Frames(3);
     EXPECT_EQ(Save()->GetGold(), 10);
     EXPECT_TRUE(bought.empty());
@@ -165,17 +152,17 @@ TEST_F(AppUtilBuyTest, SilverBuysAtOnceAndGoldOnlyAfterYes) {
     EXPECT_EQ(Save()->GetItemCount(row.ItemId()), 2);
     EXPECT_EQ(bought, std::vector<int>{2});
     EXPECT_NE(Playing(SoundId::se05_buy), nullptr);
-    EXPECT_EQ(PanelText(), Localized(AppUtil::kBoughtText));
+    EXPECT_EQ(PanelQueries::Text(), Localized(AppUtil::kBoughtText));
 
     // Closing the result closes the dialog too.
     const engine::Ref<engine::RectTransform> buy = window;
-    Tap(PanelButton("check"));
+    Tap(PanelQueries::Button("check"));
     Frames(2);
     EXPECT_FALSE(buy);
 
     window = Open(row);
     TapButton(window, AppUtil::kGoldButtonName);
-    Tap(PanelButton("check"));  // yes
+    Tap(PanelQueries::Button("check"));  // yes
     Frame();
     EXPECT_EQ(Save()->GetGold(), 7);
     EXPECT_EQ(Save()->GetItemCount(row.ItemId()), 3);
@@ -194,17 +181,17 @@ TEST_F(AppUtilBuyTest, AGradeOfAnUpgradeableToolHasNoStepperAndReadsAsAGradeUp) 
     EXPECT_VEC2_EQ(window->sizeDelta(), Vector2(580, 750));
     EXPECT_EQ(Part(window, AppUtil::kPlusButtonName), nullptr);
     TapButton(window, AppUtil::kSilverButtonName);
-    EXPECT_EQ(PanelText(), Localized(AppUtil::kGradeUpText));
-    EXPECT_EQ(PanelButton(AppUtil::kGardenShortcutSprite), nullptr);
-    Tap(PanelButton("check"));
+    EXPECT_EQ(PanelQueries::Text(), Localized(AppUtil::kGradeUpText));
+    EXPECT_EQ(PanelQueries::Button(AppUtil::kGardenShortcutSprite), nullptr);
+    Tap(PanelQueries::Button("check"));
     Frames(2);
 
     window = Open(*seed);
     EXPECT_VEC2_EQ(window->sizeDelta(), Vector2(580, 850));
     EXPECT_NE(Part(window, AppUtil::kPlusButtonName), nullptr);
     TapButton(window, AppUtil::kSilverButtonName);
-    EXPECT_EQ(PanelText(), Localized(AppUtil::kBoughtText));
-    EXPECT_NE(PanelButton(AppUtil::kGardenShortcutSprite), nullptr);
+    EXPECT_EQ(PanelQueries::Text(), Localized(AppUtil::kBoughtText));
+    EXPECT_NE(PanelQueries::Button(AppUtil::kGardenShortcutSprite), nullptr);
 }
 
 // What the result panel offers after buying each kind of row; one scene
@@ -282,20 +269,20 @@ TEST_F(AppUtilBuyTest, ABalanceThatFellMeanwhileChargesNothing) {
     EXPECT_EQ(Save()->GetSilver(), 30);
     EXPECT_EQ(Save()->GetItemCount(row.ItemId()), 0);
     EXPECT_NE(Playing(SoundId::se01_sentaku), nullptr);
-    EXPECT_EQ(PanelText(), Localized(AppUtil::kSilverShortText));
-    Tap(PanelButton("check"));
+    EXPECT_EQ(PanelQueries::Text(), Localized(AppUtil::kSilverShortText));
+    Tap(PanelQueries::Button("check"));
     Frames(2);
 
     // The gold question was asked with 8 held; 2 are left at yes.
     dialog->SetCount(2);
     TapButton(window, AppUtil::kGoldButtonName);
     Save()->SetGold(2, false);
-    Tap(PanelButton("check"));
+    Tap(PanelQueries::Button("check"));
     Frame();
     EXPECT_EQ(Save()->GetGold(), 2);
     EXPECT_EQ(Save()->GetItemCount(row.ItemId()), 0);
     EXPECT_TRUE(bought.empty());
-    EXPECT_EQ(PanelText(), Localized(AppUtil::kGoldShortText));
+    EXPECT_EQ(PanelQueries::Text(), Localized(AppUtil::kGoldShortText));
 }
 
 TEST_F(AppUtilBuyTest, NothingIsBoughtPastTheMaximumHeld) {
@@ -308,7 +295,7 @@ TEST_F(AppUtilBuyTest, NothingIsBoughtPastTheMaximumHeld) {
     ASSERT_TRUE(Part(window, AppUtil::kGoldButtonName)->interactable());
     TapButton(window, AppUtil::kGoldButtonName);
     Save()->SetItem(&row, 5, false);  // filled up meanwhile
-    Tap(PanelButton("check"));
+    Tap(PanelQueries::Button("check"));
     Frame();
     EXPECT_EQ(Save()->GetGold(), 100);
     EXPECT_EQ(Save()->GetItemCount(row.ItemId()), 5);

@@ -16,9 +16,12 @@
 #include "game/ui/builders/TextBuilder.h"
 #include "game/ui/windows/PanelBuilder.h"
 #include "DialogScene.h"
+#include "PanelQueries.h"
 
 namespace LocalApplication::dialog_test {
 namespace {
+
+using PanelQueries::Localized;
 
 class AppUtilPresentTest : public DialogScene {
 protected:
@@ -59,21 +62,6 @@ protected:
         engine::Transform* t = window ? window->Find(name) : nullptr;
         return t ? t->gameObject() : nullptr;
     }
-    static std::string PanelText() {
-        engine::GameObject* panel = PanelBuilder::NewestPanel();
-        auto* text = panel ? panel->GetComponentInChildren<engine::Text>() : nullptr;
-        return text ? text->text() : "";
-    }
-    static engine::GameObject* PanelButton(const std::string& sprite) {
-        engine::GameObject* panel = PanelBuilder::NewestPanel();
-        if (!panel) return nullptr;
-        for (auto* button : panel->GetComponentsInChildren<PressButton>()) {
-            auto* image = button->GetComponent<engine::Image>();
-            if (image && image->sprite() && image->sprite()->name() == sprite) return button->gameObject();
-        }
-        return nullptr;
-    }
-    static std::string Localized(const char* text) { return TextBuilder::MakeText(text, true)->text(); }
     static std::string Sprite(engine::GameObject* go) {
         auto* image = go ? go->GetComponent<engine::Image>() : nullptr;
         return image && image->sprite() ? image->sprite()->name() : "";
@@ -104,7 +92,7 @@ TEST_F(AppUtilPresentTest, TheDaysFirstGiftIsFreeAndIsChargedCountedAndHandedOve
     EXPECT_EQ(Save()->GetGold(), 50);
     EXPECT_NE(Playing(SoundId::se16_present), nullptr);
     Frame();
-    EXPECT_NE(PanelText().find("Momo"), std::string::npos);
+    EXPECT_NE(PanelQueries::Text().find("Momo"), std::string::npos);
     // Already in the file while the player reads the dialog.
     Save()->Clear();
     ASSERT_TRUE(Save()->Load(true));
@@ -149,11 +137,11 @@ TEST_F(AppUtilPresentTest, A100GoldRestoreReopensTheReceiptAnd99GoldIsRefused) {
         Frame();
         EXPECT_EQ(Save()->GetGold(), c.restored ? 0 : 99);
         EXPECT_EQ(Save()->GetRemainingPresent(), c.restored ? 3 : 0);
-        EXPECT_EQ(PanelText(), Localized(c.restored ? "受け取り回数を復活しました" : "金の花びらが足りません"));
+        EXPECT_EQ(PanelQueries::Text(), Localized(c.restored ? "受け取り回数を復活しました" : "金の花びらが足りません"));
         EXPECT_NE(Playing(c.restored ? SoundId::se05_buy : SoundId::se01_sentaku), nullptr);
         CloseNewest();
         // A restore opens the paid receipt again at once; a refusal nothing.
-        engine::GameObject* receive = PanelButton("uketoru_yuryou");
+        engine::GameObject* receive = PanelQueries::Button("uketoru_yuryou");
         EXPECT_EQ(receive != nullptr, c.restored);
         if (receive) CloseNewest();
         EXPECT_TRUE(fields.empty());
@@ -167,7 +155,7 @@ TEST_F(AppUtilPresentTest, AFullGardenSendsTheGiftBackUnlessItWasExpanded) {
     ASSERT_EQ(Save()->GetFieldCharaCount(false), 4);
     Save()->AddField(4, false);
     EXPECT_EQ(Open(Gift()), nullptr);
-    EXPECT_EQ(PanelText().rfind(Localized("お庭がいっぱいのため\nぽめりんを受け取ることができません\n受け取れなかったぽめりんは\nプレゼントBOXに送られます"), 0),
+    EXPECT_EQ(PanelQueries::Text().rfind(Localized("お庭がいっぱいのため\nぽめりんを受け取ることができません\n受け取れなかったぽめりんは\nプレゼントBOXに送られます"), 0),
               0u);
     EXPECT_TRUE(fields.empty());
     CloseNewest();
