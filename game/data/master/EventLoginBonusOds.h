@@ -19,6 +19,8 @@ public:
         return iconPosition.size() >= 2 ? engine::Vector2(iconPosition[0], iconPosition[1]) : engine::Vector2(0, 0);
     }
 
+    bool HasIconPosition() const { return iconPosition.size() == 2; }
+
     // By day, ascending.
     static int Comparer(const EventLoginBonusOds* a, const EventLoginBonusOds* b) {
         return a->day < b->day ? -1 : (a->day > b->day ? 1 : 0);

@@ -84,6 +84,53 @@ public:
     }
     bool EventExists(int eventId) const { return eventId < 0 || Has(t.eventDates, eventId); }
 
+    // A reward that would grant nothing: a type that draws a row without
+    // candidates, a candidate naming no row, or no reward type at all.
+    std::optional<std::string> RewardProblem(const RewardData& reward) const {
+        if (reward.rewardType != RewardType::None && reward.rewardMin > reward.rewardMax) {
+            return std::string("rewardMin above rewardMax");
+        }
+        switch (reward.rewardType) {
+        case RewardType::None:
+        case RewardType::Gold:
+        case RewardType::Silver: return std::nullopt;
+        case RewardType::Seed: return RewardIdsProblem(reward, t.seed, "seed");
+        case RewardType::Goods: return RewardIdsProblem(reward, t.goods, "goods");
+        case RewardType::Item: return RewardIdsProblem(reward, t.item, "item");
+        case RewardType::FlowerKind: return RewardIdsProblem(reward, t.kind, "kind");
+        case RewardType::EventGoods: return RewardIdsProblem(reward, t.eventGoods, "eventGoods");
+        case RewardType::FlowerVariation: return RewardIdsProblem(reward, t.variation, "variation");
+        }
+        return "rewardType " + std::to_string(static_cast<int>(reward.rewardType)) + " is no reward type";
+    }
+    template <typename T>
+    static std::optional<std::string> RewardIdsProblem(const RewardData& reward, const std::vector<T>& rows,
+                                                       const char* table) {
+        if (reward.rewardIds.empty()) return "rewardIds is empty, but the reward gives a " + std::string(table) + " row";
+        for (int id : reward.rewardIds) {
+            if (!Has(rows, id)) return "rewardIds names " + std::string(table) + " row " + std::to_string(id) + ", which does not exist";
+        }
+        return std::nullopt;
+    }
+
+    // The daily card's days are its ids 1..N; an event card has each day
+    // once, from 1, with a slot position.
+    void LoginBonuses() {
+        for (std::size_t i = 0; i < t.loginBonus.size(); ++i) {
+            const auto& row = t.loginBonus[i];
+            if (row.Id() != static_cast<int>(i) + 1) Fail("loginBonus", t.loginBonus, row, "days must run 1, 2, 3, ... without gaps");
+        }
+        std::set<std::pair<int, int>> days;
+        for (const auto& row : t.eventLoginBonus) {
+            if (row.Day() < 1) Fail("eventLoginBonus", t.eventLoginBonus, row, "day below 1");
+            if (!days.insert({row.EventId(), row.Day()}).second) {
+                Fail("eventLoginBonus", t.eventLoginBonus, row, "a second row for this event's day");
+            }
+            if (row.EventId() < 0) Fail("eventLoginBonus", t.eventLoginBonus, row, "eventId names no event");
+            if (!row.HasIconPosition()) Fail("eventLoginBonus", t.eventLoginBonus, row, "iconPosition is no point [x, y]");
+        }
+    }
+
     void Order() {
         t.ForEachTable([this](const char* table, const auto& rows) {
             using Row = typename std::decay_t<decltype(rows)>::value_type;
@@ -412,6 +459,9 @@ private:
         void Check(const std::string& column, const std::vector<E>& list) {
             for (std::size_t i = 0; i < list.size(); ++i) Check(column + "[" + std::to_string(i) + "]", list[i]);
         }
+        void Check(const std::string& column, const RewardData& reward) {
+            if (auto problem = checker_.RewardProblem(reward)) fail_(column + ": " + *problem);
+        }
         template <HasColumns R>
         void Check(const std::string& column, const R& record) {
             ColumnCheck inner(checker_, fail_, column + ".");
@@ -489,6 +539,7 @@ std::vector<std::string> OdsValidator::Validate(const OdsTables& tables, const M
     check.HoleLayouts(holes);
     check.Colours(matching);
     check.MixParts();
+    check.LoginBonuses();
 
     for (std::size_t i = 0; i < rarity.weights.size(); ++i) {
         if (rarity.weights[i].empty()) {

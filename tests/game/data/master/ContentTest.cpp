@@ -156,6 +156,20 @@ TEST_F(ContentTest, BrokenCopiesAreRefusedNamingTheRow) {
          "seed row 6 (id 6): grows no all-year"},
         {"a seed whose one plain kind has no rarity weight for five holes",
          [](json& s) { s["FlowerRarity"]["five"][0] = 0; }, "seed row 6 (id 6): grows no all-year"},
+        {"a seed reward without candidates", [](json& s) { RowWithId(s["loginBonus"], 2)["reward"]["rewardIds"] = json::array(); },
+         "loginBonus row 1 (id 2): reward: rewardIds is empty, but the reward gives a seed row"},
+        {"a reward naming no row", [](json& s) { RowWithId(s["eventLoginBonus"], 1)["reward"]["rewardIds"] = {99}; },
+         "eventLoginBonus row 0 (id 1): reward: rewardIds names eventGoods row 99, which does not exist"},
+        {"an event creature's present of no type", [](json& s) { s["eventCharas"][0]["rewards"][0]["rewardType"] = 12; },
+         "eventCharas row 0 (id 1): rewards[0]: rewardType 12 is no reward type"},
+        {"a reward whose least is above its most", [](json& s) { RowWithId(s["loginBonus"], 1)["reward"]["rewardMin"] = 500; },
+         "loginBonus row 0 (id 1): reward: rewardMin above rewardMax"},
+        {"a login card with a gap", [](json& s) { RowWithId(s["loginBonus"], 7)["id"] = 8; },
+         "loginBonus row 6 (id 8): days must run 1, 2, 3"},
+        {"an event card with a day twice", [](json& s) { RowWithId(s["eventLoginBonus"], 2)["day"] = 1; },
+         "eventLoginBonus row 1 (id 2): a second row for this event's day"},
+        {"an event card slot without its y", [](json& s) { RowWithId(s["eventLoginBonus"], 3)["iconPosition"] = {5}; },
+         "eventLoginBonus row 2 (id 3): iconPosition is no point"},
     };
     const json original = ContentSources();
     for (const auto& c : cases) {
