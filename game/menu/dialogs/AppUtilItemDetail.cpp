@@ -88,6 +88,7 @@ void ShowSellingPrice(const FlowerVariationOds& flower, engine::RectTransform* w
     price.SetSizeByParent();
     price.SetOffset(0.0f, 0.0f, -10.0f, 0.0f);
     price.SetAlignment(engine::TextAnchor::MiddleRight);
+    price.SetFontSize(30);
     price.SetColor(textColor);
     price.ResizeForBestFit();
     price.SetParent(frame);

@@ -130,6 +130,7 @@ engine::RectTransform* OpenSellWindow(const std::shared_ptr<ItemDetailState>& st
     TextBuilder number(FormatCount(1, true), false);
     number.SetSize(130.0f, 70.0f);
     number.SetAlignment(engine::TextAnchor::MiddleCenter);
+    number.SetFontSize(32);
     number.SetColor(textColor);
     number.ResizeForBestFit();
     number.SetParent(window);
@@ -162,6 +163,7 @@ engine::RectTransform* OpenSellWindow(const std::shared_ptr<ItemDetailState>& st
     total.SetAnchor(0.5f, 0.0f);
     total.SetPosition(-80.0f, 130.0f);
     total.SetAlignment(engine::TextAnchor::MiddleRight);
+    total.SetFontSize(30);
     total.SetColor(textColor);
     total.ResizeForBestFit();
     total.SetParent(window);
