@@ -1,5 +1,6 @@
 #include "game/menu/MenuButton.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -45,6 +46,9 @@ using engine::Vector2;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kSlideShown = 0.5f;
 constexpr Vector2 kAreaSize{450.0f, 625.0f};
+// The frame's picture is a stretchable panel: at least this big, so that
+// the button area fits inside its drawn part.
+constexpr Vector2 kFrameMinSize{500.0f, 680.0f};
 constexpr float kAreaLift = 10.0f;
 constexpr Vector2 kClosePosition{0.0f, -240.0f};
 constexpr float kRow1 = 215.0f, kRow2 = 110.0f, kRow3 = -10.0f, kRow4 = -145.0f;
@@ -52,6 +56,15 @@ constexpr float kColumn = 135.0f;
 constexpr float kNarrowColumn = 100.0f;
 constexpr float kSpotlightMargin = 20.0f;
 constexpr float kArrowLift = 50.0f;
+
+// The grid's pictures are drawn within this side, so that neighbouring rows
+// (105 apart) never overlap.
+constexpr float kGridButtonSide = 104.0f;
+
+engine::GameObject* GridButton(const char* sprite, Vector2 pos, engine::Transform* area, MenuParts::Action action,
+                               bool enabled) {
+    return MenuParts::Button(sprite, pos, area, std::move(action), enabled, true, kGridButtonSide);
+}
 
 bool Flag(int id) { return SaveDataManager::Instance()->IsProgressFlag(id); }
 
@@ -94,10 +107,12 @@ void MenuButton::OpenMenu() {
 
     SafeAreaResize* safeArea = Util::GetSafeArea();
     const float screenHeight = safeArea ? safeArea->scaledSafeArea().height : 0.0f;
-    const Vector2 frameSprite = SpriteSize(MenuParts::kFrameSprite);
+    const Vector2 spriteSize = SpriteSize(MenuParts::kFrameSprite);
+    const Vector2 frameSprite(std::max(spriteSize.x, kFrameMinSize.x), std::max(spriteSize.y, kFrameMinSize.y));
     const float extra = (screenHeight - frameSprite.y) * 0.5f;
 
     ImageBuilder frameImage(MenuParts::kFrameSprite, false);
+    frameImage.SetSlicedType();
     frameImage.SetName("MenuFrame");
     frameImage.SetSize(frameSprite.x, frameSprite.y + extra);
     frameImage.SetParent(content);
@@ -140,19 +155,18 @@ void MenuButton::OpenMenu() {
     const std::string scene = SceneLoader::currentSceneName();
     const bool finished = AppUtil::IsFinishedTutorial();
     const bool expanded = Flag(Progress::ExpandGarden);
-    const engine::Ref<engine::GameObject> menuPanel = panel_;
 
     // Row 1: garden, rooms, shop.
     const float b = expanded ? kColumn : kNarrowColumn;
     if (expanded) {
-        MenuParts::Button("menu_room", {0.0f, kRow1}, area, [] { AppUtil::OpenDoor(); }, scene != "Room");
+        GridButton("menu_room", {0.0f, kRow1}, area, [] { AppUtil::OpenDoor(); }, scene != "Room");
     }
-    MenuParts::Button("menu_garden", {-b, kRow1}, area, [] {
+    GridButton("menu_garden", {-b, kRow1}, area, [] {
         CareServices::unsetCurrentSurveyChara();
         SceneLoader::LoadScene("Garden", SceneLoader::defaultTransitionTime);
     }, scene != "Garden");
     engine::GameObject* shop =
-        MenuParts::Button("menu_shop", {b, kRow1}, area, [] { MenuServices::openShop(0); }, scene != "Shop");
+        GridButton("menu_shop", {b, kRow1}, area, [] { MenuServices::openShop(0); }, scene != "Shop");
     if (finished && IsNewShop()) MenuParts::SetBadge(shop, kNewBadge);
 
     // A lesson's spotlight slides up with the menu, onto the shop button or,
@@ -165,7 +179,7 @@ void MenuButton::OpenMenu() {
 
     // Row 2: items, layout, picture book.
     engine::GameObject* item =
-        MenuParts::Button("menu_item", {-kColumn, kRow2}, area, finished ? MenuParts::Action([] {
+        GridButton("menu_item", {-kColumn, kRow2}, area, finished ? MenuParts::Action([] {
             SceneLoader::LoadScene("Item", SceneLoader::defaultTransitionTime);
         }) : nullptr, scene != "Item");
     if (finished) {
@@ -177,7 +191,7 @@ void MenuButton::OpenMenu() {
     }
     BuildLayoutButton(area, scene, finished, expanded);
     const bool illustrationAlone = IllustrationScene::DetailData() != nullptr;
-    engine::GameObject* book = MenuParts::Button(
+    engine::GameObject* book = GridButton(
         "menu_illust", {kColumn, kRow2}, area,
         finished ? MenuParts::Action([] { OpenIllustrationPopup(); }) : nullptr,
         scene != "Illustration" || illustrationAlone);
@@ -185,7 +199,7 @@ void MenuButton::OpenMenu() {
 
     // Row 3: albums, sending, options.
     const bool albumReady = engine::SceneManager::IsRegistered("Album");
-    engine::GameObject* album = MenuParts::Button(
+    engine::GameObject* album = GridButton(
         "menu_album", {-kColumn, kRow3}, area,
         finished ? MenuParts::Action([] { SceneLoader::LoadScene("Album", SceneLoader::defaultTransitionTime); })
                  : nullptr,
@@ -197,7 +211,7 @@ void MenuButton::OpenMenu() {
             MenuParts::SetBadge(album, kHelpBadge);
         }
     }
-    engine::GameObject* post = MenuParts::Button(
+    engine::GameObject* post = GridButton(
         "menu_post", {0.0f, kRow3}, area, finished ? MenuParts::Action([self] {
             if (self) self->OpenSendPopup();
         }) : nullptr,
@@ -209,16 +223,16 @@ void MenuButton::OpenMenu() {
             MenuParts::SetBadge(post, kNewBadge);
         }
     }
-    MenuParts::Button("menu_option", {kColumn, kRow3}, area, [self] {
+    GridButton("menu_option", {kColumn, kRow3}, area, [self] {
         if (self) AppUtil::OpenOptionWindow(self.get());
     }, true);
 
     // Row 4: help, privacy policy, links.
-    MenuParts::Button("menu_help", {-kColumn, kRow4}, area,
+    GridButton("menu_help", {-kColumn, kRow4}, area,
                       finished ? MenuParts::Action([] { AppUtil::OpenHelpWindow(); }) : nullptr, true);
-    MenuParts::Button("menu_privacypolicy", {0.0f, kRow4}, area,
+    GridButton("menu_privacypolicy", {0.0f, kRow4}, area,
                       [] { MenuEnvironment::ShowWeb(GameConst::PrivacyUrl()); }, true);
-    MenuParts::Button("menu_homepage", {kColumn, kRow4}, area, [] { OpenLinksPopup(); }, true);
+    GridButton("menu_homepage", {kColumn, kRow4}, area, [] { OpenLinksPopup(); }, true);
 
     ShowAdverts(area);
     if (EventDateOds::ContainsEnableEvent()) CreateEventButton(area);
@@ -273,7 +287,7 @@ void MenuButton::BuildLayoutButton(engine::RectTransform* area, const std::strin
             isNew = IsNewGarden() || (expanded && IsNewRoom());
         }
     }
-    engine::GameObject* layout = MenuParts::Button("menu_lauout", {0.0f, kRow2}, area, action, true);
+    engine::GameObject* layout = GridButton("menu_lauout", {0.0f, kRow2}, area, action, true);
     if (!finished) return;
     if (isNew) MenuParts::SetBadge(layout, kNewBadge);
     if (scene != "Room" && (!Flag(Progress::BackgroundTutorial) || IsNeedGoodsTutorial())) {
@@ -299,7 +313,7 @@ void MenuButton::MoveSpotlight(engine::Unmask* spotlight, engine::RectTransform*
     hole->SetAnchorMin({0.5f, 0.5f});
     hole->SetAnchorMax({0.5f, 0.5f});
     hole->SetPosition(area->position() + engine::Vector3(x * s.x, kRow1 * s.y, 0.0f));
-    hole->SetSizeDelta(SpriteSize("menu_shop") + Vector2(kSpotlightMargin, kSpotlightMargin));
+    hole->SetSizeDelta(MenuParts::FittedSize("menu_shop", kGridButtonSide) + Vector2(kSpotlightMargin, kSpotlightMargin));
 
     if (engine::GameObject* oldArrow = engine::GameObject::FindWithTag(AppUtil::kTutorialTag)) {
         engine::Object::Destroy(oldArrow);

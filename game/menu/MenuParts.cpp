@@ -3,8 +3,12 @@
 #include <memory>
 #include <utility>
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Selectable.h"
+#include "game/core/ResourceManager.h"
 #include "game/ui/builders/ButtonBuilder.h"
 #include "game/ui/builders/ImageBuilder.h"
 
@@ -13,13 +17,32 @@ namespace {
 
 constexpr engine::Vector2 kBadgeAnchor{1.0f, 1.0f};
 constexpr engine::Vector2 kBadgePivot{0.8f, 0.8f};
+// A badge marks a corner of its button: a larger picture is drawn down to
+// this side so that the button stays readable.
+constexpr float kBadgeMaxSide = 56.0f;
+
+}  // namespace
+
+engine::Vector2 FittedSize(const char* sprite, float maxSide) {
+    const std::shared_ptr<engine::Sprite> picture = ResourceManager::GetSprite(sprite);
+    if (!picture) return {0.0f, 0.0f};
+    const engine::Vector2 size(picture->rect().width, picture->rect().height);
+    const float side = std::max(size.x, size.y);
+    return maxSide > 0.0f && side > maxSide ? size * (maxSide / side) : size;
+}
+
+namespace {
 
 std::shared_ptr<ButtonBuilder> MakeButton(const char* sprite, engine::Transform* parent, Action action, bool enabled,
-                                          bool sound) {
+                                          bool sound, float maxSide = 0.0f) {
     auto button = std::make_shared<ButtonBuilder>();
     button->SetName(sprite);
     button->SetImage(sprite);
-    button->SetSizeBySprite();
+    if (maxSide > 0.0f && ResourceManager::GetSprite(sprite)) {
+        button->SetSize(FittedSize(sprite, maxSide));
+    } else {
+        button->SetSizeBySprite();
+    }
     button->SetParent(parent);
     if (!enabled) button->DisInteractable();
     if (action) {
@@ -35,8 +58,8 @@ std::shared_ptr<ButtonBuilder> MakeButton(const char* sprite, engine::Transform*
 }  // namespace
 
 engine::GameObject* Button(const char* sprite, engine::Vector2 pos, engine::Transform* parent, Action action,
-                           bool enabled, bool sound) {
-    auto button = MakeButton(sprite, parent, std::move(action), enabled, sound);
+                           bool enabled, bool sound, float maxSide) {
+    auto button = MakeButton(sprite, parent, std::move(action), enabled, sound, maxSide);
     button->SetAnchor(0.5f, 0.5f);
     button->SetPosition(pos);
     return button->Show();
@@ -75,7 +98,7 @@ engine::GameObject* SetBadge(engine::GameObject* button, const char* sprite) {
     badge.SetAnchor(kBadgeAnchor);
     badge.SetPivot(kBadgePivot);
     badge.SetPosition(0.0f, 0.0f);
-    badge.SetSizeBySprite();
+    if (ResourceManager::GetSprite(sprite)) badge.SetSize(FittedSize(sprite, kBadgeMaxSide));
     badge.NonRaycastTarget(true);
     return badge.Show();
 }

@@ -15,11 +15,15 @@ inline constexpr const char* kFrameSprite = "menu_frame";
 inline constexpr const char* kCloseSprite = "close";
 inline constexpr const char* kBadgeName = "Badge";
 
-// A button of that sprite at pos from the parent's centre. Without an
-// action it is shown but reacts to nothing (no sound either); disabled it
-// is shown greyed and does not react. Null when it cannot be made.
+// The sprite's size, drawn down to maxSide on its longer side when larger
+// (0: as it is); zero without the sprite.
+engine::Vector2 FittedSize(const char* sprite, float maxSide);
+// A button of that sprite at pos from the parent's centre, sized by the
+// sprite (within maxSide when given). Without an action it is shown but
+// reacts to nothing (no sound either); disabled it is shown greyed and does
+// not react. Null when it cannot be made.
 engine::GameObject* Button(const char* sprite, engine::Vector2 pos, engine::Transform* parent, Action action,
-                           bool enabled, bool sound = true);
+                           bool enabled, bool sound = true, float maxSide = 0.0f);
 // The same with both anchors at anchor and no offset.
 engine::GameObject* AnchoredButton(const char* sprite, engine::Vector2 anchor, engine::Transform* parent,
                                    Action action, bool enabled = true);
