@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "engine/core/PendingWork.h"
 #include "engine/net/LoopbackAddress.h"
 #include "engine/net/WebRequest.h"
+#include "SlowAnswer.h"
 #include "tools/timeserver/TimeServer.h"
 
 namespace engine {
@@ -37,10 +36,7 @@ TEST(LoopbackWaitTest, OnlyThisMachinesHostsAreLoopback) {
 // However slow the local server, the answer is in by the time the pending
 // work is idle, as a headless run checks between two frames.
 TEST(LoopbackWaitTest, ALoopbackAnswerIsInOnceThePendingWorkIsIdle) {
-    tools::TimeServer slow("/app/", [] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        return tools::TimeServer::Answer{200, "late"};
-    });
+    tools::TimeServer slow("/app/", testing_support::SlowAnswer());
     ASSERT_GT(slow.Start(), 0);
     auto request = WebRequest::Get(slow.BaseUrl() + "timestr");
     request->Send();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/TempFolder.h"
+#include "SlowAnswer.h"
 #include "tools/timeserver/TimeServer.h"
 
 namespace engine {
@@ -49,10 +50,7 @@ TEST(WebRequestTest, OutcomesOfAnswersAndOfNoAnswer) {
 }
 
 TEST(WebRequestTest, DestroyingARunningRequestStopsIt) {
-    tools::TimeServer slow("/app/", [] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        return tools::TimeServer::Answer{200, "late"};
-    });
+    tools::TimeServer slow("/app/", testing_support::SlowAnswer());
     ASSERT_GT(slow.Start(), 0);
     auto request = WebRequest::Get(slow.BaseUrl() + "timestr");
     request->Send();
