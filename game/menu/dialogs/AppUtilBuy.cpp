@@ -176,7 +176,10 @@ void BuildColumn(BuyDialog& dialog, bool gold, engine::RectTransform* window) {
     price.SetColor(textColor);
     price.SetFontSize(kDetailFontSize);
     price.SetAlignment(engine::TextAnchor::MiddleRight);
-    price.SetSize(200.0f, 40.0f);
+    // Between the frame's coin and the buy button, which overlaps the
+    // frame's right end; long prices shrink to fit.
+    price.SetSize(100.0f, 40.0f);
+    price.ResizeForBestFit();
     price.SetAnchor(anchorX, 0.0f);
     price.SetPosition(-20.0f, 180.0f);
     engine::Text* text = ShowText(price, window);
