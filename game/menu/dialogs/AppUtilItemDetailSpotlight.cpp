@@ -130,9 +130,18 @@ engine::RectTransform* SpanHolder(engine::RectTransform* from, engine::RectTrans
 
 engine::Task<void> ItemDetailSpotlight::RunDetailAsync(engine::Unmask* lesson, std::shared_ptr<ItemDetailState> state) {
     if (!state) co_return;
-    SetShown(RootObject(lesson), false);
+    // The lesson's own spotlight and arrow step aside while the detail is
+    // open, and come back when it closes.
+    const engine::Ref<engine::GameObject> lessonRoot = RootObject(lesson);
+    const engine::Ref<engine::GameObject> lessonArrow = engine::GameObject::FindWithTag(kTutorialTag);
+    SetShown(lessonRoot.get(), false);
+    SetShown(lessonArrow.get(), false);
     engine::Unmask* made = NewSpotlight({0.5f, 0.5f});
-    if (!made) co_return;
+    if (!made) {
+        SetShown(lessonRoot.get(), true);
+        SetShown(lessonArrow.get(), true);
+        co_return;
+    }
     const engine::Ref<engine::Unmask> hole = made;
     const engine::Ref<engine::RectTransform> root = RootOf(made);
     const engine::Ref<engine::RectTransform> window = state->window;
@@ -143,6 +152,8 @@ engine::Task<void> ItemDetailSpotlight::RunDetailAsync(engine::Unmask* lesson, s
     co_await next;
     if (!window || !root) {
         Destroy(root ? root->gameObject() : nullptr);
+        SetShown(lessonRoot.get(), true);
+        SetShown(lessonArrow.get(), true);
         co_return;
     }
     // Under the panel: above the window, and destroyed with it.
@@ -169,6 +180,8 @@ engine::Task<void> ItemDetailSpotlight::RunDetailAsync(engine::Unmask* lesson, s
     }
     Destroy(arrow.get());
     Destroy(root ? root->gameObject() : nullptr);
+    SetShown(lessonRoot.get(), true);
+    SetShown(lessonArrow.get(), true);
 }
 
 engine::Task<void> ItemDetailSpotlight::RunSellAsync(engine::Unmask* detail, engine::RectTransform* window,
