@@ -11,10 +11,13 @@
 #include "game/core/ResourceManager.h"
 #include "game/ui/builders/ButtonBuilder.h"
 #include "game/ui/builders/ImageBuilder.h"
+#include "game/ui/windows/UIUtilPopup.h"
 
 namespace LocalApplication::MenuParts {
 namespace {
 
+constexpr float kSmallPopupWidth = 350.0f;
+constexpr float kSmallPopupHeight = 300.0f;
 constexpr engine::Vector2 kBadgeAnchor{1.0f, 1.0f};
 constexpr engine::Vector2 kBadgePivot{0.8f, 0.8f};
 // A badge marks a corner of its button: a larger picture is drawn down to
@@ -71,6 +74,10 @@ engine::GameObject* AnchoredButton(const char* sprite, engine::Vector2 anchor, e
     button->SetAnchor(anchor);
     button->SetPosition(0.0f, 0.0f);
     return button->Show();
+}
+
+engine::RectTransform* SmallPopup() {
+    return UIUtil::CreatePopupWindow(kSmallPopupWidth, kSmallPopupHeight, false, false);
 }
 
 void Disable(engine::GameObject* button) {

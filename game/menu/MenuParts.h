@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector2.h"
+#include "engine/ui/RectTransform.h"
 
 namespace LocalApplication::MenuParts {
 
@@ -27,6 +28,9 @@ engine::GameObject* Button(const char* sprite, engine::Vector2 pos, engine::Tran
 // The same with both anchors at anchor and no offset.
 engine::GameObject* AnchoredButton(const char* sprite, engine::Vector2 anchor, engine::Transform* parent,
                                    Action action, bool enabled = true);
+// The menu's small popup window (350 x 300, no close button) on its own
+// panel; null when it cannot be made.
+engine::RectTransform* SmallPopup();
 // Greys the button out and stops it reacting.
 void Disable(engine::GameObject* button);
 // Puts the badge of that sprite on the button's top right corner, in place

@@ -15,20 +15,15 @@
 #include "game/menu/MenuParts.h"
 #include "game/menu/dialogs/AppUtilDoor.h"
 #include "game/ui/windows/PanelBuilder.h"
-#include "game/ui/windows/UIUtilPopup.h"
 
 namespace LocalApplication {
 namespace {
 
-constexpr float kPopupWidth = 350.0f;
-constexpr float kPopupHeight = 300.0f;
 constexpr float kGardenAnchorX = 0.3f;
 constexpr float kRoomAnchorX = 0.7f;
 constexpr float kPopupAnchor = 0.5f;
 constexpr float kLayoutButtonX = 80.0f;
 constexpr float kBookButtonX = 70.0f;
-
-engine::RectTransform* Popup() { return UIUtil::CreatePopupWindow(kPopupWidth, kPopupHeight, false, false); }
 
 engine::GameObject* PanelOf(engine::RectTransform* window) {
     engine::Transform* content = window ? window->parent() : nullptr;
@@ -43,13 +38,13 @@ void OpenBook(int tab) {
 }  // namespace
 
 engine::RectTransform* MenuButton::SelectHedgehogScene(std::function<void()> garden, RoomFilter room) {
-    engine::RectTransform* window = Popup();
+    engine::RectTransform* window = MenuParts::SmallPopup();
     SelectHedgehogScene(window, kPopupAnchor, std::move(garden), std::move(room));
     return window;
 }
 
 engine::RectTransform* MenuButton::SelectHedgehogScene(std::function<void()> garden, std::function<void()> room) {
-    engine::RectTransform* window = Popup();
+    engine::RectTransform* window = MenuParts::SmallPopup();
     SelectHedgehogScene(window, kPopupAnchor, std::move(garden), std::move(room));
     return window;
 }
@@ -68,7 +63,7 @@ void MenuButton::SelectHedgehogScene(engine::RectTransform* window, float button
 }
 
 engine::RectTransform* MenuButton::SelectLayoutMode(LayoutChoice action, bool willDestory) {
-    engine::RectTransform* window = Popup();
+    engine::RectTransform* window = MenuParts::SmallPopup();
     if (!window) return nullptr;
     const engine::Ref<engine::GameObject> panel = PanelOf(window);
     // The first choice takes the action, so a second tap does nothing.
@@ -105,7 +100,7 @@ engine::RectTransform* MenuButton::SelectLayoutMode(LayoutChoice action, bool wi
 }
 
 engine::RectTransform* MenuButton::OpenIllustrationPopup() {
-    engine::RectTransform* window = Popup();
+    engine::RectTransform* window = MenuParts::SmallPopup();
     if (!window) return nullptr;
     engine::GameObject* creatures =
         MenuParts::Button("button_zukan_pomel", {-kBookButtonX, 0.0f}, window,

@@ -16,13 +16,10 @@
 #include "game/menu/dialogs/AppUtilTutorial.h"
 #include "game/menu/dialogs/TutorialIds.h"
 #include "game/ui/windows/DialogBuilder.h"
-#include "game/ui/windows/UIUtilPopup.h"
 
 namespace LocalApplication {
 namespace {
 
-constexpr float kPopupWidth = 350.0f;
-constexpr float kPopupHeight = 300.0f;
 constexpr float kCharaAnchorY = 0.65f;
 
 bool Refuse(const char* text, engine::Transform* parent) {
@@ -78,7 +75,7 @@ bool MenuButton::CheckCharaFlowers(const CharaHashPtr& charaHash, engine::Transf
 }
 
 engine::RectTransform* MenuButton::OpenSendPopup() {
-    engine::RectTransform* window = UIUtil::CreatePopupWindow(kPopupWidth, kPopupHeight, false, false);
+    engine::RectTransform* window = MenuParts::SmallPopup();
     if (!window) return nullptr;
     SaveDataManager* save = SaveDataManager::Instance();
     const bool canSend = MenuEnvironment::HasShareChara();
