@@ -202,6 +202,8 @@ void ShowCreature(const Save::PresentData& present, engine::RectTransform* windo
         auto icon = std::make_shared<ImageBuilder>(sprite, false);
         icon->SetSizeBySprite(150.0f, 150.0f);
         icon->SetAnchor(0.5f, 1.0f);
+        // Hung from its top edge, so that it stands below the title bar.
+        icon->SetPivot(0.5f, 1.0f);
         icon->SetPosition(0.0f, -80.0f);
         icon->NonRaycastTarget(true);
         icon->SetParent(window);
@@ -234,6 +236,8 @@ engine::RectTransform* OpenReceipt(PresentPtr present, PresentAction action, int
     preview.SetLabelColor(engine::Color::white());
     preview.SetLabelOutline(OutlineType::RichOutline, textColor, 2.0f);
     preview.SetAnchor(1.0f, 1.0f);
+    // Its right edge, not its centre, 35 in from the window's: inside it.
+    preview.SetPivot(1.0f, 0.5f);
     preview.SetPosition(-35.0f, -130.0f);
     preview.SetParent(window);
     preview.SetAction([present] {
