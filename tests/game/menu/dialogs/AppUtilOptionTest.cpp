@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/device/CultureInfo.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/core/LanguageCodeExtension.h"
 #include "game/core/Settings.h"
 #include "game/core/SoundId.h"
 #include "game/garden/services/CreatureServices.h"
@@ -15,7 +18,9 @@
 #include "game/menu/dialogs/IOptionMenu.h"
 #include "game/ui/builders/PressButton.h"
 #include "game/ui/builders/TextBuilder.h"
+#include "game/ui/windows/LanguageContent.h"
 #include "game/ui/windows/PanelBuilder.h"
+#include "game/ui/windows/UIUtilLanguage.h"
 #include "DialogScene.h"
 
 namespace LocalApplication::dialog_test {
@@ -198,6 +203,41 @@ TEST_F(AppUtilOptionTest, TheTransferButtonOpensTheTransferWindow) {
     ASSERT_NE(transfer, nullptr);
     Tap(transfer->gameObject());
     EXPECT_EQ(opened, 1);
+}
+
+TEST_F(AppUtilOptionTest, ALanguageChosenFromTheWindowRelocalisesItsRows) {
+    Settings::SetLanguage(LanguageCode::ja);
+    AppUtil::OpenOptionWindow(nullptr);
+    Frames(10);
+    engine::RectTransform* window = AppUtil::optionWindow();
+    ASSERT_NE(ButtonLabelled(window, "引き継ぎ"), nullptr);
+    auto texts = [window] {
+        std::vector<std::string> shown;
+        for (engine::Text* t : window->gameObject()->GetComponentsInChildren<engine::Text>()) shown.push_back(t->text());
+        return shown;
+    };
+    const std::vector<std::string> before = texts();
+
+    UIUtil::OpenLanguageWindow();
+    Frames(10);
+    LanguageContent* english = nullptr;
+    for (LanguageContent* row : engine::Object::FindObjectsOfType<LanguageContent>()) {
+        if (row->language() == LanguageCode::en_us) english = row;
+    }
+    ASSERT_NE(english, nullptr);
+    english->Select();
+    Frame();
+    const std::vector<std::string> after = texts();
+    ASSERT_EQ(after.size(), before.size());
+    // Every row's label and button changed language; the language button
+    // names the new one.
+    int changed = 0;
+    for (std::size_t i = 0; i < after.size(); ++i) changed += after[i] != before[i];
+    EXPECT_GE(changed, 9);
+    EXPECT_NE(ButtonLabelled(window, "引き継ぎ"), nullptr);
+    EXPECT_NE(std::find(after.begin(), after.end(), "Transfer"), after.end());
+    Settings::SetLanguage(LanguageCode::ja);
+    engine::CultureInfo::SetCurrentCulture(LanguageCodeExtension::ToCultureInfo(LanguageCode::ja));
 }
 
 }  // namespace
