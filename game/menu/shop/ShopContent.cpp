@@ -130,6 +130,8 @@ void ShopContent::ChangeContent() {
         const std::optional<SpriteName> name = key->ItemIcon();
         std::shared_ptr<engine::Sprite> sprite = name ? MasterSprite(*name) : nullptr;
         image->SetSprite(sprite);
+        // A missing icon leaves the place empty rather than a white box.
+        image->SetEnabled(sprite != nullptr);
         if (auto* rt = dynamic_cast<engine::RectTransform*>(image->transform())) {
             rt->SetSizeDelta(sprite ? BuilderSprite::PixelSize(*sprite) : defaultIconSize);
         }

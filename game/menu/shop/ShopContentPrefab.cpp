@@ -34,7 +34,7 @@ engine::Text* AddPlate(engine::RectTransform* cell, const char* name, const char
     rt->SetAnchoredPosition({0.0f, y});
     plate = AddImage(rt, sprite);
     plate->SetType(engine::Image::Type::Sliced);
-    engine::RectTransform* textRect = UiPrefabParts::Stretched("Price", rt, {56.0f, 0.0f}, {-14.0f, 0.0f});
+    engine::RectTransform* textRect = UiPrefabParts::Stretched("Price", rt, {56.0f, 0.0f}, {18.0f, 0.0f});
     auto* text = textRect->gameObject()->AddComponent<engine::Text>();
     UiPrefabParts::StyleText(text, ShopContentPrefab::kPriceFontSize, engine::TextAnchor::MiddleRight);
     text->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);

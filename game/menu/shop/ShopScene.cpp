@@ -4,6 +4,8 @@
 #include <array>
 
 #include "engine/core/Object.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/ToggleGroup.h"
@@ -12,6 +14,7 @@
 #include "game/core/SoundId.h"
 #include "game/core/SoundManager.h"
 #include "game/core/UtilRandom.h"
+#include "game/core/UtilScene.h"
 #include "game/core/input/GameInput.h"
 #include "game/core/scenes/PauseLoader.h"
 #include "game/core/scenes/SceneLoader.h"
@@ -132,6 +135,14 @@ int ShopScene::TabAfterLeaving() { return IsFlowerEntry(IllustrationScene::Detai
 
 // ---- the keeper ------------------------------------------------------------------
 
+// At the scene's first start the canvases have not been fitted to the screen
+// yet: fit them now, so the keeper's mark and the tabs' sizes are final.
+void ShopScene::FitCanvas(engine::Component* canvasPart) {
+    if (!canvasPart) return;
+    if (auto* scaler = canvasPart->GetComponent<engine::CanvasScaler>()) scaler->Handle();
+    if (auto* canvas = canvasPart->GetComponent<engine::Canvas>()) canvas->UpdateRectTransform();
+}
+
 void ShopScene::PlaceStaff() {
     AnimeController* keeper = staff.get();
     engine::RectTransform* canvas = cameraCanvas.get();
@@ -186,6 +197,8 @@ void ShopScene::Awake() { ListActivator::scene = this; }
 
 void ShopScene::Start() {
     SoundManager::Instance()->PlayBgm(SoundId::bgm_shop, true);
+    FitCanvas(cameraCanvas.get());
+    FitCanvas(Util::GetMainCanvas(false));
     PlaceStaff();
     if (AnimeController* keeper = staff.get()) {
         keeper->Init();

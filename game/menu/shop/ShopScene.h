@@ -101,6 +101,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    static void FitCanvas(engine::Component* canvasPart);
     void PlaceStaff();
     void PlayIdle();
     void PlayReaction(const std::string& name);

@@ -96,7 +96,7 @@ void BuildStaff(ShopScene* scene) {
 void BuildWindow(ShopScene* scene, engine::Transform* ui) {
     engine::RectTransform* window = UiPrefabParts::Stretched(
         "Window", ui, {ShopSceneBuilder::kMargin, ShopSceneBuilder::kWindowBottom},
-        {-ShopSceneBuilder::kMargin, -ShopSceneBuilder::kWindowTop});
+        {ShopSceneBuilder::kMargin, ShopSceneBuilder::kWindowTop});
     auto* frame = window->gameObject()->AddComponent<engine::Image>();
     frame->SetSprite(ResourceManager::GetSprite(ShopSceneBuilder::kWindowSprite));
     frame->SetType(engine::Image::Type::Sliced);
@@ -119,14 +119,17 @@ void BuildToggles(ShopScene* scene, engine::Transform* ui) {
         const engine::Vector2 size = sprite ? engine::Vector2(sprite->rect().width, sprite->rect().height)
                                             : engine::Vector2(200.0f, 96.0f);
         engine::RectTransform* rt = UiPrefabParts::Placed(names[i], row, {0.5f, 0.5f}, size);
-        rt->SetPivot({0.5f, 0.0f});
-        rt->SetAnchoredPosition({ShopSceneBuilder::kTabSpacing * static_cast<float>(i - 1), ShopSceneBuilder::kMargin});
+        rt->SetAnchoredPosition(
+            {ShopSceneBuilder::kTabSpacing * static_cast<float>(i - 1), ShopSceneBuilder::kMargin + size.y / 2.0f});
         auto* image = rt->gameObject()->AddComponent<engine::Image>();
         image->SetSprite(sprite);
         auto* localizer = rt->gameObject()->AddComponent<ImageLocalizer>();
         localizer->SetImage(image);
         auto* toggle = rt->gameObject()->AddComponent<engine::Toggle>();
         toggle->SetTargetGraphic(image);
+        // The on and off pictures show the state; the open tab is not
+        // interactable and must not be dimmed for it.
+        toggle->SetTransition(engine::Selectable::Transition::None);
         toggle->SetGroup(group);
         const engine::Ref<engine::Toggle> ref(toggle);
         toggle->onValueChanged().Add([self, ref](bool) {
