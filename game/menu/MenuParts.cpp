@@ -69,8 +69,8 @@ engine::GameObject* Button(const char* sprite, engine::Vector2 pos, engine::Tran
 }
 
 engine::GameObject* AnchoredButton(const char* sprite, engine::Vector2 anchor, engine::Transform* parent,
-                                   Action action, bool enabled) {
-    auto button = MakeButton(sprite, parent, std::move(action), enabled, true);
+                                   Action action, bool enabled, float maxSide) {
+    auto button = MakeButton(sprite, parent, std::move(action), enabled, true, maxSide);
     button->SetAnchor(anchor);
     button->SetPosition(0.0f, 0.0f);
     return button->Show();

@@ -27,7 +27,7 @@ engine::GameObject* Button(const char* sprite, engine::Vector2 pos, engine::Tran
                            bool enabled, bool sound = true, float maxSide = 0.0f);
 // The same with both anchors at anchor and no offset.
 engine::GameObject* AnchoredButton(const char* sprite, engine::Vector2 anchor, engine::Transform* parent,
-                                   Action action, bool enabled = true);
+                                   Action action, bool enabled = true, float maxSide = 0.0f);
 // The menu's small popup window (350 x 300, no close button) on its own
 // panel; null when it cannot be made.
 engine::RectTransform* SmallPopup();

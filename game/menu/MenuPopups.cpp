@@ -22,6 +22,9 @@ namespace {
 constexpr float kGardenAnchorX = 0.3f;
 constexpr float kRoomAnchorX = 0.7f;
 constexpr float kPopupAnchor = 0.5f;
+// As on the menu's grid, so that the pair also fits above the send popup's
+// history button.
+constexpr float kPairSide = 104.0f;
 constexpr float kLayoutButtonX = 80.0f;
 constexpr float kBookButtonX = 70.0f;
 
@@ -52,8 +55,9 @@ engine::RectTransform* MenuButton::SelectHedgehogScene(std::function<void()> gar
 void MenuButton::SelectHedgehogScene(engine::RectTransform* window, float buttonAnchor, std::function<void()> garden,
                                      std::function<void()> room) {
     if (!window) return;
-    MenuParts::AnchoredButton("menu_garden", {kGardenAnchorX, buttonAnchor}, window, std::move(garden));
-    MenuParts::AnchoredButton("menu_room", {kRoomAnchorX, buttonAnchor}, window, std::move(room));
+    MenuParts::AnchoredButton("menu_garden", {kGardenAnchorX, buttonAnchor}, window, std::move(garden), true,
+                              kPairSide);
+    MenuParts::AnchoredButton("menu_room", {kRoomAnchorX, buttonAnchor}, window, std::move(room), true, kPairSide);
 }
 
 void MenuButton::SelectHedgehogScene(engine::RectTransform* window, float buttonAnchor, std::function<void()> garden,

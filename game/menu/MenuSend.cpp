@@ -21,6 +21,8 @@ namespace LocalApplication {
 namespace {
 
 constexpr float kCharaAnchorY = 0.65f;
+// The rows of the popup stand 105 apart (0.35 of its height).
+constexpr float kSendButtonSide = 96.0f;
 
 bool Refuse(const char* text, engine::Transform* parent) {
     auto dialog = std::make_shared<DialogBuilder>(DialogType::Ok);
@@ -88,20 +90,25 @@ engine::RectTransform* MenuButton::OpenSendPopup() {
             }
         }
     } else {
-        MenuParts::AnchoredButton("menu_garden", {0.5f, kCharaAnchorY}, window, SelectGardenChara, canSend);
+        MenuParts::AnchoredButton("menu_garden", {0.5f, kCharaAnchorY}, window, SelectGardenChara, canSend,
+                                  kSendButtonSide);
     }
     MenuParts::AnchoredButton("icon_rireki", {0.5f, 0.3f}, window, [] { MenuEnvironment::showShareHistory(); },
-                              MenuEnvironment::HasShareHistory());
+                              MenuEnvironment::HasShareHistory(), kSendButtonSide);
     if (!save->IsProgressFlag(SaveDataManager::ProgressId::SendCharaTutorial)) {
         AppUtil::ShowTutorialDialogsAsync(TutorialIds::SendCharaTutorial(),
                                           SaveDataManager::ProgressId::SendCharaTutorial)
             .Forget();
     }
     const engine::Ref<MenuButton> self(this);
-    MenuParts::AnchoredButton("icon_ikenbako", {0.25f, -0.25f}, window, [self] {
-        if (self) self->OpenMailer();
-    });
-    MenuParts::AnchoredButton("icon_review", {0.75f, -0.25f}, window, [] { RequestReview().Forget(); });
+    MenuParts::AnchoredButton(
+        "icon_ikenbako", {0.25f, -0.25f}, window,
+        [self] {
+            if (self) self->OpenMailer();
+        },
+        true, kSendButtonSide);
+    MenuParts::AnchoredButton("icon_review", {0.75f, -0.25f}, window, [] { RequestReview().Forget(); }, true,
+                              kSendButtonSide);
     return window;
 }
 
