@@ -12,6 +12,7 @@
 #include "engine/async/WaitUntil.h"
 #include "engine/core/Time.h"
 #include "engine/device/CultureInfo.h"
+#include "engine/device/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -273,6 +274,7 @@ engine::Task<void> LoginBonusPanel::ShowAsync(int eventId, const std::vector<con
     // Today's count is drawn once: the slot, the dialog and the grant agree.
     const ILoginBonusOds* today = FindDay(rows, loginDay + 1);
     const int todayCount = today && today->HaveReward() ? today->Reward().RewardNum() : 0;
+    int oldStamps = 0;
     for (std::size_t i = 0; i < slots.size(); ++i) {
         engine::Image* slot = slots[i].get();
         if (!slot) continue;
@@ -281,7 +283,8 @@ engine::Task<void> LoginBonusPanel::ShowAsync(int eventId, const std::vector<con
         const int count = day == loginDay + 1 ? todayCount : (row ? row->Reward().RewardNum() : 0);
         FillSlot(*slot, row, count);
         if (day <= loginDay) {
-            if (engine::RectTransform* rect = Rect(slot)) CreateStamp(*rect, 1.0f);
+            engine::RectTransform* rect = Rect(slot);
+            if (rect && CreateStamp(*rect, 1.0f)) ++oldStamps;
         }
     }
 
@@ -298,10 +301,13 @@ engine::Task<void> LoginBonusPanel::ShowAsync(int eventId, const std::vector<con
     const engine::CancellationToken token = engine::GetCancellationTokenOnDestroy(gameObject.get());
     try {
         co_await engine::Delay(kFirstWait, engine::DelayType::Scaled, engine::FramePhase::Update, token);
-        const engine::Image* todaySlot =
+        engine::Image* todaySlot =
             loginDay >= 0 && loginDay < static_cast<int>(slots.size()) ? slots[loginDay].get() : nullptr;
-        if (engine::RectTransform* rect = todaySlot ? Rect(const_cast<engine::Image*>(todaySlot)) : nullptr) {
+        if (engine::RectTransform* rect = todaySlot ? Rect(todaySlot) : nullptr) {
             engine::GameObject* stamp = CreateStamp(*rect, kTodayStampScale);
+            // Scripted runs read the stamps from the log.
+            engine::Log::Info("LoginBonusPanel: card ", eventId, " stamps day ", loginDay + 1, " beside ", oldStamps,
+                              " earlier stamps");
             co_await engine::Delay(kFirstWait, engine::DelayType::Scaled, engine::FramePhase::Update, token);
             if (stamp) engine::Tweens::Scale(stamp->transform(), 1.0f, kStampTime)->SetEase(engine::Ease::OutBack);
             co_await engine::Delay(kStampTime + kAfterStampWait, engine::DelayType::Scaled,
