@@ -1,7 +1,9 @@
 #include "game/menu/dialogs/AppUtilOption.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -182,15 +184,18 @@ void CreateOptionToggle(float anchor, bool init, std::function<void(bool)> callb
 void CheckEmptyFieldMarks() {
     SaveDataManager* save = SaveDataManager::Instance();
     if (!save) return;
-    auto check = [save](IField* field) {
-        if (field && save->IsEmptyField(field->fieldId())) field->CheckEmptyMark(true);
-    };
-    for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag(kFieldTag)) {
-        for (IField* field : go->GetComponents<IField>()) check(field);
+    // Garden fields carry their field themselves; planters carry theirs
+    // below their goods place. Each is asked once.
+    std::vector<IField*> fields;
+    for (const char* tag : {kFieldTag, kGoodsPlaceTag}) {
+        for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag(tag)) {
+            for (IField* field : go->GetComponentsInChildren<IField>()) {
+                if (std::find(fields.begin(), fields.end(), field) == fields.end()) fields.push_back(field);
+            }
+        }
     }
-    // Planters carry their fields below their goods place.
-    for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag(kGoodsPlaceTag)) {
-        for (IField* field : go->GetComponentsInChildren<IField>()) check(field);
+    for (IField* field : fields) {
+        if (save->IsEmptyField(field->fieldId())) field->CheckEmptyMark(true);
     }
 }
 

@@ -180,7 +180,8 @@ TEST_F(AppUtilOptionTest, TheSowingGuideRechecksTheMarksOfEveryEmptyField) {
     FakeField* sown = AddField("Field", 4);
     engine::GameObject* place = engine::GameObject::Create("GoodsPlace");
     place->SetTag("GoodsPlace");
-    FakeField* planter = AddField(nullptr, 100, place->transform());
+    // A planter field that is also tagged as a field is still asked once.
+    FakeField* planter = AddField("Field", 100, place->transform());
     FakeField* untagged = AddField(nullptr, 3);
 
     engine::RectTransform* window = AppUtil::OpenDisplayOptionWindow(nullptr);
