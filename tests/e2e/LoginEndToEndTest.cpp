@@ -87,5 +87,38 @@ TEST_F(EndToEnd, LoginCardOfTheCardsLastDayStampsDaySevenPaysAndStartsAgain) {
     EXPECT_GT(Changed(*dialog, *garden, kCardArea), 0.3) << "both closed";
 }
 
+// The garden's lucky-flower button, on the left edge under the money frames.
+constexpr Point kLuckyButton{46, 180};
+// The lucky kind of the run: 3 gold.
+constexpr int kLuckyKind = 1001;
+constexpr int kLuckyGold = 3;
+constexpr int kLuckyTap = 260, kStampShot = 290, kPaidShot = 345, kLuckyLastFrame = 360;
+
+TEST_F(EndToEnd, LuckyFlowerButtonOpensTheWindowWhichStampsAGrownKindAndPaysItsGold) {
+    // 12:00 in Tokyo: the game day of 21 December.
+    const ScopedZone zone("Asia/Tokyo");
+    const nlohmann::json before = saves::ClearedLuckyFlower(NewGame(), kLuckyKind, 20231223);
+    Install(before);
+    auto arguments = Offline(kLuckyLastFrame);
+    arguments.insert(arguments.end(), {"--random-seed", "7"});
+    AddTap(arguments, kTitle, kTitleTapFrame);
+    AddTap(arguments, kLuckyButton, kLuckyTap);
+    const auto shots = AddScreenshots(arguments, "lucky", {kLuckyTap - 5, kStampShot, kPaidShot});
+    const Result run = Run(arguments);
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_TRUE(Plays(run, "se12_kaika")) << "the stamp";
+
+    const nlohmann::json after = DecodeSave(Main());
+    ASSERT_TRUE(after.is_object());
+    EXPECT_EQ(saves::Gold(after), saves::Gold(before) + kLuckyGold);
+    EXPECT_EQ(saves::LuckyFlowerState(after), 3) << "received";
+    EXPECT_EQ(saves::LuckyFlowerLimit(after), 20231222) << "the kind ends with the game day";
+
+    const auto garden = Shot(shots, kLuckyTap - 5), window = Shot(shots, kStampShot), paid = Shot(shots, kPaidShot);
+    ASSERT_TRUE(garden && window && paid);
+    EXPECT_GT(Changed(*garden, *window, kCardArea), 0.3) << "the window over the garden";
+    EXPECT_GT(Changed(*window, *paid, kCardArea), 0.05) << "the reward dialog over the window";
+}
+
 }  // namespace
 }  // namespace e2e

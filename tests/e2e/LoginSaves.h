@@ -1,7 +1,6 @@
 #pragma once
-// Saves for the login card's runs: the everyday garden of GardenSaves whose
-// daily record is yesterday's, its card already done that day and `loginDay`
-// days stamped on the daily card.
+// Saves for the daily rewards' runs, made from the everyday garden of
+// GardenSaves.
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -14,6 +13,8 @@ using nlohmann::json;
 // Progress word of the daily card's counter.
 constexpr const char* kLoginDayWord = "1";
 
+// The daily record is yesterday's, its card already done that day, and
+// `loginDay` days are stamped on the daily card.
 inline json YesterdaysGarden(json save, int loginDay) {
     save = GardenSaves::CreatureGarden(std::move(save));
     save["DailyDataCore"]["DateCore"] = GardenSaves::kToday - 1;
@@ -22,8 +23,19 @@ inline json YesterdaysGarden(json save, int loginDay) {
     return save;
 }
 
+// The everyday garden of today, its lucky flower `kind` grown and waiting
+// to be stamped until `limitDate` (yyyymmdd).
+inline json ClearedLuckyFlower(json save, int kind, int limitDate) {
+    save = GardenSaves::CreatureGarden(std::move(save));
+    save["LuckyFlowerCore"] = {
+        {"$type", "LuckyFlowerDataCore"}, {"LuckyFlowerCore", kind}, {"LimitDateCore", limitDate}, {"StateCore", 2}};
+    return save;
+}
+
 inline int LoginDay(const json& save) { return save["Progress"].value(kLoginDayWord, -1); }
 inline bool CheckedLogin(const json& save) { return save["DailyDataCore"].value("CheckedLogin", false); }
 inline int Gold(const json& save) { return save.value("Gold", -1); }
+inline int LuckyFlowerState(const json& save) { return save["LuckyFlowerCore"].value("StateCore", -1); }
+inline int LuckyFlowerLimit(const json& save) { return save["LuckyFlowerCore"].value("LimitDateCore", -1); }
 
 }  // namespace e2e::LoginSaves
