@@ -1,5 +1,6 @@
 #include "game/menu/dialogs/AppUtilReward.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "game/core/Localizable.h"
@@ -83,7 +84,8 @@ const IItemOds* DrawRow(const RewardData& reward) {
 
 bool SetReward(const RewardData& reward, int& rewardNum, std::string& unitName,
                std::shared_ptr<ILocalizable>& itemName, ImageBuilder* ib) {
-    rewardNum = reward.RewardNum();
+    // A reward only ever gives: a forged negative count takes nothing away.
+    rewardNum = std::max(0, reward.RewardNum());
     unitName.clear();
     itemName.reset();
     switch (reward.rewardType) {
@@ -101,13 +103,14 @@ bool SetRewardItem(const IItemOds& item, int& rewardNum, std::string& unitName,
     SaveDataManager* save = SaveDataManager::Instance();
     itemName = Localizable::SetLocalize(item.Name());
     if (save->IsHaveItem(item.ItemId(), item.MaxValue())) {
+        silver = std::max(0, silver);
         rewardNum = silver;
         save->SetSilver(static_cast<std::int64_t>(save->GetSilver()) + silver, true);
         unitName = kPetalUnit;
         SetIcon(ib, ResourceManager::GetSprite("money_silver"), kPetalIconScale);
         return false;
     }
-    save->AddItem(&item, rewardNum, true);
+    save->AddItem(&item, std::max(0, rewardNum), true);
     unitName = kItemUnit;
     if (const auto icon = item.ItemIcon()) SetIcon(ib, MasterSprite(*icon), kItemIconScale);
     return true;

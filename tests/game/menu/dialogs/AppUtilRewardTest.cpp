@@ -131,7 +131,7 @@ TEST_F(AppUtilRewardTest, AnItemAtItsMaximumPaysTheSilverInsteadAndABloomIsStill
     EXPECT_TRUE(Save()->IsBlossomedColor(bloom->FlowerId(), bloom->Color()));
 }
 
-TEST_F(AppUtilRewardTest, NothingOrAnIdNamingNoRowGrantsNothing) {
+TEST_F(AppUtilRewardTest, NothingOrAnIdNamingNoRowGrantsNothingAndNothingIsTakenAway) {
     const std::vector<RewardData> rewards = {
         Reward(RewardType::None, {1}, 1, 1, 10),
         Reward(RewardType::Seed, {}, 1, 1, 10),
@@ -140,6 +140,7 @@ TEST_F(AppUtilRewardTest, NothingOrAnIdNamingNoRowGrantsNothing) {
         Reward(RewardType::FlowerVariation, {987654}, 1, 1, 10),
         Reward(static_cast<RewardType>(42), {1}, 1, 1, 10),
     };
+    Save()->AddItem(SeedOds::GetData(1), 3, false);
     for (const RewardData& reward : rewards) {
         SCOPED_TRACE(static_cast<int>(reward.rewardType));
         const int gold = Save()->GetGold(), silver = Save()->GetSilver();
@@ -151,6 +152,12 @@ TEST_F(AppUtilRewardTest, NothingOrAnIdNamingNoRowGrantsNothing) {
         EXPECT_EQ(Save()->GetGold(), gold);
         EXPECT_EQ(Save()->GetSilver(), silver);
     }
+    // A forged negative count takes nothing away.
+    const int gold = Save()->GetGold();
+    EXPECT_TRUE(Grant(Reward(RewardType::Gold, {}, -5, -5)).result);
+    EXPECT_TRUE(Grant(Reward(RewardType::Seed, {1}, -2, -2)).result);
+    EXPECT_EQ(Save()->GetGold(), gold);
+    EXPECT_EQ(Save()->GetItemCount(SeedOds::GetData(1)->ItemId()), 3);
 }
 
 TEST_F(AppUtilRewardTest, ACardIconStandsForSeveralIdsOnlyWhereThePictureIsShared) {
