@@ -1,5 +1,6 @@
 #include "game/menu/dialogs/AppUtilPresent.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -111,11 +112,11 @@ bool GardenHasRoom(int& field) {
 engine::RectTransform* OpenReceipt(PresentPtr present, PresentAction action, int field);
 
 // A variation's gold price on a paid receipt; a table without the column
-// charges nothing.
+// charges nothing, and a negative price never pays the player.
 template <class Row>
 int ReceivePriceOf(const Row& row) {
     if constexpr (requires { row.RecievePrice(); }) {
-        return row.RecievePrice();
+        return std::max(0, row.RecievePrice());
     } else {
         return 0;
     }
