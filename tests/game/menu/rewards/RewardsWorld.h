@@ -1,72 +1,33 @@
 #pragma once
-// A world for the daily rewards: the built bundles and main canvas, a fresh
-// save in a temporary folder, the device in Tokyo and a game clock that
-// moves only when told, and the login card's template.
-#include <memory>
+// A world for the daily rewards: the flowers' world (built bundles, main
+// canvas, a fresh save, the device in Tokyo and a game clock that moves only
+// when told) with the login card's template and finders for what a card or
+// a window shows.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/device/DeviceClock.h"
-#include "engine/device/ManualClock.h"
-#include "engine/device/Paths.h"
 #include "engine/ui/Text.h"
-#include "game/core/TimeUtil.h"
+#include "game/creatures/flowers/FlowerWorld.h"
 #include "game/data/master/MasterEnvironment.h"
-#include "game/data/save/GameClockState.h"
-#include "game/data/save/SaveDataManager.h"
 #include "game/menu/rewards/LoginBonusPanelPrefab.h"
-#include "game/ui/windows/WindowScene.h"
-#include "support/TempFolder.h"
 
 namespace LocalApplication::rewards_test {
 
 using engine::DateTime;
-using engine::DateTimeKind;
 using engine::TimeSpan;
 
-class RewardsWorld : public window_test::WindowScene {
+class RewardsWorld : public flowers_test::FlowerWorld {
 protected:
-    static constexpr const char* kZone = "Asia/Tokyo";
-
     void SetUp() override {
-        engine::Paths::SetPersistentDataPath(data.Path());
-        previousZone = engine::DeviceClock::TimeZoneId();
-        ASSERT_TRUE(engine::DeviceClock::SetTimeZone(kZone));
-        clock = std::make_shared<engine::ManualClock>(Local(2024, 3, 10, 12, 0).ToUniversalTime());
-        engine::DeviceClock::SetSource(clock);
-        TimeUtil::SetGameState(std::make_shared<GameClockState>());
-        WindowScene::SetUp();
-        TimeUtil::Load();
-        Save()->SetLastOnlineTime(clock->UtcNow(), false);
+        FlowerWorld::SetUp();
         LoginBonusPanelPrefab::Register();
     }
     void TearDown() override {
-        WindowScene::TearDown();
+        FlowerWorld::TearDown();
         MasterEnvironment::Reset();
-        TimeUtil::SetGameState(nullptr);
-        engine::DeviceClock::SetSource(nullptr);
-        engine::DeviceClock::SetTimeZone(previousZone);
-        engine::Paths::SetPersistentDataPath({});
-    }
-
-    static void Frames(int count) {
-        for (int i = 0; i < count; ++i) Frame();
-    }
-    static DateTime Local(int year, int month, int day, int hour, int minute) {
-        return DateTime(year, month, day, hour, minute, 0, DateTimeKind::Local);
-    }
-    static SaveDataManager* Save() { return SaveDataManager::Instance(); }
-
-    // Moves the clock forward to a local wall-clock time.
-    void MoveTo(DateTime local) {
-        const TimeSpan step = local.ToUniversalTime() - clock->UtcNow();
-        ASSERT_GE(step.Ticks(), 0) << "the clock only moves forward";
-        clock->Advance(step);
-        Save()->SetLastOnlineTime(clock->UtcNow(), false);
-        ASSERT_EQ(TimeUtil::GetCurrentTime(true), local);
     }
 
     // Active objects of that name under root (or anywhere).
@@ -93,10 +54,6 @@ protected:
         }
         return found;
     }
-
-    testsupport::TempFolder data;
-    std::shared_ptr<engine::ManualClock> clock;
-    std::string previousZone;
 };
 
 }  // namespace LocalApplication::rewards_test
