@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/device/DeviceLocale.h"
+#include "engine/device/FakeStoreReview.h"
+#include "engine/device/StoreReview.h"
 #include "engine/device/UrlOpener.h"
 #include "game/ui/builders/PressButton.h"
 #include "game/core/GameConst.h"
@@ -96,6 +98,20 @@ TEST_F(MenuLinksTest, TheFeedbackMailEncodesSubjectAndBody) {
     menu->OpenMailer();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], japanese);
+}
+
+TEST_F(MenuLinksTest, TheReviewAsksTheStoreOnceAndEndsWhenTheStoreIsDone) {
+    auto store = std::make_shared<engine::FakeStoreReview>();
+    engine::StoreReview::SetBackend(store);
+    engine::Task<void> review = MenuButton::RequestReview();
+    Frame();
+    EXPECT_EQ(store->RequestCount(), 1);
+    EXPECT_FALSE(review.IsCompleted());
+    store->Release();
+    Frames(2);
+    EXPECT_TRUE(review.IsCompleted());
+    EXPECT_EQ(PanelBuilder::NewestPanel(), nullptr) << "nothing of ours is shown";
+    engine::StoreReview::SetBackend(nullptr);
 }
 
 }  // namespace
