@@ -7,7 +7,6 @@
 
 #include "engine/async/Delay.h"
 #include "engine/async/DestroyCancellation.h"
-#include "engine/async/FrameWaits.h"
 #include "engine/async/OperationCanceledException.h"
 #include "engine/async/WaitUntil.h"
 #include "engine/core/Time.h"
@@ -18,7 +17,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Localizable.h"
-#include "game/core/ResourceManager.h"
 #include "game/core/SoundId.h"
 #include "game/core/SoundManager.h"
 #include "game/core/UtilScene.h"
@@ -258,6 +256,9 @@ engine::Task<void> LoginBonusPanel::ShowEventBonusesAsync() {
         const std::vector<const ILoginBonusOds*> rows(days.begin(), days.end());
         co_await ShowAsync(eventId, rows, loginDay, slots, engine::Ref<engine::Button>(button),
                            engine::Ref<engine::GameObject>(card));
+        // A card dropped before its stamp (the scene changed) ends the
+        // series: the rest come at the next garden opening.
+        if (SaveDataManager::Instance()->GetLoginDay(eventId) == loginDay) co_return;
     }
 }
 

@@ -6,12 +6,12 @@
 // a reward waiting).
 //
 // A cleared kind stays past its limit until its reward has been taken.
+#include <string>
+
 #include "engine/async/Task.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include <string>
-
 #include "engine/device/DateTime.h"
 #include "engine/device/TimeSpan.h"
 

@@ -183,5 +183,19 @@ TEST_F(LoginBonusPanelTest, AnEventCardShowsOnlyWhileItHasDaysLeft) {
     EXPECT_TRUE(last.IsCompleted());
 }
 
+TEST_F(LoginBonusPanelTest, AnEventCardDroppedBeforeItsStampEndsTheSeries) {
+    MasterEnvironment::enableEvent = [](const EventDateOds& row) { return row.Id() == 1 || row.Id() == 2; };
+    engine::Task<void> series = LoginBonusPanel::ShowEventBonusesAsync();
+    Frames(10);
+    engine::GameObject* first = OneNamed(LoginBonusPanel::EventPanelName);
+    ASSERT_NE(first, nullptr);
+    engine::Object::Destroy(first);
+    Frames(kUntilReward);
+    EXPECT_TRUE(series.IsCompleted());
+    EXPECT_TRUE(Named(LoginBonusPanel::EventPanelName).empty()) << "no second card in its place";
+    EXPECT_EQ(Save()->GetLoginDay(1), 0);
+    EXPECT_EQ(Save()->GetLoginDay(2), 0);
+}
+
 }  // namespace
 }  // namespace LocalApplication::rewards_test
