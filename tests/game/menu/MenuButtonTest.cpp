@@ -4,6 +4,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/Settings.h"
+#include "game/data/master/GoodsLists.h"
+#include "game/data/master/IGoodsOds.h"
+#include "game/data/master/SeedOds.h"
 #include "game/menu/dialogs/AppUtilArrow.h"
 #include "engine/ui/Unmask.h"
 #include "game/ui/builders/UIBuilder.h"
@@ -113,6 +116,44 @@ TEST_F(MenuButtonTest, ExplanationsStillDueShowTheHelpBadge) {
     EXPECT_NE(Badge(ButtonOf("menu_item")), MenuButton::kHelpBadge);
     EXPECT_EQ(Badge(ButtonOf("menu_post")), "") << "no wrapping is offered";
     EXPECT_NE(Badge(ButtonOf("menu_lauout")), MenuButton::kHelpBadge);
+}
+
+TEST_F(MenuButtonTest, NewShopRowsAndNewHeldThingsShowTheNewBadgeOnceTheLessonIsOver) {
+    SetFlags({Progress::ItemSceneTutorial});
+    // Before the tutorial's end no badge, whatever is new.
+    ASSERT_TRUE(MenuButton::IsNewShop()) << "a new game has every priced row new";
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Badge(ButtonOf("menu_shop")), "");
+    engine::Object::Destroy(PanelBuilder::NewestPanel());
+    Frame();
+
+    FinishTutorial();
+    // Whatever a new game holds has been looked at.
+    for (const ItemOds* row : ItemOds::GetDataList()) Save()->DeleteNewItem(row->ItemId(), false);
+    for (const SeedOds* row : SeedOds::GetDataList()) {
+        if (Save()->IsHaveItem(row->ItemId(), 1)) Save()->DeleteNewItem(row->ItemId(), false);
+    }
+    ASSERT_FALSE(MenuButton::IsNewItem());
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Badge(ButtonOf("menu_shop")), MenuButton::kNewBadge);
+    EXPECT_EQ(Badge(ButtonOf("menu_item")), "");
+    engine::Object::Destroy(PanelBuilder::NewestPanel());
+    Frame();
+
+    // Every shop row seen: no shop badge; a new seed held: the item badge.
+    for (const SeedOds* row : SeedOds::GetDataList()) Save()->DeleteNewShop(row, false);
+    for (const ItemOds* row : ItemOds::GetDataList()) Save()->DeleteNewShop(row, false);
+    for (const IGoodsOds* row : GoodsLists::GetGoodsDataList(false)) Save()->DeleteNewShop(row, false);
+    EXPECT_FALSE(MenuButton::IsNewShop());
+    const SeedOds* seed = SeedOds::GetData([](const SeedOds& row) {
+        return !SaveDataManager::Instance()->IsHaveItem(row.ItemId(), 1);
+    });
+    ASSERT_NE(seed, nullptr);
+    Save()->AddItem(seed, 1, false);
+    ASSERT_TRUE(Save()->IsNewItem(seed));
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Badge(ButtonOf("menu_shop")), "");
+    EXPECT_EQ(Badge(ButtonOf("menu_item")), MenuButton::kNewBadge);
 }
 
 TEST_F(MenuButtonTest, AnOpenSpotlightMovesOntoTheShopButton) {
