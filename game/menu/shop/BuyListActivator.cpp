@@ -10,10 +10,10 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/CompositeFormat.h"
 #include "game/core/PrefabId.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/UtilScene.h"
+#include "game/menu/dialogs/AppUtilBuy.h"
 #include "game/menu/dialogs/AppUtilColors.h"
 #include "game/ui/builders/BuilderSprite.h"
 #include "game/ui/builders/ImageBuilder.h"
@@ -27,11 +27,6 @@ namespace {
 
 constexpr const char* kNoBreakSpace = "\u00A0";
 constexpr int kPageFontSize = 28;
-
-std::string Grouped(int value) {
-    const CompositeFormat::Argument args[] = {static_cast<std::int64_t>(value)};
-    return CompositeFormat::Format("{0:N0}", args);
-}
 
 // The shelves run over the whole window: the list's own mask would cut the
 // cells at the page's edge while it slides.
@@ -60,10 +55,10 @@ int ShopScene::BuyListActivator::PageCount(int rows) {
 }
 
 std::string ShopScene::BuyListActivator::PageText(int page, int maxPage) {
-    std::string pages = Grouped(maxPage);
+    std::string pages = AppUtil::PriceText(maxPage);
     // Counted in characters, and a no-break space is one.
     if (pages.size() < 2) pages = kNoBreakSpace + pages;
-    return Grouped(page) + "/" + pages;
+    return AppUtil::PriceText(page) + "/" + pages;
 }
 
 ShopScene::BuyListActivator::Layout ShopScene::BuyListActivator::LayoutFor(float contentWidth, float contentHeight) {

@@ -4,12 +4,13 @@
 
 #include "engine/async/OperationCanceledException.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Selectable.h"
 #include "game/data/master/GoodsLists.h"
 #include "game/data/master/IGoodsOds.h"
 #include "game/menu/MenuEnvironment.h"
 #include "game/menu/dialogs/AppUtilColors.h"
+#include "game/menu/items/SortButton.h"
 #include "game/ui/LocalizationText.h"
-#include "game/ui/builders/ButtonBuilder.h"
 #include "game/ui/builders/TextBuilder.h"
 
 namespace LocalApplication {
@@ -47,26 +48,14 @@ void ShopScene::GoodsBuyListActivator::Create(engine::GameObject* parent) {
     filter.SetParent(parent);
     if (engine::GameObject* made = filter.Show()) filterText = made->GetComponent<LocalizationText>();
 
-    auto label = std::make_shared<TextBuilder>();
-    label->SetText(std::string(), true);
-    label->enableResizeFotBestFit = true;
-    ButtonBuilder sort;
-    sort.SetName("SortButton");
-    sort.SetImage("item_sort");
-    sort.SetSizeBySprite();
-    sort.SetText(label);
-    sort.SetLabelColor(AppUtil::textColor);
-    sort.SetLabelOffset(25.0f, -85.0f, -58.0f, 12.0f);
-    sort.SetAnchor(1.0f, 1.0f);
-    sort.SetPivot(1.0f, 0.0f);
-    sort.SetPosition(20.0f, 5.0f);
-    sort.SetParent(parent);
-    // Without a sorter the order is fixed: the button cannot be used.
-    sort.SetInteractable(MenuEnvironment::HasGoodsSorter());
-    sort.SetAction([this](PressButton*) {
+    const SortButton::Parts sort = SortButton::Build(parent->transform(), [this] {
         if (MenuEnvironment::HasGoodsSorter()) SortAndRefresh(this).Forget();
     });
-    if (engine::GameObject* button = sort.Show()) sortLabel = button->GetComponentInChildren<LocalizationText>();
+    // Without a sorter the order is fixed: the button cannot be used.
+    if (auto* button = sort.button ? sort.button->GetComponent<engine::Selectable>() : nullptr) {
+        button->SetInteractable(MenuEnvironment::HasGoodsSorter());
+    }
+    sortLabel = sort.orderText;
 
     MenuEnvironment::OpenGoodsSorter(sortLabel.get(), filterText.get());
     CreateCounter(parent, GetRows());

@@ -4,12 +4,10 @@
 #include <span>
 
 #include "engine/async/OperationCanceledException.h"
-#include "engine/async/WaitUntil.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/CompositeFormat.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/SoundId.h"
 #include "game/core/SoundManager.h"
@@ -21,9 +19,9 @@
 #include "game/data/save/SaveDataManager.h"
 #include "game/menu/dialogs/AppUtilBuy.h"
 #include "game/menu/dialogs/MasterSprite.h"
+#include "game/menu/items/NewMarkWatch.h"
 #include "game/ui/builders/BuilderSprite.h"
 #include "game/ui/windows/DialogBuilder.h"
-#include "game/ui/windows/UIUtilCoordinate.h"
 
 namespace LocalApplication {
 
@@ -52,20 +50,11 @@ std::vector<const ItemOds*> GradesOf(int itemId) {
     return ItemOds::GetDataList([itemId](const ItemOds& row) { return row.ItemId() == itemId; });
 }
 
-bool IsOnScreen(engine::RectTransform* cell) {
-    if (!cell) return false;
-    engine::GameObject* canvas = Util::GetMainCanvasObject(false);
-    auto* screen = canvas ? dynamic_cast<engine::RectTransform*>(canvas->transform()) : nullptr;
-    if (!screen) return false;
-    return UIUtil::GetUIRect(screen).Overlaps(UIUtil::GetUIRect(cell));
-}
 
 }  // namespace
 
 std::string ShopContent::GetPriceString(int price) {
-    if (price <= 0) return "-";
-    const CompositeFormat::Argument args[] = {static_cast<std::int64_t>(price)};
-    return CompositeFormat::Format("{0:N0}", args);
+    return price <= 0 ? "-" : AppUtil::PriceText(price);
 }
 
 bool ShopContent::IsOutSeasonSeed(const IShopOds* row) {
@@ -234,26 +223,21 @@ void ShopContent::CancelNewWait() {
 void ShopContent::OnDestroy() { CancelNewWait(); }
 
 engine::Task<void> ShopContent::WaitNewMark(std::shared_ptr<engine::CancellationTokenSource> source) {
-    const engine::CancellationToken token = source->Token();
+    const IShopOds* row = key;
     const engine::Ref<engine::RectTransform> cell(dynamic_cast<engine::RectTransform*>(transform()));
+    std::function<engine::Rect()> canvas = [] {
+        engine::GameObject* main = Util::GetMainCanvasObject(false);
+        return main ? NewMarkWatch::ScreenRect(dynamic_cast<engine::RectTransform*>(main->transform())) : engine::Rect{};
+    };
+    std::function<void()> cleared = [row] { SaveDataManager::Instance()->DeleteNewShop(row, false); };
     const engine::Ref<ShopContent> self(this);
-    std::function<bool()> onScreen = [cell] { return IsOnScreen(cell.get()); };
-    std::function<bool()> offScreen = [cell] { return !IsOnScreen(cell.get()); };
     try {
-        engine::Task<void> arrive = engine::WaitUntil(onScreen, engine::FramePhase::PostLateUpdate, token);
-        co_await arrive;
-        ShopContent* content = self.get();
-        if (!content || !content->key) co_return;
-        SetShown(content->newImage, true);
-        SaveDataManager::Instance()->DeleteNewShop(content->key, false);
-        engine::Task<void> leave = engine::WaitUntil(offScreen, engine::FramePhase::PostLateUpdate, token);
-        co_await leave;
-        content = self.get();
-        if (!content) co_return;
-        SetShown(content->newImage, false);
-        if (content->cancelSource == source) content->cancelSource.reset();
+        engine::Task<void> watch = NewMarkWatch::Run(cell, newImage, canvas, cleared, source->Token());
+        co_await watch;
     } catch (const engine::OperationCanceledException&) {
+        co_return;
     }
+    if (ShopContent* content = self.get(); content && content->cancelSource == source) content->cancelSource.reset();
 }
 
 }  // namespace LocalApplication

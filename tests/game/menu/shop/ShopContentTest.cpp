@@ -195,6 +195,23 @@ TEST_F(ShopContentTest, AnOutOfSeasonCellIsGreyWithoutPricesAndShowsTheDoubledPr
     EXPECT_EQ(cell->goldText->text(), "-");
 }
 
+TEST_F(ShopContentTest, ANewRowsMarkShowsOnceOnScreenAndClearsTheRowsNewFlag) {
+    const SeedOds* seed = Seed(kWinterSeed);
+    ASSERT_TRUE(Save()->IsNewShop(seed));
+    ShopContent* cell = Cell(seed);
+    ASSERT_NE(cell, nullptr);
+    Frames(2);
+    EXPECT_TRUE(cell->newImage->activeSelf());
+    EXPECT_FALSE(Save()->IsNewShop(seed));
+    // A rebound cell starts without the mark; the row is no longer new.
+    cell->Change(Seed(kSpringSeed));
+    Frames(2);
+    EXPECT_TRUE(cell->newImage->activeSelf()) << "the spring seed is new too";
+    cell->Change(seed);
+    Frames(2);
+    EXPECT_FALSE(cell->newImage->activeSelf());
+}
+
 TEST_F(ShopContentTest, PricesShowADashBelowOneAndGroupTheirDigits) {
     const std::pair<int, std::string> cases[] = {{-1, "-"}, {0, "-"}, {1, "1"}, {1000, "1,000"}, {1234567, "1,234,567"}};
     for (const auto& [price, text] : cases) EXPECT_EQ(ShopContent::GetPriceString(price), text) << price;
