@@ -71,7 +71,11 @@ void ShowHeader(ItemDetailState& state, engine::RectTransform* window) {
     count.SetFontSize(40);
     count.SetAlignment(engine::TextAnchor::MiddleLeft);
     count.SetColor(textColor);
-    count.ResizeForPreffedSize();
+    // Up to 999 fit at full size; a longer count shrinks inside the window.
+    count.SetPivot(0.0f, 0.5f);
+    count.SetPosition(70.0f, -245.0f);
+    count.SetSize(170.0f, 60.0f);
+    count.ResizeForBestFit();
     count.SetParent(window);
     if (auto* text = count.Show<engine::Text>()) {
         const engine::Ref<engine::Text> label = text;
