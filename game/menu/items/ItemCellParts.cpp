@@ -5,7 +5,12 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/device/CultureInfo.h"
 #include "game/core/ResourceManager.h"
+#include "game/core/UtilSize.h"
+#include "game/data/master/IItemOds.h"
+#include "game/menu/dialogs/MasterSprite.h"
+#include "game/ui/builders/BuilderSprite.h"
 #include "game/prefabs/UiPrefabParts.h"
 
 namespace LocalApplication::ItemCellParts {
@@ -45,6 +50,20 @@ Parts Build(const char* name, engine::Transform* parent) {
 
     parts.newMark = Mark("New", "motimononew", parts.cell, {1.0f, 1.0f}, {56.0f, 56.0f}, {-14.0f, -14.0f});
     return parts;
+}
+
+void ShowIcon(engine::Image* icon, const IItemOds& row) {
+    if (!icon) return;
+    const std::optional<SpriteName> name = row.ItemIcon();
+    std::shared_ptr<engine::Sprite> sprite = name ? MasterSprite(*name) : nullptr;
+    icon->SetSprite(sprite);
+    auto* rt = dynamic_cast<engine::RectTransform*>(icon->transform());
+    if (rt && sprite)
+        rt->SetSizeDelta(Util::CalcInscribedSize(BuilderSprite::PixelSize(*sprite), {kIconSize, kIconSize}));
+}
+
+std::string CountText(int count) {
+    return "\u00d7" + engine::CultureInfo::CurrentCulture().FormatNumber(static_cast<double>(count), 0);
 }
 
 }  // namespace LocalApplication::ItemCellParts

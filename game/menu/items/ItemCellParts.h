@@ -2,6 +2,8 @@
 // The parts the held-item cells share (the item scene's cells, the shop's
 // sell cells): a 120-unit cell with its icon, the count on the icon's lower
 // edge and marks that catch no touches.
+#include <string>
+
 #include "engine/core/Vector2.h"
 
 namespace engine {
@@ -11,6 +13,10 @@ class RectTransform;
 class Text;
 class Transform;
 }  // namespace engine
+
+namespace LocalApplication {
+class IItemOds;
+}
 
 namespace LocalApplication::ItemCellParts {
 
@@ -30,5 +36,10 @@ Parts Build(const char* name, engine::Transform* parent);
 // A hidden mark of the sprite at anchor, position from it.
 engine::GameObject* Mark(const char* name, const char* sprite, engine::RectTransform* cell, engine::Vector2 anchor,
                          engine::Vector2 size, engine::Vector2 position);
+
+// The row's icon, fitted into the icon box with its aspect kept.
+void ShowIcon(engine::Image* icon, const IItemOds& row);
+// A count as the cells write it: "×" and the grouped number.
+std::string CountText(int count);
 
 }  // namespace LocalApplication::ItemCellParts

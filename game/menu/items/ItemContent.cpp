@@ -4,19 +4,16 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/device/CultureInfo.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/SoundManager.h"
-#include "game/core/UtilSize.h"
 #include "game/data/master/IItemOds.h"
 #include "game/data/save/SaveDataManager.h"
 #include "game/menu/dialogs/AppUtilItemDetail.h"
-#include "game/menu/dialogs/MasterSprite.h"
+#include "game/menu/items/ItemCellParts.h"
 #include "game/menu/items/NewMarkWatch.h"
-#include "game/ui/builders/BuilderSprite.h"
 
 namespace LocalApplication {
 
@@ -37,40 +34,14 @@ engine::Rect VisibleArea(const engine::Ref<engine::RectTransform>& cell) {
 
 void ItemContent::ChangeContent() {
     if (!key) return;
-    if (engine::Image* icon = image.get()) {
-        const std::optional<SpriteName> name = key->ItemIcon();
-        std::shared_ptr<engine::Sprite> sprite = name ? MasterSprite(*name) : nullptr;
-        icon->SetSprite(sprite);
-        auto* rt = dynamic_cast<engine::RectTransform*>(icon->transform());
-        if (rt && sprite) rt->SetSizeDelta(Util::CalcInscribedSize(BuilderSprite::PixelSize(*sprite), iconSize));
-    }
-    if (engine::Text* text = countText.get()) {
-        const int count = Store().GetItemCount(key->ItemId());
-        text->SetText("\u00d7" + engine::CultureInfo::CurrentCulture().FormatNumber(static_cast<double>(count), 0));
-    }
-
-    CancelNewMark();
-    if (engine::GameObject* mark = newImage.get()) mark->SetActive(false);
-    if (Store().IsNewItem(key)) {
-        cancelSource.emplace();
-        ShowNewMark(cancelSource->Token()).Forget();
-    }
-}
-
-engine::Task<void> ItemContent::ShowNewMark(engine::CancellationToken token) {
-    const int itemId = key->ItemId();
+    ItemCellParts::ShowIcon(image.get(), *key);
+    if (engine::Text* text = countText.get())
+        text->SetText(ItemCellParts::CountText(Store().GetItemCount(key->ItemId())));
     const engine::Ref<engine::RectTransform> cell(dynamic_cast<engine::RectTransform*>(transform()));
-    auto area = [cell] { return VisibleArea(cell); };
-    auto cleared = [itemId] { Store().DeleteNewItem(itemId, true); };
-    co_await NewMarkWatch::Run(cell, newImage, area, cleared, token);
+    NewMarkWatch::Restart(cancelSource, cell.get(), newImage.get(), *key, [cell] { return VisibleArea(cell); });
 }
 
-void ItemContent::CancelNewMark() {
-    if (cancelSource) {
-        cancelSource->Cancel();
-        cancelSource.reset();
-    }
-}
+void ItemContent::CancelNewMark() { NewMarkWatch::Cancel(cancelSource); }
 
 void ItemContent::OnDestroy() { CancelNewMark(); }
 

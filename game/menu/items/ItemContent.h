@@ -37,7 +37,6 @@ protected:
 
 private:
     void CancelNewMark();
-    engine::Task<void> ShowNewMark(engine::CancellationToken token);
 };
 
 }  // namespace LocalApplication

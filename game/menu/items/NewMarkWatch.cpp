@@ -5,6 +5,8 @@
 #include "engine/async/FrameWaits.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/data/master/IItemOds.h"
+#include "game/data/save/SaveDataManager.h"
 
 namespace LocalApplication::NewMarkWatch {
 
@@ -34,6 +36,25 @@ engine::Task<void> Run(engine::Ref<engine::RectTransform> cell, engine::Ref<engi
     if (onShown) onShown();
     while (cell && Overlapping(cell, area)) co_await engine::NextFrame(engine::FramePhase::PostLateUpdate, token);
     if (engine::GameObject* shown = mark.get()) shown->SetActive(false);
+}
+
+void Cancel(std::optional<engine::CancellationTokenSource>& source) {
+    if (!source) return;
+    source->Cancel();
+    source.reset();
+}
+
+void Restart(std::optional<engine::CancellationTokenSource>& source, engine::RectTransform* cell,
+             engine::GameObject* mark, const IItemOds& item, std::function<engine::Rect()> area) {
+    Cancel(source);
+    if (mark) mark->SetActive(false);
+    SaveDataManager* store = SaveDataManager::Instance();
+    if (!store->IsNewItem(&item)) return;
+    const int itemId = item.ItemId();
+    source.emplace();
+    Run(cell, mark, std::move(area), [itemId] { SaveDataManager::Instance()->DeleteNewItem(itemId, true); },
+        source->Token())
+        .Forget();
 }
 
 }  // namespace LocalApplication::NewMarkWatch

@@ -4,8 +4,10 @@
 // when the cell leaves the area again. Overlaps are tested late in each
 // frame, after the lists have scrolled.
 #include <functional>
+#include <optional>
 
 #include "engine/async/CancellationToken.h"
+#include "engine/async/CancellationTokenSource.h"
 #include "engine/async/Task.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
@@ -14,6 +16,10 @@ namespace engine {
 class GameObject;
 class RectTransform;
 }  // namespace engine
+
+namespace LocalApplication {
+class IItemOds;
+}
 
 namespace LocalApplication::NewMarkWatch {
 
@@ -25,5 +31,12 @@ engine::Rect ScreenRect(const engine::RectTransform* rect);
 engine::Task<void> Run(engine::Ref<engine::RectTransform> cell, engine::Ref<engine::GameObject> mark,
                        std::function<engine::Rect()> area, std::function<void()> onShown,
                        engine::CancellationToken token);
+
+// Ends the cell's earlier wait, if any.
+void Cancel(std::optional<engine::CancellationTokenSource>& source);
+// A cell bound anew: the mark hidden, an earlier wait ended, and a new one
+// started when the save marks the item new; its showing clears the flag.
+void Restart(std::optional<engine::CancellationTokenSource>& source, engine::RectTransform* cell,
+             engine::GameObject* mark, const IItemOds& item, std::function<engine::Rect()> area);
 
 }  // namespace LocalApplication::NewMarkWatch

@@ -7,7 +7,6 @@
 #include "engine/async/ObjectWaits.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/device/CultureInfo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
@@ -15,18 +14,16 @@
 #include "engine/ui/Text.h"
 #include "game/core/SoundManager.h"
 #include "game/core/UtilScene.h"
-#include "game/core/UtilSize.h"
 #include "game/core/input/GameInput.h"
 #include "game/data/master/FlowerVariationOds.h"
 #include "game/data/save/SaveDataManager.h"
 #include "game/menu/dialogs/AppUtilItemDetail.h"
 #include "game/menu/dialogs/AppUtilTutorial.h"
-#include "game/menu/dialogs/MasterSprite.h"
+#include "game/menu/items/ItemCellParts.h"
 #include "game/menu/items/NewMarkWatch.h"
 #include "game/menu/shop/ShopScene.h"
 #include "game/ui/UtilSafeArea.h"
 #include "game/ui/SafeAreaResize.h"
-#include "game/ui/builders/BuilderSprite.h"
 
 namespace LocalApplication {
 
@@ -39,10 +36,6 @@ constexpr engine::Color kPicked{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr engine::Color kCopyTint{0.8f, 0.8f, 0.8f, 1.0f};
 
 SaveDataManager& Store() { return *SaveDataManager::Instance(); }
-
-std::string CountText(int count) {
-    return "\u00d7" + engine::CultureInfo::CurrentCulture().FormatNumber(static_cast<double>(count), 0);
-}
 
 engine::RectTransform* RectOf(engine::Component* component) {
     return component ? dynamic_cast<engine::RectTransform*>(component->transform()) : nullptr;
@@ -74,7 +67,8 @@ void SellContent::SetSelected(bool isSelected) {
 }
 
 void SellContent::UpdateCount() {
-    if (engine::Text* text = countText.get(); text && key) text->SetText(CountText(Store().GetItemCount(key->ItemId())));
+    engine::Text* text = countText.get();
+    if (text && key) text->SetText(ItemCellParts::CountText(Store().GetItemCount(key->ItemId())));
 }
 
 bool SellContent::IsTutorialDragOnly() {
@@ -83,41 +77,18 @@ bool SellContent::IsTutorialDragOnly() {
 
 void SellContent::ChangeContent() {
     if (!key) return;
-    if (engine::Image* icon = image.get()) {
-        const std::optional<SpriteName> name = key->ItemIcon();
-        std::shared_ptr<engine::Sprite> sprite = name ? MasterSprite(*name) : nullptr;
-        icon->SetSprite(sprite);
-        if (engine::RectTransform* rt = RectOf(icon); rt && sprite)
-            rt->SetSizeDelta(Util::CalcInscribedSize(BuilderSprite::PixelSize(*sprite), iconSize));
-    }
+    ItemCellParts::ShowIcon(image.get(), *key);
     if (engine::GameObject* lock = lockIcon.get()) lock->SetActive(Store().IsLockFlower(key->FlowerId(), key->Color()));
     UpdateCount();
     SetSelected(checkSelectFunc && checkSelectFunc(key));
-
-    CancelNewMark();
-    if (engine::GameObject* mark = newImage.get()) mark->SetActive(false);
-    if (Store().IsNewItem(key)) {
-        cancelSource.emplace();
-        ShowNewMark(cancelSource->Token()).Forget();
-    }
-}
-
-engine::Task<void> SellContent::ShowNewMark(engine::CancellationToken token) {
-    const int itemId = key->ItemId();
-    auto canvas = [] {
+    // The whole screen is the visible area: the sell grid clips nothing.
+    NewMarkWatch::Restart(cancelSource, RectOf(this), newImage.get(), *key, [] {
         engine::GameObject* main = Util::GetMainCanvasObject(false);
         return main ? NewMarkWatch::ScreenRect(dynamic_cast<engine::RectTransform*>(main->transform())) : engine::Rect{};
-    };
-    auto cleared = [itemId] { Store().DeleteNewItem(itemId, true); };
-    co_await NewMarkWatch::Run(RectOf(this), newImage, canvas, cleared, token);
+    });
 }
 
-void SellContent::CancelNewMark() {
-    if (cancelSource) {
-        cancelSource->Cancel();
-        cancelSource.reset();
-    }
-}
+void SellContent::CancelNewMark() { NewMarkWatch::Cancel(cancelSource); }
 
 void SellContent::OnDestroy() { CancelNewMark(); }
 

@@ -67,7 +67,6 @@ protected:
 
 private:
     void CancelNewMark();
-    engine::Task<void> ShowNewMark(engine::CancellationToken token);
     engine::Task<void> DragCopy(engine::Ref<engine::RectTransform> copy);
     engine::Task<void> WatchLock(engine::Ref<engine::GameObject> detail);
 };

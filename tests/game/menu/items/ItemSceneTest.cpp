@@ -28,6 +28,7 @@
 #include "game/menu/items/ItemContent.h"
 #include "game/menu/items/ItemSceneBuilder.h"
 #include "game/ui/lists/HeavyListBuilder.h"
+#include "game/ui/lists/ScrollController.h"
 #include "game/ui/windows/DialogBuilder.h"
 #include "game/ui/windows/PanelBuilder.h"
 
@@ -134,6 +135,29 @@ TEST_F(ItemSceneTest, AFlowerSoldToZeroLeavesTheFlowerTab) {
     Save().SetItem(sold->ItemId(), 0, false);
     scene->OnItemDetailSold();
     EXPECT_EQ(Listed(scene), (Rows{kept}));
+}
+
+TEST_F(ItemSceneTest, ANewMarkWaitsUntilItsCellScrollsIntoView) {
+    const auto flowers = FlowerVariationOds::GetDataList();
+    ASSERT_GE(flowers.size(), 50u) << "more flowers than the window shows";
+    for (const FlowerVariationOds* flower : flowers) Save().AddItem(flower, 1, false);
+    ItemScene* scene = Open();
+    ASSERT_NE(scene, nullptr);
+    Frames(2);
+    const FlowerVariationOds* first = flowers.front();
+    const FlowerVariationOds* last = flowers.back();
+    EXPECT_FALSE(Save().IsNewItem(first)) << "seen at once";
+    EXPECT_TRUE(Save().IsNewItem(last)) << "beyond the window's right edge";
+    ScrollController* sc = scene->lb->scrollController();
+    ASSERT_NE(sc, nullptr);
+    // To the grid's right end.
+    const float width = scene->lb->scrollController()->content()->sizeDelta().x;
+    for (float x = 0.0f; x > -(width - 500.0f); x -= 100.0f) {
+        sc->SetContentPosition({x, 0.0f});
+        Frames(1);
+    }
+    Frames(2);
+    EXPECT_FALSE(Save().IsNewItem(last));
 }
 
 TEST_F(ItemSceneTest, TheGoodsTabShowsHeldGoodsThroughTheSharedSorter) {
