@@ -5,6 +5,7 @@
 #include "engine/async/DestroyCancellation.h"
 #include "engine/async/FrameWaits.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
@@ -111,7 +112,12 @@ void ItemScene::ChangeToggle(int index) {
     if (isOn) {
         tab = index;
         const bool sortable = tab != TabItem;
-        if (engine::GameObject* button = sortButton.get()) button->SetActive(sortable);
+        if (engine::GameObject* button = sortButton.get()) {
+            button->SetActive(sortable);
+            // Goods sort only once a sorter is connected.
+            if (auto* b = button->GetComponent<engine::Button>())
+                b->SetInteractable(tab != TabGoods || MenuEnvironment::HasGoodsSorter());
+        }
         if (LocalizationText* filter = filterText.get()) filter->gameObject()->SetActive(sortable);
         RefreshLabels();
         if (lb) {

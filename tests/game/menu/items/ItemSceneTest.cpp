@@ -12,6 +12,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/UtilScene.h"
 #include "game/core/scenes/FirstScenesWorld.h"
@@ -173,6 +174,9 @@ TEST_F(ItemSceneTest, TheGoodsTabShowsHeldGoodsThroughTheSharedSorter) {
     scene->toggles[ItemScene::TabGoods]->SetIsOn(true);
     EXPECT_EQ(scene->tab, ItemScene::TabGoods);
     EXPECT_EQ(Listed(scene), (Rows{goods[2], goods[0]}));
+    // No sort window is connected: the button shows, disabled.
+    EXPECT_TRUE(scene->sortButton->activeSelf());
+    EXPECT_FALSE(scene->sortButton->GetComponent<engine::Button>()->IsInteractable());
 }
 
 TEST_F(ItemSceneTest, TheBackKeyClosesPanelsBeforeLeaving) {
