@@ -38,7 +38,8 @@ Parts Build(const char* name, engine::Transform* parent) {
 
     engine::RectTransform* countRect = UiPrefabParts::Placed("Count", parts.cell, {0.5f, 0.0f},
                                                              {kCellSize + 40.0f, static_cast<float>(kFontSize) + 14.0f});
-    countRect->SetAnchoredPosition({0.0f, 10.0f});
+    // On the icon's lower edge, mostly below it, so the stem stays visible.
+    countRect->SetAnchoredPosition({0.0f, 2.0f});
     parts.count = countRect->gameObject()->AddComponent<engine::Text>();
     UiPrefabParts::StyleText(parts.count, kFontSize, engine::TextAnchor::MiddleCenter);
     parts.count->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
