@@ -1,5 +1,5 @@
 #pragma once
-// The 482 sprite names that code refers to, as named constants whose value is
+// The 485 sprite names that code refers to, as named constants whose value is
 // their own name (ImageId::album_back is "album_back").
 #include <string>
 #include <vector>
@@ -39,7 +39,7 @@
     X(icon_goods_count_2) X(icon_guzzu_off) X(icon_guzzu_on) X(icon_hana) X(icon_hana0) X(icon_hana0_2) \
     X(icon_hani_off) X(icon_hani_on) X(icon_hantenmini) X(icon_haru) X(icon_haru_sort) X(icon_hasami) \
     X(icon_help) X(icon_hosi) X(icon_hosi_half) X(icon_housyuu) X(icon_ikenbako) X(icon_kau) X(icon_keep) \
-    X(icon_keepyameru) X(icon_kettei) X(icon_kinkau) X(icon_kyanseru) X(icon_line) X(icon_mainasu) \
+    X(icon_keepyameru) X(icon_kettei) X(icon_kinkau) X(icon_kyanseru) X(icon_line) X(icon_luckyflower) X(icon_mainasu) \
     X(icon_mainasu_2) X(icon_matometeuru) X(icon_max) X(icon_min) X(icon_mix) X(icon_modosu) X(icon_natu) \
     X(icon_natu_sort) X(icon_nuku) X(icon_off) X(icon_off_0) X(icon_off_waku) X(icon_officialshop) X(icon_on) \
     X(icon_on_0) X(icon_on_waku) X(icon_option) X(icon_pomel0) X(icon_pomelname) X(icon_purasu) \
@@ -75,9 +75,9 @@
     X(window_present_back) X(window_white) X(window_zukan_00) X(wrapping_background) X(wrapping_flower) \
     X(wrapping_none) X(wrapping_wraping) X(wrapping_wraping_color) X(zoom_1) X(zoom_1_2) X(zoom_1_5) X(zoom_2) \
     X(ampoule_small) X(arrow) X(best_button) X(best_frame) X(bestshot) X(camera_shutter) X(check) \
-    X(check_mark) X(circle) X(clear) X(close) X(close_00) X(coincounter0) X(event_login_bonus_1002) \
-    X(event_login_bonus_1003) X(favorite_icon) X(favorite_icon_off) X(gengo00) X(hole_mark) X(illust_small) \
-    X(kaisyuu) X(koukoku) X(left) X(logb01) X(logo_summer) X(minus) X(money_gold) X(money_silver) \
+    X(check_mark) X(circle) X(clear) X(close) X(close_00) X(coincounter0) X(event_login_bonus_1) \
+    X(event_login_bonus_2) X(favorite_icon) X(favorite_icon_off) X(gengo00) X(hole_mark) X(illust_small) \
+    X(kaisyuu) X(koukoku) X(left) X(logb01) X(login_bonus_card) X(logo_summer) X(minus) X(money_gold) X(money_silver) \
     X(motimononew) X(moyougae_bg) X(moyougae_frame) X(nameran) X(ok) X(pass01) X(pencil) X(picture_frame) \
     X(plus) X(plus2) X(pmnkoukoku) X(ribbon) X(right) X(Room_Frame) X(room_select) X(select_toggle) X(shadow) \
     X(sns_save) X(snsicon) X(snsicon_tate) X(soldout) X(sound_bar) X(sound_slider) X(stnp01) X(table) \
