@@ -179,7 +179,7 @@ TEST_F(ItemSceneTest, TheGoodsTabShowsHeldGoodsThroughTheSharedSorter) {
     EXPECT_FALSE(scene->sortButton->GetComponent<engine::Button>()->IsInteractable());
 }
 
-TEST_F(ItemSceneTest, TheBackKeyClosesPanelsBeforeLeaving) {
+TEST_F(ItemSceneTest, TheBackKeyClosesPanelsBeforeLeavingAndRestsUnderTheWebView) {
     ItemScene* scene = Open();
     ASSERT_NE(scene, nullptr);
     auto dialog = std::make_shared<DialogBuilder>(DialogType::Ok);
@@ -191,6 +191,12 @@ TEST_F(ItemSceneTest, TheBackKeyClosesPanelsBeforeLeaving) {
     Frames(2);
     EXPECT_EQ(PanelBuilder::NewestPanel(), nullptr);
     EXPECT_EQ(Active(), StagioScene::Item);
+    // While the in-app web view is up the scene rests.
+    MenuEnvironment::isWebShowing = [] { return true; };
+    Back();
+    Frames(10);
+    EXPECT_EQ(Active(), StagioScene::Item);
+    MenuEnvironment::isWebShowing = [] { return false; };
     Back();
     EXPECT_TRUE(FramesUntil([] { return Active() == StagioScene::Garden; }));
 }
