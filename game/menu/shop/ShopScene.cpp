@@ -128,7 +128,8 @@ void ShopScene::OnItemDetailLockChanged() { CheckSellable(); }
 void ShopScene::Back() {
     if (SceneLoader::isLoading()) return;
     SoundManager::Instance()->PlaySe(SoundId::se04_cancel);
-    SceneLoader::LoadScene(HedgehogScene::baseScene(), FadeTime);
+    // The garden or room was left for the shop: going back adds no history.
+    SceneLoader::LoadSceneWithoutHistory(HedgehogScene::baseScene(), FadeTime);
 }
 
 int ShopScene::TabAfterLeaving() { return IsFlowerEntry(IllustrationScene::DetailData()) ? TabSell : TabItemBuy; }
