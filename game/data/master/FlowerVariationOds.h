@@ -41,6 +41,9 @@ public:
     FlowerType Type() const;
     int Rarity() const;
     int SellingPrice() const override;
+    // Gold charged for one bloomed flower of this colour when a gift creature
+    // is received on a paid receipt.
+    int RecievePrice() const { return recievePrice; }
     engine::TimeSpan Time() const;
     bool IsSpecialColor() const { return color.IsSpecial(); }
     bool IsRareColor() const { return probability <= 100; }
@@ -73,6 +76,7 @@ public:
         v("probability", self.probability);
         v("languageHash", self.languageHash);
         v("arrangementPoints", self.arrangementPoints);
+        v("recievePrice", self.recievePrice);
     }
 
 private:
@@ -81,6 +85,7 @@ private:
     int probability = 0;
     LocalizationHash languageHash;
     std::vector<ArrangementPoint> arrangementPoints;
+    int recievePrice = 0;
 
     mutable const FlowerKindOds* kind = nullptr;
 };

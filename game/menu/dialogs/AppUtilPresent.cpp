@@ -111,17 +111,6 @@ bool GardenHasRoom(int& field) {
 
 engine::RectTransform* OpenReceipt(PresentPtr present, PresentAction action, int field);
 
-// A variation's gold price on a paid receipt; a table without the column
-// charges nothing, and a negative price never pays the player.
-template <class Row>
-int ReceivePriceOf(const Row& row) {
-    if constexpr (requires { row.RecievePrice(); }) {
-        return std::max(0, row.RecievePrice());
-    } else {
-        return 0;
-    }
-}
-
 // Charge, count and hand the field over in one frame, then tell the player:
 // a quit while the dialog shows loses nothing.
 void Accept(const PresentPtr& present, const PresentAction& action, int field, std::int64_t price) {
@@ -338,7 +327,7 @@ long long PresentPrice(const Save::PresentData& present) {
         std::shared_ptr<Save::FlowerData> bloomed;
         if (!Save::FlowerData::IsFlowerData(flower, bloomed) || !bloomed) continue;
         if (const FlowerVariationOds* row = FlowerVariationOds::GetData(bloomed->FlowerId)) {
-            price += ReceivePriceOf(*row);
+            price += std::max(0, row->RecievePrice());
         }
     }
     return price;

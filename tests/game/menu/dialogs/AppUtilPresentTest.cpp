@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/SoundId.h"
+#include "game/data/save/FlowerDataCore.h"
+#include "game/data/save/GrowthDataCore.h"
 #include "game/data/save/PresentDataCore.h"
 #include "game/menu/dialogs/AppUtilPresent.h"
 #include "game/menu/dialogs/DialogHooks.h"
@@ -109,6 +111,38 @@ TEST_F(AppUtilPresentTest, LaterGiftsArePaidReceiptsEvenWithoutBloomedFlowers) {
     Tap(Named(window, "Receive"));
     EXPECT_EQ(fields, std::vector<int>{0});
     EXPECT_EQ(Save()->GetRemainingPresent(), 1);
+}
+
+// Variations 1 and 3 cost 1 and 2 gold on a paid receipt; a growing flower
+// costs nothing.
+TEST_F(AppUtilPresentTest, APaidReceiptChargesTheBloomedFlowersAfterYesAndRefusesTooLittleGold) {
+    auto gift = Gift();
+    for (int variation : {1, 3}) {
+        auto bloom = std::make_shared<Save::FlowerDataCore>();
+        bloom->FlowerId = variation;
+        gift->Flowers[static_cast<int>(gift->Flowers.size())] = bloom;
+    }
+    gift->Flowers[2] = std::make_shared<Save::GrowthDataCore>();
+    ASSERT_EQ(AppUtil::PresentPrice(*gift), 3);
+    UseReceipts(1);
+
+    Save()->SetGold(2, false);
+    Tap(Named(Open(gift), "Receive"));
+    Tap(PanelQueries::Button("check"));  // yes
+    Frame();
+    EXPECT_EQ(PanelQueries::Text(), Localized("金の花びらが足りません"));
+    EXPECT_EQ(Save()->GetGold(), 2);
+    EXPECT_EQ(Save()->GetRemainingPresent(), 3);
+    CloseNewest();
+    EXPECT_EQ(fields, std::vector<int>{-1});
+
+    Save()->SetGold(10, false);
+    Tap(Named(Open(gift), "Receive"));
+    EXPECT_EQ(Save()->GetGold(), 10) << "nothing charged before yes";
+    Tap(PanelQueries::Button("check"));
+    EXPECT_EQ(Save()->GetGold(), 7);
+    EXPECT_EQ(Save()->GetRemainingPresent(), 2);
+    EXPECT_EQ(fields, (std::vector<int>{-1, 0}));
 }
 
 TEST_F(AppUtilPresentTest, TheCloseButtonGivesUpTheGiftAndCountsNothing) {
