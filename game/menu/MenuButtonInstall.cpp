@@ -47,6 +47,7 @@ void Install() {
     DialogHooks::openTransferWindow = [] {
         if (MenuEnvironment::openTransferWindow) MenuEnvironment::openTransferWindow();
     };
+    DialogHooks::hasTransferWindow = [] { return MenuEnvironment::HasTransferWindow(); };
 }
 
 }  // namespace LocalApplication::MenuButtonInstall

@@ -70,7 +70,7 @@ void PlaceRowButton(ButtonBuilder& button, float anchor) {
 }
 
 void ShowLabelledButton(float anchor, const std::string& label, std::function<void()> action,
-                        engine::Transform* parent) {
+                        engine::Transform* parent, bool interactable = true) {
     ButtonBuilder button;
     PlaceRowButton(button, anchor);
     button.SetLabel(label, 30, engine::HorizontalWrapMode::Wrap);
@@ -78,6 +78,7 @@ void ShowLabelledButton(float anchor, const std::string& label, std::function<vo
     button.SetLabelOffset(10.0f, -10.0f, -10.0f, 10.0f);
     button.SetLabelColor(textColor);
     button.SetAction(std::move(action));
+    button.SetInteractable(interactable);
     button.SetParent(parent);
     button.Show();
 }
@@ -261,11 +262,12 @@ void OpenOptionWindow(IOptionMenu* menu) {
     ShowLanguageButton(0.32f, window);
 
     CreateOptionLabel(0.18f, "機種変更", 310.0f, window);
+    // Shown disabled until the sharing screens provide the transfer window.
     ShowLabelledButton(
         0.18f, "引き継ぎ", [] {
             if (DialogHooks::openTransferWindow) DialogHooks::openTransferWindow();
         },
-        window);
+        window, DialogHooks::hasTransferWindow && DialogHooks::hasTransferWindow());
 }
 
 void OpenOptionWindow() {

@@ -5,11 +5,13 @@ namespace LocalApplication {
 std::function<void(GardenLayoutMode)> DialogHooks::setGardenLayoutMode;
 std::function<void(std::shared_ptr<Save::PresentData>)> DialogHooks::showPresentPreview;
 std::function<void()> DialogHooks::openTransferWindow;
+std::function<bool()> DialogHooks::hasTransferWindow;
 
 void DialogHooks::Reset() {
     setGardenLayoutMode = [](GardenLayoutMode) {};
     showPresentPreview = [](std::shared_ptr<Save::PresentData>) {};
     openTransferWindow = [] {};
+    hasTransferWindow = [] { return false; };
 }
 
 namespace {

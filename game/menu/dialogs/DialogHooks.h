@@ -16,8 +16,9 @@ public:
     static std::function<void(GardenLayoutMode mode)> setGardenLayoutMode;
     // Shows a gift creature in the preview window.
     static std::function<void(std::shared_ptr<Save::PresentData> present)> showPresentPreview;
-    // Opens the transfer-code window.
+    // Opens the transfer-code window; whether there is one to open.
     static std::function<void()> openTransferWindow;
+    static std::function<bool()> hasTransferWindow;
 
     // Back to the defaults.
     static void Reset();

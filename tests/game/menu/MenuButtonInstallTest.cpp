@@ -54,7 +54,9 @@ TEST_F(MenuButtonInstallTest, TheSharedWindowsReachTheGardenAndTheSlots) {
 
     int transfers = 0;
     DialogHooks::openTransferWindow();  // an empty slot opens nothing
+    EXPECT_FALSE(DialogHooks::hasTransferWindow());
     MenuEnvironment::openTransferWindow = [&transfers] { ++transfers; };
+    EXPECT_TRUE(DialogHooks::hasTransferWindow());
     DialogHooks::openTransferWindow();
     EXPECT_EQ(transfers, 1);
 

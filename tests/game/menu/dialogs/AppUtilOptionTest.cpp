@@ -195,12 +195,21 @@ TEST_F(AppUtilOptionTest, TheSowingGuideRechecksTheMarksOfEveryEmptyField) {
     EXPECT_TRUE(untagged->checks.empty());
 }
 
-TEST_F(AppUtilOptionTest, TheTransferButtonOpensTheTransferWindow) {
-    int opened = 0;
-    DialogHooks::openTransferWindow = [&opened] { ++opened; };
+TEST_F(AppUtilOptionTest, TheTransferButtonOpensTheTransferWindowOnceThereIsOne) {
     AppUtil::OpenOptionWindow(nullptr);
     Frames(10);
     PressButton* transfer = ButtonLabelled(AppUtil::optionWindow(), "引き継ぎ");
+    ASSERT_NE(transfer, nullptr);
+    EXPECT_FALSE(transfer->interactable()) << "no transfer window to open yet";
+    AppUtil::OpenOptionWindow(nullptr);
+    Frames(10);
+
+    int opened = 0;
+    DialogHooks::openTransferWindow = [&opened] { ++opened; };
+    DialogHooks::hasTransferWindow = [] { return true; };
+    AppUtil::OpenOptionWindow(nullptr);
+    Frames(10);
+    transfer = ButtonLabelled(AppUtil::optionWindow(), "引き継ぎ");
     ASSERT_NE(transfer, nullptr);
     Tap(transfer->gameObject());
     EXPECT_EQ(opened, 1);
