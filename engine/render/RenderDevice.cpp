@@ -7,6 +7,7 @@
 
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TriangleClip.h"
 
 namespace engine {
 
@@ -27,7 +28,12 @@ struct DeviceState {
     int screenHeight = 0;
     std::vector<TargetFrame> frames{TargetFrame{}};
     std::vector<SDL_Vertex> scratch;
-    std::vector<int> scratchIndices;
+    // Triangles of the draw being built: one clipped triangle, and every
+    // piece that goes to SDL.
+    std::vector<RenderVertex> clipped;
+    std::vector<RenderVertex> pieces;
+    // 0, 1, 2, ...: grows to the longest draw and stays.
+    std::vector<int> ownIndices;
     std::uint64_t drawCalls = 0;
     // The staging texture of WritePixels, kept while its size stays.
     SDL_Texture* upload = nullptr;
@@ -76,6 +82,23 @@ void ApplyTop() {
         }
         SDL_RenderSetClipRect(s.renderer, &r);
     }
+}
+
+// The pixels drawing may touch: the clip in force (rounded to whole pixels
+// as SDL's clip is) within the target, y upwards.
+ClipBox DrawBox() {
+    const float w = static_cast<float>(RenderDevice::targetWidth());
+    const float h = static_cast<float>(RenderDevice::targetHeight());
+    ClipBox box{0.0f, 0.0f, w, h};
+    const TargetFrame& f = Top();
+    if (!f.clips.empty()) {
+        const Rect& r = f.clips.back();
+        box.xMin = std::max(box.xMin, std::round(r.xMin()));
+        box.yMin = std::max(box.yMin, std::round(r.yMin()));
+        box.xMax = std::min(box.xMax, std::round(r.xMax()));
+        box.yMax = std::min(box.yMax, std::round(r.yMax()));
+    }
+    return box;
 }
 
 bool ClipIsEmpty() {
@@ -150,37 +173,58 @@ void RenderDevice::DrawTriangles(const Texture* texture, std::span<const RenderV
     SDL_Texture* native = texture ? texture->NativeTexture() : nullptr;
     if (texture && !native) return;
 
+    // SDL's software rasterizer maps textures wrongly on triangles that run
+    // far past the target or cover much of it (see TriangleClip.h): hand it
+    // only pieces inside the clip, small enough for the texture's size.
+    const ClipBox box = DrawBox();
+    const float maxEdge = texture ? MaxEdgeForTexture(std::max(texture->width(), texture->height())) : 0.0f;
+    s.pieces.clear();
+    auto add = [&](const RenderVertex& a, const RenderVertex& b, const RenderVertex& c) {
+        if (!texture) {
+            ClipTriangle(a, b, c, box, s.pieces);
+            return;
+        }
+        s.clipped.clear();
+        ClipTriangle(a, b, c, box, s.clipped);
+        for (std::size_t t = 0; t + 2 < s.clipped.size(); t += 3) {
+            SubdivideTriangle(s.clipped[t], s.clipped[t + 1], s.clipped[t + 2], maxEdge, s.pieces);
+        }
+    };
+    if (indices.empty()) {
+        for (std::size_t t = 0; t + 2 < vertices.size(); t += 3) add(vertices[t], vertices[t + 1], vertices[t + 2]);
+    } else {
+        // Indices that point outside the vertices are dropped rather than
+        // read past them.
+        const int n = static_cast<int>(vertices.size());
+        for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+            const int a = indices[t], b = indices[t + 1], c = indices[t + 2];
+            if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
+            add(vertices[static_cast<std::size_t>(a)], vertices[static_cast<std::size_t>(b)],
+                vertices[static_cast<std::size_t>(c)]);
+        }
+    }
+    if (s.pieces.empty()) return;
+
     // Flip to SDL's top-down pixels and top-down texture rows.
     const float h = static_cast<float>(targetHeight());
-    s.scratch.resize(vertices.size());
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const RenderVertex& v = vertices[i];
+    s.scratch.resize(s.pieces.size());
+    for (std::size_t i = 0; i < s.pieces.size(); ++i) {
+        const RenderVertex& v = s.pieces[i];
         SDL_Vertex& o = s.scratch[i];
         o.position = SDL_FPoint{v.position.x, h - v.position.y};
         o.color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
         o.tex_coord = SDL_FPoint{v.uv.x, 1.0f - v.uv.y};
     }
-    const int* idx = nullptr;
-    int idxCount = 0;
-    if (!indices.empty()) {
-        // Drop indices that point outside the vertices rather than let SDL
-        // read past them.
-        s.scratchIndices.clear();
-        const int n = static_cast<int>(vertices.size());
-        for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
-            int a = indices[t], b = indices[t + 1], c = indices[t + 2];
-            if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
-            s.scratchIndices.insert(s.scratchIndices.end(), {a, b, c});
-        }
-        if (s.scratchIndices.empty()) return;
-        idx = s.scratchIndices.data();
-        idxCount = static_cast<int>(s.scratchIndices.size());
-    }
-    int vertexCount = static_cast<int>(s.scratch.size());
-    if (!idx) vertexCount -= vertexCount % 3;
-    if (vertexCount <= 0) return;
+    // Every triangle gets indices of its own. Given shared corners (or, without
+    // indices, equal ones) SDL's software renderer guesses which triangle
+    // pairs make a rectangle and blits those as one; the guess trusts the
+    // corners of one triangle only and takes pieces of a cut triangle that
+    // share an edge for a rectangle they are not, drawing the wrong area (and
+    // its blit of a real one misplaces texels of a big atlas page).
+    const int count = static_cast<int>(s.scratch.size());
+    while (static_cast<int>(s.ownIndices.size()) < count) s.ownIndices.push_back(static_cast<int>(s.ownIndices.size()));
     if (native) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(s.renderer, native, s.scratch.data(), vertexCount, idx, idxCount);
+    SDL_RenderGeometry(s.renderer, native, s.scratch.data(), count, s.ownIndices.data(), count);
     ++s.drawCalls;
 }
 
