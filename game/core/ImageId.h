@@ -77,7 +77,7 @@
     X(ampoule_small) X(arrow) X(best_button) X(best_frame) X(bestshot) X(camera_shutter) X(check) \
     X(check_mark) X(circle) X(clear) X(close) X(close_00) X(coincounter0) X(event_login_bonus_1) \
     X(event_login_bonus_2) X(favorite_icon) X(favorite_icon_off) X(gengo00) X(hole_mark) X(illust_small) \
-    X(kaisyuu) X(koukoku) X(left) X(logb01) X(login_bonus_card) X(logo_summer) X(minus) X(money_gold) X(money_silver) \
+    X(kaisyuu) X(koukoku) X(left) X(logb01) X(login_bonus_card) X(logo_summer) X(minus) X(money_frame_gold) X(money_frame_silver) X(money_gold) X(money_silver) \
     X(motimononew) X(moyougae_bg) X(moyougae_frame) X(nameran) X(ok) X(pass01) X(pencil) X(picture_frame) \
     X(plus) X(plus2) X(pmnkoukoku) X(ribbon) X(right) X(Room_Frame) X(room_select) X(select_toggle) X(shadow) \
     X(sns_save) X(snsicon) X(snsicon_tate) X(soldout) X(sound_bar) X(sound_slider) X(stnp01) X(table) \

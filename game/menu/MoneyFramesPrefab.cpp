@@ -57,8 +57,8 @@ engine::GameObject* MoneyFramesPrefab::Create(engine::Transform* parent) {
     root->SetAnchoredPosition({kMargin, -kMargin});
 
     auto* frames = root->gameObject()->AddComponent<MoneyFrames>();
-    frames->money1 = Frame("Silver", "money_silver", root, 0.0f);
-    frames->money2 = Frame("Gold", "money_gold", root, kFrameSize.x + kGap);
+    frames->money1 = Frame("Silver", "money_frame_silver", root, 0.0f);
+    frames->money2 = Frame("Gold", "money_frame_gold", root, kFrameSize.x + kGap);
     return root->gameObject();
 }
 

@@ -160,8 +160,8 @@ TEST_F(UiKitSceneTest, ShowsTheKitThroughTheWidgets) {
     Picture("frame", 20, 820, 120, 120);
     Picture("waku", 150, 820, 120, 120);
     Picture("item_waku", 280, 820, 120, 120);
-    Image* money = Picture("money_gold", 420, 820, 300, 64);
-    Picture("money_silver", 420, 890, 300, 64);
+    Image* money = Picture("money_frame_gold", 420, 820, 300, 64);
+    Picture("money_frame_silver", 420, 890, 300, 64);
     Picture("motimononew", 100, 800, 0, 0, nullptr);
     Picture("waku_goods_count", 340, 900);
     Picture("circle", 20, 960, 120, 120);
