@@ -77,6 +77,8 @@ inline json SmallGardenDay(json save) {
     EmptyField(save, 1);
     ReceiveCompensations(save, 1u << 1);
     AddPresent(save, "8f9b6a52-3c1d-4e7f-9a2b-0c1d2e3f4a5b", "ぽめ", "2023-12-20T08:00:00.0000000Z");
+    // The day's login card was taken earlier; the other daily dialogs are due.
+    save["DailyDataCore"]["CheckedLogin"] = true;
     return save;
 }
 
