@@ -11,14 +11,12 @@
 #include "game/ui/builders/ImageBuilder.h"
 #include "game/ui/builders/TextBuilder.h"
 #include "game/ui/windows/PanelBuilder.h"
-#include "game/ui/windows/WindowBuilder.h"
 
 namespace LocalApplication {
 namespace {
 
-constexpr engine::Vector2 kCardSize{640.0f, 720.0f};
-constexpr const char* kSlotFrame = "window_white";
-constexpr engine::Vector2 kFrameSize{130.0f, 130.0f};
+// The card picture draws the seven day frames at the slots' positions.
+constexpr const char* kCardSprite = "login_bonus_card";
 constexpr engine::Vector2 kSlotSize{96.0f, 96.0f};
 // Four days on the upper row, three below, the card's centre between them.
 constexpr engine::Vector2 kSlotPositions[LoginBonusPanelPrefab::kSlotCount] = {
@@ -42,8 +40,9 @@ engine::GameObject* LoginBonusPanelPrefab::Create(engine::Transform* parent) {
     root->SetTag(engine::GameObject::kUntagged);
     root->SetName(kName);
 
-    WindowBuilder card;
-    card.SetSize(kCardSize);
+    ImageBuilder card;
+    card.SetSprite(kCardSprite);
+    card.SetSizeBySprite();
     card.SetParent(content);
     card.NonRaycastTarget(true);
     engine::GameObject* cardObject = card.Show();
@@ -51,16 +50,6 @@ engine::GameObject* LoginBonusPanelPrefab::Create(engine::Transform* parent) {
 
     auto* panel = root->AddComponent<LoginBonusPanel>();
     for (int i = 0; i < kSlotCount; ++i) {
-        ImageBuilder frame;
-        frame.SetSprite(kSlotFrame);
-        frame.SetSlicedType();
-        frame.SetSize(kFrameSize);
-        frame.SetPosition(kSlotPositions[i]);
-        frame.NonRaycastTarget(true);
-        frame.SetParent(cardObject);
-        frame.SetName("Frame" + std::to_string(i + 1));
-        frame.Show();
-
         ImageBuilder slot;
         slot.SetSize(kSlotSize);
         slot.SetPosition(kSlotPositions[i]);
