@@ -89,7 +89,9 @@ void ShowLanguageButton(float anchor, engine::Transform* parent) {
     // The name follows a language change made in the window it opens.
     auto name = std::make_shared<TextBuilder>(LocalizableLanguage::Instance());
     name->SetFont(ResourceManager::GetBuiltinFont(kLanguageFont));
-    name->SetSize(125.0f, 45.0f);
+    // The button stretches its label: insets leave the name 125 x 45 in the
+    // 160 x 70 button.
+    name->SetOffset(17.5f, -12.5f, -17.5f, 12.5f);
     name->SetAlignment(engine::TextAnchor::MiddleCenter);
     name->ResizeForBestFit();
     name->SetColor(textColor);
