@@ -28,12 +28,13 @@ struct DeviceState {
     int screenHeight = 0;
     std::vector<TargetFrame> frames{TargetFrame{}};
     std::vector<SDL_Vertex> scratch;
-    // Triangles of the draw being built: one clipped triangle, and every
-    // piece that goes to SDL.
-    std::vector<RenderVertex> clipped;
+    // The draw being built: indices of the triangles kept whole, the cut
+    // pieces (three vertices each), the pieces before splitting, and the
+    // indices handed to SDL.
+    std::vector<int> kept;
     std::vector<RenderVertex> pieces;
-    // 0, 1, 2, ...: grows to the longest draw and stays.
-    std::vector<int> ownIndices;
+    std::vector<RenderVertex> clipped;
+    std::vector<int> indexOut;
     std::uint64_t drawCalls = 0;
     // The staging texture of WritePixels, kept while its size stays.
     SDL_Texture* upload = nullptr;
@@ -174,57 +175,91 @@ void RenderDevice::DrawTriangles(const Texture* texture, std::span<const RenderV
     if (texture && !native) return;
 
     // SDL's software rasterizer maps textures wrongly on triangles that run
-    // far past the target or cover much of it (see TriangleClip.h): hand it
-    // only pieces inside the clip, small enough for the texture's size.
+    // far past the target or cover much of it (see TriangleClip.h). Triangles
+    // SDL can take go to it as they are, by their own indices (it clips those
+    // itself); the rest are clipped here, and when any would still be too big
+    // for the texture every triangle of the draw is split (all by one rule,
+    // so no seams open).
     const ClipBox box = DrawBox();
-    const float maxEdge = texture ? MaxEdgeForTexture(std::max(texture->width(), texture->height())) : 0.0f;
+    const int n = static_cast<int>(vertices.size());
+    const int tw = texture ? texture->width() : 0, th = texture ? texture->height() : 0;
+    s.kept.clear();
     s.pieces.clear();
-    auto add = [&](const RenderVertex& a, const RenderVertex& b, const RenderVertex& c) {
-        if (!texture) {
-            ClipTriangle(a, b, c, box, s.pieces);
-            return;
-        }
-        s.clipped.clear();
-        ClipTriangle(a, b, c, box, s.clipped);
-        for (std::size_t t = 0; t + 2 < s.clipped.size(); t += 3) {
-            SubdivideTriangle(s.clipped[t], s.clipped[t + 1], s.clipped[t + 2], maxEdge, s.pieces);
+    auto sortOut = [&](int a, int b, int c) {
+        const RenderVertex& va = vertices[static_cast<std::size_t>(a)];
+        const RenderVertex& vb = vertices[static_cast<std::size_t>(b)];
+        const RenderVertex& vc = vertices[static_cast<std::size_t>(c)];
+        if (TriangleInside(va, vb, vc, box) ||
+            (WithinRasterRange(va, vb, vc) && !(texture && TooBigForTexture(va, vb, vc, tw, th)))) {
+            s.kept.insert(s.kept.end(), {a, b, c});
+        } else {
+            ClipTriangle(va, vb, vc, box, s.pieces);
         }
     };
     if (indices.empty()) {
-        for (std::size_t t = 0; t + 2 < vertices.size(); t += 3) add(vertices[t], vertices[t + 1], vertices[t + 2]);
+        for (int t = 0; t + 2 < n; t += 3) sortOut(t, t + 1, t + 2);
     } else {
         // Indices that point outside the vertices are dropped rather than
         // read past them.
-        const int n = static_cast<int>(vertices.size());
         for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
             const int a = indices[t], b = indices[t + 1], c = indices[t + 2];
             if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
-            add(vertices[static_cast<std::size_t>(a)], vertices[static_cast<std::size_t>(b)],
-                vertices[static_cast<std::size_t>(c)]);
+            sortOut(a, b, c);
         }
     }
-    if (s.pieces.empty()) return;
+    if (s.kept.empty() && s.pieces.empty()) return;
 
-    // Flip to SDL's top-down pixels and top-down texture rows.
+    bool split = false;
+    if (texture) {
+        for (std::size_t t = 0; !split && t + 2 < s.kept.size(); t += 3) {
+            split = TooBigForTexture(vertices[static_cast<std::size_t>(s.kept[t])],
+                                     vertices[static_cast<std::size_t>(s.kept[t + 1])],
+                                     vertices[static_cast<std::size_t>(s.kept[t + 2])], tw, th);
+        }
+        for (std::size_t t = 0; !split && t + 2 < s.pieces.size(); t += 3) {
+            split = TooBigForTexture(s.pieces[t], s.pieces[t + 1], s.pieces[t + 2], tw, th);
+        }
+    }
+    if (split) {
+        s.clipped.swap(s.pieces);
+        for (std::size_t t = 0; t + 2 < s.kept.size(); t += 3) {
+            ClipTriangle(vertices[static_cast<std::size_t>(s.kept[t])], vertices[static_cast<std::size_t>(s.kept[t + 1])],
+                         vertices[static_cast<std::size_t>(s.kept[t + 2])], box, s.clipped);
+        }
+        s.kept.clear();
+        s.pieces.clear();
+        const float maxEdge = MaxEdgeForTexture(std::max(texture->width(), texture->height()));
+        for (std::size_t t = 0; t + 2 < s.clipped.size(); t += 3) {
+            SubdivideTriangle(s.clipped[t], s.clipped[t + 1], s.clipped[t + 2], maxEdge, s.pieces);
+        }
+    }
+
+    // Flip to SDL's top-down pixels and top-down texture rows: the given
+    // vertices (while any triangle uses them), then the pieces.
     const float h = static_cast<float>(targetHeight());
-    s.scratch.resize(s.pieces.size());
-    for (std::size_t i = 0; i < s.pieces.size(); ++i) {
-        const RenderVertex& v = s.pieces[i];
-        SDL_Vertex& o = s.scratch[i];
+    const std::size_t given = s.kept.empty() ? 0 : vertices.size();
+    s.scratch.resize(given + s.pieces.size());
+    auto flip = [h](const RenderVertex& v, SDL_Vertex& o) {
         o.position = SDL_FPoint{v.position.x, h - v.position.y};
         o.color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
         o.tex_coord = SDL_FPoint{v.uv.x, 1.0f - v.uv.y};
-    }
-    // Every triangle gets indices of its own. Given shared corners (or, without
-    // indices, equal ones) SDL's software renderer guesses which triangle
-    // pairs make a rectangle and blits those as one; the guess trusts the
-    // corners of one triangle only and takes pieces of a cut triangle that
-    // share an edge for a rectangle they are not, drawing the wrong area (and
-    // its blit of a real one misplaces texels of a big atlas page).
-    const int count = static_cast<int>(s.scratch.size());
-    while (static_cast<int>(s.ownIndices.size()) < count) s.ownIndices.push_back(static_cast<int>(s.ownIndices.size()));
+    };
+    for (std::size_t i = 0; i < given; ++i) flip(vertices[i], s.scratch[i]);
+    for (std::size_t i = 0; i < s.pieces.size(); ++i) flip(s.pieces[i], s.scratch[given + i]);
+    // Pieces get indices of their own. Given shared corners SDL's software
+    // renderer guesses which triangle pairs make a rectangle and blits those
+    // as one; the guess trusts the corners of one triangle only and takes
+    // pieces that share an edge for a rectangle they are not.
+    s.indexOut.assign(s.kept.begin(), s.kept.end());
+    for (std::size_t i = 0; i < s.pieces.size(); ++i) s.indexOut.push_back(static_cast<int>(given + i));
     if (native) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(s.renderer, native, s.scratch.data(), count, s.ownIndices.data(), count);
+    if (indices.empty() && s.pieces.empty() && s.kept.size() == static_cast<std::size_t>(n - n % 3)) {
+        // Untouched and unindexed: as given, so SDL still finds its rectangles.
+        SDL_RenderGeometry(s.renderer, native, s.scratch.data(), n - n % 3, nullptr, 0);
+    } else {
+        SDL_RenderGeometry(s.renderer, native, s.scratch.data(), static_cast<int>(s.scratch.size()), s.indexOut.data(),
+                           static_cast<int>(s.indexOut.size()));
+    }
     ++s.drawCalls;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 namespace engine {
 
@@ -147,10 +148,24 @@ void Split(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, 
 
 }  // namespace
 
+bool TriangleInside(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, const ClipBox& box) {
+    return Finite(a) && Finite(b) && Finite(c) && InsideBox(a, box) && InsideBox(b, box) && InsideBox(c, box);
+}
+
+bool WithinRasterRange(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c) {
+    // SDL doubles the coordinates and multiplies two differences in an int:
+    // 4 x (2 x 8192)^2 stays below 2^31.
+    constexpr float kReach = 8192.0f;
+    auto near = [](const RenderVertex& v) {
+        return Finite(v) && std::abs(v.position.x) <= kReach && std::abs(v.position.y) <= kReach;
+    };
+    return near(a) && near(b) && near(c);
+}
+
 void ClipTriangle(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, const ClipBox& box,
                   std::vector<RenderVertex>& out) {
     if (!Finite(a) || !Finite(b) || !Finite(c)) return;
-    if (InsideBox(a, box) && InsideBox(b, box) && InsideBox(c, box)) {
+    if (TriangleInside(a, b, c, box)) {
         Push(out, a, b, c);
         return;
     }
@@ -173,6 +188,22 @@ void ClipTriangle(const RenderVertex& a, const RenderVertex& b, const RenderVert
 void SubdivideTriangle(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, float maxEdge,
                        std::vector<RenderVertex>& out) {
     Split(a, b, c, maxEdge * maxEdge, 0, out);
+}
+
+bool TooBigForTexture(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, int width, int height) {
+    // As SDL does it: corners truncated to whole pixels, then doubled; the
+    // texel coordinate of one corner (the largest, to be safe) times the
+    // cross product of the three.
+    auto px = [](float v) { return static_cast<std::int64_t>(v); };
+    const std::int64_t ax = px(a.position.x), ay = px(a.position.y);
+    const std::int64_t cross =
+        (px(b.position.x) - ax) * (px(c.position.y) - ay) - (px(b.position.y) - ay) * (px(c.position.x) - ax);
+    float texel = 0.0f;
+    for (const RenderVertex* v : {&a, &b, &c}) {
+        texel = std::max({texel, std::abs(v->uv.x) * static_cast<float>(width),
+                          std::abs(1.0f - v->uv.y) * static_cast<float>(height)});
+    }
+    return static_cast<double>(std::llabs(cross)) * 4.0 * (static_cast<double>(texel) + 1.0) > 1073741824.0;
 }
 
 float MaxEdgeForTexture(int textureSide) {

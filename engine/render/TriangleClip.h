@@ -23,6 +23,13 @@ struct ClipBox {
     float yMax = 0.0f;
 };
 
+// Whether (a, b, c) lies wholly inside box, with finite positions and uv.
+bool TriangleInside(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, const ClipBox& box);
+
+// Whether SDL can take (a, b, c) uncut and clip it itself: finite, and no
+// corner so far out that its fixed point overflows.
+bool WithinRasterRange(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c);
+
 // Appends to out the part of triangle (a, b, c) inside box, as triangles of
 // three vertices each (a fan of the clipped polygon); position, uv and
 // colour are interpolated along the cut edges. A triangle wholly inside is
@@ -36,6 +43,12 @@ void ClipTriangle(const RenderVertex& a, const RenderVertex& b, const RenderVert
 // splitting after a fixed depth rather than flood the batch.
 void SubdivideTriangle(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, float maxEdge,
                        std::vector<RenderVertex>& out);
+
+// Whether SDL's software rasterizer would overflow mapping a texture of
+// width x height texels on (a, b, c), whose corners lie inside the target
+// (with half of its range to spare). uv has its origin at the lower left.
+// The corners must be within raster range.
+bool TooBigForTexture(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, int width, int height);
 
 // Longest edge a textured triangle may keep for SDL's software rasterizer
 // to map a texture whose longer side is textureSide texels.

@@ -32,6 +32,8 @@ std::shared_ptr<Texture2D> CoordinatePage(int side) {
     }
     page->SetPixels32(texels);
     page->Apply();
+    // Filtering would blend neighbours' coordinates into nonsense.
+    page->SetFilterMode(FilterMode::Point);
     return page;
 }
 
@@ -60,7 +62,9 @@ TEST(OffTargetTrianglesTest, ASpriteOfAnAtlasPageShowsItsOwnTexelsWhereverItLies
         Rect clip;
     };
     const Case cases[] = {
-        {"inside the screen", {50, 60, 350, 640}, {600, 400, 800, 1000}, wholeScreen},
+        {"small, inside the screen", {50, 60, 120, 100}, {300, 200, 150, 90}, wholeScreen},
+        {"small, past the left edge", {-40, 300, 120, 100}, {300, 200, 150, 90}, wholeScreen},
+        {"big, inside the screen", {50, 60, 350, 640}, {600, 400, 800, 1000}, wholeScreen},
         {"past every edge", bigger, {10, 20, 720, 1280}, wholeScreen},
         {"past every edge, far corner of the page", bigger, {1300, 760, 740, 1280}, wholeScreen},
         {"past every edge, clipped", bigger, {1300, 760, 740, 1280}, {40, 90, 300, 500}},
