@@ -6,24 +6,17 @@
 #include <memory>
 
 #include "engine/core/Rect.h"
-#include "game/core/Settings.h"
-#include "game/core/UtilScene.h"
 #include "game/data/save/PresentDataCore.h"
 #include "game/menu/dialogs/AppUtilPresent.h"
-#include "game/ui/CanvasScreenshotFixture.h"
-#include "DialogSave.h"
+#include "DialogScreenshotScene.h"
 
 namespace LocalApplication::dialog_test {
 namespace {
 
-class AppUtilPresentScreenshotTest : public testing_support::CanvasScreenshotTest {
+class AppUtilPresentScreenshotTest : public DialogScreenshotScene {
 protected:
     void SetUp() override {
-        CanvasScreenshotTest::SetUp();
-        engine::GameObject::Create("Main")->SetTag("Main");
-        Settings::SetLanguage(LanguageCode::ja);
-        ASSERT_NE(Util::GetMainCanvasObject(true), nullptr);
-        ShowPage();
+        DialogScreenshotScene::SetUp();
         DialogSave::Save()->SetProgressFlag(SaveDataManager::ProgressId::PresentTutorial, true, false);
         DialogSave::Save()->AddField(0, false);
     }
@@ -32,8 +25,6 @@ protected:
         rt->GetWorldCorners(c);
         return engine::Rect::MinMaxRect(c[0].x, c[0].y, c[2].x, c[2].y);
     }
-
-    DialogSave save;
 };
 
 TEST_F(AppUtilPresentScreenshotTest, TheReceiptShowsTheCreatureThePriceAndItsButtons) {

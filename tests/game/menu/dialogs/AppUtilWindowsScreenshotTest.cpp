@@ -17,31 +17,19 @@
 #include "game/menu/dialogs/AppUtilOption.h"
 #include "game/ui/builders/PressButton.h"
 #include "game/ui/windows/PanelBuilder.h"
-#include "game/ui/CanvasScreenshotFixture.h"
-#include "DialogSave.h"
+#include "DialogScreenshotScene.h"
 
 namespace LocalApplication::dialog_test {
 namespace {
 
 using engine::Color32;
 
-class AppUtilWindowsScreenshotTest : public testing_support::CanvasScreenshotTest {
+class AppUtilWindowsScreenshotTest : public DialogScreenshotScene {
 protected:
-    void SetUp() override {
-        CanvasScreenshotTest::SetUp();
-        engine::GameObject::Create("Main")->SetTag("Main");
-        Settings::SetLanguage(LanguageCode::ja);
-        ASSERT_NE(Util::GetMainCanvasObject(true), nullptr);
-        ShowPage();
-    }
     // The window's plain background, inside its left edge.
     Color32 AtPlainWindow(const engine::RectTransform* window) const {
-        engine::Vector3 c[4];
-        window->GetWorldCorners(c);
-        return screen->Pixel(static_cast<int>(c[0].x + 12), static_cast<int>((c[0].y + c[2].y) / 2));
+        return DialogScreenshotScene::AtPlainWindow(window, 12);
     }
-
-    DialogSave save;
 };
 
 TEST_F(AppUtilWindowsScreenshotTest, TheOptionWindowsShowTheirRows) {

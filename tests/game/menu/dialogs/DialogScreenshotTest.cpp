@@ -11,32 +11,23 @@
 #include "game/menu/dialogs/RoomSelect.h"
 #include "game/menu/dialogs/RoomSelectPrefab.h"
 #include "game/ui/windows/PanelBuilder.h"
-#include "game/ui/CanvasScreenshotFixture.h"
-#include "DialogSave.h"
+#include "DialogScreenshotScene.h"
 
 namespace LocalApplication::dialog_test {
 namespace {
 
 using engine::Color32;
 
-class DialogScreenshotTest : public testing_support::CanvasScreenshotTest {
+class DialogScreenshotTest : public DialogScreenshotScene {
 protected:
     void SetUp() override {
-        CanvasScreenshotTest::SetUp();
+        DialogScreenshotScene::SetUp();
         RoomSelectPrefab::Register();
-        engine::GameObject::Create("Main")->SetTag("Main");
-        Settings::SetLanguage(LanguageCode::ja);
-        ASSERT_NE(Util::GetMainCanvasObject(true), nullptr);
-        ShowPage();
     }
     // Inside the window's edge, where nothing stands on it.
     Color32 AtPlainWindow(const engine::RectTransform* window) const {
-        engine::Vector3 c[4];
-        window->GetWorldCorners(c);
-        return screen->Pixel(static_cast<int>(c[0].x + 20), static_cast<int>((c[0].y + c[2].y) / 2));
+        return DialogScreenshotScene::AtPlainWindow(window, 20);
     }
-
-    DialogSave save;
 };
 
 TEST_F(DialogScreenshotTest, TheRoomChooserShowsEveryTileOnItsWindow) {
