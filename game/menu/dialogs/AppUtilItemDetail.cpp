@@ -18,6 +18,7 @@
 #include "game/data/save/SaveDataManager.h"
 #include "game/menu/dialogs/AppUtilColors.h"
 #include "game/menu/dialogs/AppUtilItemDetailSpotlight.h"
+#include "game/menu/dialogs/AppUtilBuy.h"
 #include "game/menu/dialogs/AppUtilItemDetailState.h"
 #include "game/menu/dialogs/IItemDetailOwner.h"
 #include "game/menu/dialogs/MasterSprite.h"
@@ -88,7 +89,7 @@ void ShowHeader(ItemDetailState& state, engine::RectTransform* window) {
 void ShowSellingPrice(const FlowerVariationOds& flower, engine::RectTransform* window) {
     engine::GameObject* frame = ShowImage("frame_silver", {0.5f, 0.5f}, {0.0f, -45.0f}, window);
     if (!frame) return;
-    TextBuilder price(FormatPrice(flower.SellingPrice()), false);
+    TextBuilder price(PriceText(flower.SellingPrice()), false);
     price.SetSizeByParent();
     price.SetOffset(0.0f, 0.0f, -10.0f, 0.0f);
     price.SetAlignment(engine::TextAnchor::MiddleRight);
@@ -221,11 +222,6 @@ std::string lockImages(bool isLock) { return isLock ? "key_icon_2" : "key_none";
 std::string FormatCount(std::int64_t count, bool withBlank) {
     const CompositeFormat::Argument args[] = {count};
     return CompositeFormat::Format(withBlank ? "× {0:N0}" : "×{0:N0}", args);
-}
-
-std::string FormatPrice(std::int64_t price) {
-    const CompositeFormat::Argument args[] = {price};
-    return CompositeFormat::Format("{0:N0}", args);
 }
 
 engine::RectTransform* OpenItemDetail(const IItemOds* item, engine::Text* countText) {

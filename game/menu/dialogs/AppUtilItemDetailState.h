@@ -44,8 +44,6 @@ struct ItemDetailState {
 // A count as the windows show it, grouped by the culture: "× 1,234", or
 // "×1,234" without the blank as the lists' labels read.
 std::string FormatCount(std::int64_t count, bool withBlank);
-// A price, grouped: "1,234".
-std::string FormatPrice(std::int64_t price);
 
 // The sell window of the detail's flower; null when the popup cannot be made.
 engine::RectTransform* OpenSellWindow(const std::shared_ptr<ItemDetailState>& state);

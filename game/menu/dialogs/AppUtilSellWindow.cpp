@@ -9,6 +9,7 @@
 #include "game/data/save/SaveDataManager.h"
 #include "game/menu/dialogs/AppUtilColors.h"
 #include "game/menu/dialogs/AppUtilItemDetailSpotlight.h"
+#include "game/menu/dialogs/AppUtilBuy.h"
 #include "game/menu/dialogs/AppUtilItemDetailState.h"
 #include "game/menu/dialogs/IItemDetailOwner.h"
 #include "game/menu/dialogs/RoomChooserSpotlight.h"
@@ -158,7 +159,7 @@ engine::RectTransform* OpenSellWindow(const std::shared_ptr<ItemDetailState>& st
     priceFrame.SetParent(window);
     priceFrame.Show();
     const std::int64_t price = state->flower->SellingPrice();
-    TextBuilder total(FormatPrice(price), false);
+    TextBuilder total(PriceText(price), false);
     total.SetSize(150.0f, 50.0f);
     total.SetAnchor(0.5f, 0.0f);
     total.SetPosition(-80.0f, 130.0f);
@@ -167,7 +168,7 @@ engine::RectTransform* OpenSellWindow(const std::shared_ptr<ItemDetailState>& st
     total.SetColor(textColor);
     total.ResizeForBestFit();
     total.SetParent(window);
-    FollowCount(total, sellNum, [price](int n) { return FormatPrice(price * n); });
+    FollowCount(total, sellNum, [price](int n) { return PriceText(price * n); });
 
     ButtonBuilder decide;
     decide.SetName(kSellDecideButtonName);
