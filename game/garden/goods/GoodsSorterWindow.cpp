@@ -36,6 +36,7 @@ constexpr float kDirectionY = -170.0f;
 constexpr float kLabelToggleWidth = 180.0f;
 constexpr float kLabelToggleHeight = 70.0f;
 constexpr int kLabelFontSize = 25;
+// The label keeps this far inside its button on every side.
 constexpr float kLabelInset = 5.0f;
 
 // What the window changes until it is confirmed.
@@ -96,7 +97,7 @@ std::shared_ptr<ToggleBuilder> GoodsSorter::CreateToggleBuilder(float x, float y
     label->SetFontSize(kLabelFontSize);
     label->SetAnchorMin(0.0f, 0.0f);
     label->SetAnchorMax(1.0f, 1.0f);
-    label->SetOffset(kLabelInset, kLabelInset, kLabelInset, kLabelInset);
+    label->SetOffset(kLabelInset, -kLabelInset, -kLabelInset, kLabelInset);
     label->SetWordWrap(engine::HorizontalWrapMode::Wrap);
     label->SetColor(UiColors::textColor);
     label->SetOutline(OutlineType::RichOutline, engine::Color::white(), 2.0f);

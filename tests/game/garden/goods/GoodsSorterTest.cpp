@@ -16,6 +16,7 @@
 #include "engine/device/ManualClock.h"
 #include "engine/device/Paths.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 #include "game/core/Localizable.h"
 #include "game/core/TimeUtil.h"
 #include "game/data/master/GoodsLists.h"
@@ -31,6 +32,7 @@ namespace LocalApplication::goodstest {
 namespace {
 
 using Ids = std::vector<int>;
+using engine::Vector2;
 
 // Five goods whose ids, sort ids, sizes and seasons all disagree, so that
 // each order shows: table order (by sort id) is 2, 3, 1, 4, 5.
@@ -232,6 +234,37 @@ TEST_F(GoodsSorterTest, ClosingTheWindowChangesNothingAndCheckAppliesAllThree) {
     EXPECT_EQ(filterLabel->text(), Text("絞りこみ/<color=#ff3e3d>ON</color>"));
     EXPECT_EQ(IdsOf(sorter.Sort(Rows())), (Ids{4, 3}));
     EXPECT_EQ(engine::GameObject::Find("Check"), nullptr);
+}
+
+TEST_F(GoodsSorterTest, TheWindowShowsEachChoiceInItsPlaceWithTheCurrentOneOn) {
+    GoodsSorter& sorter = Open();
+    sorter.orderType = GoodsSorter::AcquisitionOrder;
+    sorter.isDescending = true;
+    sorter.seasonFilter = {Season::AllYear};
+    auto task = OpenWindow(sorter);
+    const struct {
+        const char* name;
+        Vector2 position;
+        bool on;
+    } cases[] = {
+        {"Order0", {-100, 50}, false},     {"Order1", {100, 50}, false},     {"Order2", {-100, -50}, true},
+        {"Order3", {100, -50}, false},     {"Ascending", {-100, -170}, false}, {"Descending", {100, -170}, true},
+        {"Season0", {-160, 170}, false},   {"Season4", {160, 170}, true},
+    };
+    for (const auto& c : cases) {
+        engine::GameObject* go = engine::GameObject::Find(c.name);
+        ASSERT_NE(go, nullptr) << c.name;
+        EXPECT_EQ(Rect(go)->anchoredPosition(), c.position) << c.name;
+        auto* toggle = go->GetComponent<engine::Toggle>();
+        ASSERT_NE(toggle, nullptr) << c.name;
+        EXPECT_EQ(toggle->isOn(), c.on) << c.name;
+    }
+    // A label keeps 5 units inside its button on every side.
+    auto* label = engine::GameObject::Find("Order2")->GetComponentInChildren<LocalizationText>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(Rect(label)->offsetMin(), Vector2(5, 5));
+    EXPECT_EQ(Rect(label)->offsetMax(), Vector2(-5, -5));
+    EXPECT_EQ(label->text(), Text("入手順"));
 }
 
 TEST_F(GoodsSorterTest, RemovingThePanelAnyOtherWayCancels) {
