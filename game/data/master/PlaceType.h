@@ -1,6 +1,11 @@
 #pragma once
 // A kind of goods place.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string>
+
+#include "game/data/master/GoodsLocation.h"
 
 namespace LocalApplication {
 
@@ -12,6 +17,22 @@ struct PlaceType {
     constexpr PlaceType() = default;
     constexpr explicit PlaceType(std::uint8_t value) : value(value) {}
     friend constexpr bool operator==(PlaceType a, PlaceType b) { return a.value == b.value; }
+
+    // The place's name, "壁", "床" or "棚"; empty for a kind the game lacks.
+    std::string ToString() const;
+    // Only floor goods stand on the ground (the creatures walk around them).
+    constexpr bool IsGround() const { return value == Floor; }
+    // Whether goods of this location may stand on this kind of place: the
+    // kind's own location bit is set.
+    constexpr bool CanLocation(GoodsLocation location) const {
+        if (value > Table) return false;
+        return ((static_cast<int>(location) >> value) & 1) != 0;
+    }
 };
 
 }  // namespace LocalApplication
+
+template <>
+struct std::hash<LocalApplication::PlaceType> {
+    std::size_t operator()(LocalApplication::PlaceType p) const noexcept { return std::hash<int>()(p.value); }
+};
