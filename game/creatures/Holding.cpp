@@ -13,7 +13,7 @@
 #include "game/core/input/GameInput.h"
 #include "game/creatures/FavoriteSpace.h"
 #include "game/creatures/FieldBase.h"
-#include "game/creatures/IPlaceMarker.h"
+#include "game/garden/goods/IPlaceMarker.h"
 #include "game/creatures/NormalChara.h"
 #include "game/data/save/SaveDataManager.h"
 #include "game/garden/stage/HedgehogScene.h"

@@ -80,7 +80,7 @@ public:
     // vector without a garden background on a valid mesh, or when no draw
     // lands on the mesh.
     bool GetWanderingPos(engine::Vector3& pos);
-    void CheckWanderingPos();
+    void CheckWanderingPos() override;
     // A creature without a place takes the field and walks there.
     void MoveToField(Field* field);
     // Walks (or runs) back to its own field, jumping onto the mesh first when
@@ -92,7 +92,7 @@ public:
     bool SearchEmptyField();
     Field* GetEmptyField();
     void OrganizePosition(bool isExpandGarden) override;
-    void ReturnToField();
+    void ReturnToField() override;
     // Gives the creature's place up in the save; the field forgets it. A
     // favourite space's dishes go back to the player first.
     void SetEmptyField();

@@ -9,13 +9,14 @@
 #include "engine/core/Vector3.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/creatures/body/IPhotoTarget.h"
+#include "game/garden/goods/IRareChara.h"
 
 namespace LocalApplication {
 
 class AnimeController;
 class EventCharaOds;
 
-class RareChara : public engine::Behaviour, public IPhotoTarget {
+class RareChara : public engine::Behaviour, public IPhotoTarget, public IRareChara {
 public:
     static constexpr const char* BodyPrefix = "chara";
     static constexpr const char* SkinPrefix = "rare_anime";
@@ -33,7 +34,7 @@ public:
     int index = 0;
 
     // Body, skin, touch box, idle cycle and sparkle of member index.
-    void Init(const EventCharaOds* charaOds, int index);
+    void Init(const EventCharaOds* charaOds, int index) override;
 
     void OnStartTouch();
     void OnShortTouch();

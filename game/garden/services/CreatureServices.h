@@ -51,6 +51,11 @@ public:
     virtual int fieldId() const = 0;
     // The creature carries no flower objects.
     virtual bool NoPlant() const = 0;
+    // Leaves the goods it plays on and goes back to its field (or wanders).
+    virtual void ReturnToField() = 0;
+    // Puts a wandering creature and its walk target back onto the walkable
+    // area (after floor goods changed it).
+    virtual void CheckWanderingPos() = 0;
 };
 
 // The walking component of a creature.

@@ -14,7 +14,7 @@
 #include "game/core/PrefabId.h"
 #include "game/creatures/CharaOperate.h"
 #include "game/creatures/FieldBase.h"
-#include "game/creatures/IPlaceMarker.h"
+#include "game/garden/goods/IPlaceMarker.h"
 #include "game/creatures/NormalChara.h"
 #include "game/creatures/NormalCharaPrefab.h"
 #include "game/creatures/body/CharaBodyPrefab.h"

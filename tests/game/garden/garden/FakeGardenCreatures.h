@@ -46,6 +46,8 @@ public:
     IField* field() const override { return onField; }
     int fieldId() const override { return onField ? onField->fieldId() : SaveDataManager::NoFieldId; }
     bool NoPlant() const override { return true; }
+    void ReturnToField() override {}
+    void CheckWanderingPos() override {}
 };
 
 }  // namespace LocalApplication::gardentest

@@ -40,6 +40,8 @@ public:
     IField* field() const override { return onField; }
     int fieldId() const override { return onFieldId; }
     bool NoPlant() const override { return noPlant; }
+    void ReturnToField() override {}
+    void CheckWanderingPos() override {}
 };
 
 }  // namespace LocalApplication::roomtest

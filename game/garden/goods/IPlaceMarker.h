@@ -1,5 +1,5 @@
 #pragma once
-// What the carrying mode asks of a field's place marker (the "PlaceMarker"
+// What the carrying mode asks of a place marker (the "PlaceMarker"
 // template's component, built with the goods): show whether the carried
 // creature may be put there, and highlight it while the creature is over it.
 namespace LocalApplication {
