@@ -10,6 +10,7 @@
 #include "game/garden/garden/GarunoData.h"
 #include "game/garden/garden/GuestPrefab.h"
 #include "game/garden/garden/MiviData.h"
+#include "game/garden/goods/GoodsHooks.h"
 #include "game/garden/goods/GoodsPlacePrefab.h"
 #include "game/garden/scenery/GardenBackground.h"
 #include "game/menu/dialogs/RoomSelectPrefab.h"
@@ -21,6 +22,7 @@ void GardenInstall::Install() {
     GuestPrefab::Register();
     GoodsPlacePrefab::Register();
     RoomSelectPrefab::Register();
+    GoodsHooks::isCharaSelecting = [] { return GardenScene::CharaSelecting; };
     SaveDataManager::freeChara = [] { return GardenScene::freeChara(); };
     LoadingSceneServices::choiceFreeChara = [] { GardenScene::ChoiceFreeChara(); };
     LoadingSceneServices::mivi = {[] { return MiviData::Mivi.Generate(); }, [] { MiviData::Mivi.Remove(); }};
