@@ -3,10 +3,12 @@
 #include <utility>
 
 #include "game/creatures/hooks/MenuHooks.h"
+#include "game/garden/goods/GoodsHooks.h"
 #include "game/menu/MenuButtonInstall.h"
 #include "game/menu/MoneyFramesPrefab.h"
 #include "game/menu/dialogs/AppUtilBuy.h"
 #include "game/menu/dialogs/AppUtilGuidance.h"
+#include "game/menu/dialogs/AppUtilReward.h"
 #include "game/menu/items/ItemSceneBuilder.h"
 #include "game/menu/rewards/RewardsInstall.h"
 #include "game/menu/shop/SellContentPrefab.h"
@@ -32,6 +34,8 @@ void MenuInstall::Install() {
     MenuHooks::openGuidancePopup = [](const std::string& text, int flagId) {
         AppUtil::OpenGuidancePopup(text, flagId);
     };
+    // Event goods grant a finished visit's rewards.
+    GoodsHooks::setReward = &AppUtil::SetReward;
 }
 
 }  // namespace LocalApplication
