@@ -15,7 +15,9 @@ public:
     using OdsBase::GetData;
 
     int Rank() const { return rank; }
+    // The stay of a visit; the table stores it as ticks.
     engine::TimeSpan Time() const { return engine::TimeSpan(ticks); }
+    void SetTime(engine::TimeSpan time) { ticks = time.Ticks(); }
 
     int GoodsId() const override { return id + eventGoodsOffset; }
     int ItemId() const override { return id + itemIdOffset; }
