@@ -1,8 +1,13 @@
 #include "game/garden/stage/HedgehogScene.h"
 
+#include <optional>
+#include <typeinfo>
+
 #include "engine/async/DestroyCancellation.h"
 #include "engine/async/FrameWaits.h"
 #include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "engine/core/Transform.h"
 #include "engine/device/CultureInfo.h"
 #include "game/core/CameraUtil.h"
@@ -51,7 +56,10 @@ void HedgehogScene::LayoutStateBase::Exit() {
 
 void HedgehogScene::LayoutStateBase::Back() { Finish(); }
 
-void HedgehogScene::LayoutStateBase::CheckPercentText() {}
+void HedgehogScene::LayoutStateBase::CheckPercentText() {
+    if (percentTexts_.empty() || !wheelWriter_) return;
+    wheelWriter_();
+}
 
 void HedgehogScene::LayoutStateBase::Finish() {
     if (parent_) engine::Object::Destroy(parent_->gameObject());
@@ -61,6 +69,82 @@ void HedgehogScene::LayoutStateBase::Finish() {
     Exit();
     if (scene_) scene_->SetUiActive(true);
     layoutStatus = nullptr;
+}
+
+// ---- layout requests ---------------------------------------------------------
+
+struct HedgehogScene::LayoutStateBase::Request {
+    std::shared_ptr<LayoutStateBase> state;
+    int stage = GardenStage;
+    engine::EventHandlerId loadedHandler = 0;
+};
+
+namespace {
+
+// The stage a registered scene stands for, or the one a scene of that name
+// shows; nullopt for scenes that are no stage.
+std::optional<int> StageOfScene(const std::string& sceneName) {
+    if (sceneName == StagioScene::Garden) return HedgehogScene::LayoutStateBase::GardenStage;
+    if (sceneName == StagioScene::Room) return HedgehogScene::roomNumber;
+    return std::nullopt;
+}
+
+bool StageIsHere(int stage) {
+    if (!HedgehogScene::LayoutStateBase::scene()) return false;
+    const int here = HedgehogScene::isRoomScene() ? HedgehogScene::roomNumber : HedgehogScene::LayoutStateBase::GardenStage;
+    return here == stage;
+}
+
+// Opens the screen on the scene that is here.
+void ApplyLayout(const std::shared_ptr<HedgehogScene::LayoutStateBase>& state) {
+    HedgehogScene::LayoutStateBase::scene()->SetUiActive(false);
+    if (const auto status = HedgehogScene::layoutStatus) {
+        // Not entered yet: two requests in one frame, the later one goes.
+        const auto& current = status->current();
+        if (!current) return;
+        const HedgehogScene::LayoutStateBase& open = *current;
+        if (typeid(open) != typeid(*state)) status->Change(state);
+        return;
+    }
+    HedgehogScene::layoutStatus = std::make_shared<HedgehogScene::LayoutStatus>(state);
+}
+
+}  // namespace
+
+void HedgehogScene::LayoutStateBase::DropLayoutRequest() {
+    const auto request = std::move(pendingRequest_);
+    pendingRequest_ = nullptr;
+    if (request && request->loadedHandler != 0) engine::SceneManager::sceneLoaded().Remove(request->loadedHandler);
+}
+
+engine::Task<void> HedgehogScene::LayoutStateBase::SetLayoutAsync(std::shared_ptr<LayoutStateBase> state, int stage) {
+    // Requests belong to the run, not to a world: a reset forgets them.
+    static const bool hooked = (engine::World::AddResetHook([] { pendingRequest_ = nullptr; }), true);
+    (void)hooked;
+    if (!state) co_return;
+    // A newer request replaces one still waiting.
+    DropLayoutRequest();
+    if (!StageIsHere(stage)) {
+        const auto request = std::make_shared<Request>();
+        request->state = state;
+        request->stage = stage;
+        pendingRequest_ = request;
+        // Any other scene that arrives first (a refused load, a trip to the
+        // shop) takes the request with it.
+        const std::weak_ptr<Request> weak = request;
+        request->loadedHandler = engine::SceneManager::sceneLoaded().Add([weak](const engine::Scene& loaded) {
+            const auto waiting = weak.lock();
+            if (!waiting || waiting != pendingRequest_) return;
+            if (StageOfScene(loaded.name) != std::optional<int>(waiting->stage)) DropLayoutRequest();
+        });
+        while (pendingRequest_ == request && !StageIsHere(stage)) {
+            engine::Task<void> next = engine::NextFrame(engine::FramePhase::Update);
+            co_await next;
+        }
+        if (pendingRequest_ != request) co_return;
+        DropLayoutRequest();
+    }
+    ApplyLayout(state);
 }
 
 std::string HedgehogScene::baseScene() { return roomNumber < 0 ? StagioScene::Garden : StagioScene::Room; }
@@ -81,6 +165,27 @@ void HedgehogScene::CheckSeasonPercent() {
     const auto status = layoutStatus;
     const auto state = status->current();
     state->CheckPercentText();
+}
+
+void HedgehogScene::StateRefresh() {
+    if (!isLayoutMode()) return;
+    const auto status = layoutStatus;
+    const auto state = status->current();
+    state->Reload();
+}
+
+void HedgehogScene::SetBackgroundList(const IBackgroundList& list) {
+    if (!isLayoutMode()) return;
+    const auto status = layoutStatus;
+    const auto state = status->current();
+    state->SetList(list, nullptr);
+}
+
+void HedgehogScene::OpenPartsTab() {
+    if (!isLayoutMode()) return;
+    const auto status = layoutStatus;
+    const auto state = status->current();
+    state->OpenPartsTab();
 }
 
 // ---- the scene's life -----------------------------------------------------

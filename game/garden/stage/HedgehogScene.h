@@ -22,6 +22,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
 #include "engine/device/DateTime.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -31,6 +32,7 @@
 #include "game/core/StateManager.h"
 #include "game/garden/services/CreatureServices.h"
 #include "game/garden/stage/CameraMove.h"
+#include "game/garden/stage/IBackgroundList.h"
 
 namespace LocalApplication {
 
@@ -45,6 +47,9 @@ public:
     // state to the next; a new state object is made for every request.
     class LayoutStateBase : public StateBase {
     public:
+        // The stage a request is for: the garden, or a room's number.
+        static constexpr int GardenStage = -1;
+
         // Destroys what the state registered in the release pool's key 0.
         void Exit() override;
         // The back key and the field button: ends layout mode; the
@@ -55,6 +60,37 @@ public:
         // Ends layout mode from this state: the window goes, the camera and
         // the scene's UI come back, layoutStatus is dropped.
         void Finish();
+
+        // What the background screens answer; the other screens ignore them.
+        // Re-reads the list on show (after a purchase).
+        virtual void Reload() {}
+        // Opens an item list from the list of lists.
+        virtual void SetList(const IBackgroundList& list, BackgroundComparer comparer) {
+            (void)list;
+            (void)comparer;
+        }
+        // Switches to the parts tab.
+        virtual void OpenPartsTab() {}
+
+        // Builds the layout window when there is none (background, frame,
+        // field button, season wheel, in that order; the camera shows the
+        // whole ground above it) and returns a new empty content root inside
+        // the frame, released with the state.
+        engine::RectTransform* CreateWindow();
+        // One of the wheel's four texts, anchored at a point of it.
+        static engine::Text* CreateSeasonText(engine::Vector2 anchor, engine::Transform* parent);
+
+        // Opens this screen on the stage it is for (GardenStage or a room
+        // number), once that stage's scene is there; fire and forget. A
+        // request waiting for its stage gives way to a newer one and is
+        // dropped when another scene finishes loading first. With the stage
+        // there: a screen of the open kind is not opened again, and of two
+        // requests in one frame the later one is dropped.
+        static engine::Task<void> SetLayoutAsync(std::shared_ptr<LayoutStateBase> state, int stage);
+        // Forgets a request still waiting for its stage.
+        static void DropLayoutRequest();
+        // A request waits for its stage.
+        static bool hasLayoutRequest() { return pendingRequest_ != nullptr; }
 
         // The stage scene the states work on: set by a stage scene when it
         // is created, cleared when it goes.
@@ -73,10 +109,17 @@ public:
         static bool hasReleasePool() { return pool_ != nullptr; }
 
     private:
+        struct Request;
+
+        // Fills the wheel's texts. The shares are read from the scenery,
+        // which stands above the scene base, so the window's builder hands
+        // the writer in.
+        static inline void (*wheelWriter_)() = nullptr;
         static inline engine::Ref<HedgehogScene> scene_;
         static inline engine::Ref<engine::RectTransform> parent_;
         static inline std::unordered_map<Season, engine::Ref<engine::Text>> percentTexts_;
         static inline std::unique_ptr<ObjectDestruction> pool_;
+        static inline std::shared_ptr<Request> pendingRequest_;
     };
 
     using LayoutStatus = StateManager<LayoutStateBase>;
@@ -100,6 +143,11 @@ public:
     static void EndLayoutMode();
     // Refreshes the season wheel while layout mode is on.
     static void CheckSeasonPercent();
+    // While a background screen is on: re-read its list, open an item list
+    // from its list of lists, or switch to its parts tab. Nothing otherwise.
+    static void StateRefresh();
+    static void SetBackgroundList(const IBackgroundList& list);
+    static void OpenPartsTab();
 
     // The stage's season shares in its present state: the ground's season
     // (the background under "BackGround"; all year without one) weighted
