@@ -112,6 +112,8 @@ engine::Task<void> GardenScene::CheckTutorialAsync() { co_return; }
 
 engine::Task<void> GardenScene::RoomTutorial() { co_return; }
 
+void GardenScene::StartRoomTutorial() { RoomTutorial().Forget(); }
+
 engine::Task<void> GardenScene::CheckDialogsAsync() { return GardenDailyDialogs::CheckDialogsAsync(this); }
 
 engine::Task<void> GardenScene::CheckSurvey() {

@@ -18,13 +18,14 @@
 #include "game/data/save/CharaHash.h"
 #include "game/garden/services/GardenLayoutMode.h"
 #include "game/garden/garden/GardenVisitor.h"
+#include "game/garden/scenery/IGardenStage.h"
 #include "game/garden/stage/HedgehogScene.h"
 
 namespace LocalApplication {
 
 class IGoodsPlace;
 
-class GardenScene : public HedgehogScene {
+class GardenScene : public HedgehogScene, public IGardenStage {
 public:
     // The player preference a gift link arrives in.
     static constexpr const char* kDeepLinkKey = "DeepLinkUrl";
@@ -87,6 +88,7 @@ public:
     // The opening tutorial and the room tutorial: the lessons fill these.
     engine::Task<void> CheckTutorialAsync();
     engine::Task<void> RoomTutorial();
+    void StartRoomTutorial() override;
     // Reopens the survey window the player left, two frames in.
     engine::Task<void> CheckSurvey();
     // The daily garden dialogs (see GardenDailyDialogs).

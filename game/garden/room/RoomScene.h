@@ -81,7 +81,7 @@ public:
     void SetCharactorPosition(engine::Vector3 position) override;
     void SetDishPosition(engine::Vector3 position) override;
     // The selector's wall icon again (after a wall change).
-    void ChangeRoomThumbnail();
+    void ChangeRoomThumbnail() override;
 
     // The menu's request: true asks for the room's layout mode (started by
     // layout mode's states), false ends layout mode.

@@ -1,7 +1,8 @@
 #pragma once
-// What a room's floor asks of the room scene (on the object tagged "Main"):
+// What a room's scenery asks of the room scene (on the object tagged "Main"):
 // where the feed box stands, and where the room's creature (or the plus
-// button of an empty room) stands, both given by the room family.
+// button of an empty room) stands, both given by the room family; and the
+// selector's wall icon again after the background cells chose a wall.
 #include "engine/core/Vector3.h"
 
 namespace LocalApplication {
@@ -11,6 +12,7 @@ public:
     virtual ~IRoomStage() = default;
     virtual void SetDishPosition(engine::Vector3 position) = 0;
     virtual void SetCharactorPosition(engine::Vector3 position) = 0;
+    virtual void ChangeRoomThumbnail() = 0;
 };
 
 }  // namespace LocalApplication
