@@ -11,7 +11,11 @@
 #include "game/garden/garden/GuestPrefab.h"
 #include "game/garden/garden/MiviData.h"
 #include "game/garden/goods/GoodsHooks.h"
+#include "game/garden/goods/GoodsContentPrefab.h"
 #include "game/garden/goods/GoodsPlacePrefab.h"
+#include "game/garden/goods/GoodsSorter.h"
+#include "game/garden/goods/PlaceMarkerPrefab.h"
+#include "game/garden/scenery/BackgroundContentPrefab.h"
 #include "game/garden/scenery/GardenBackground.h"
 #include "game/menu/dialogs/RoomSelectPrefab.h"
 
@@ -21,6 +25,9 @@ void GardenInstall::Install() {
     engine::SceneManager::Register(StagioScene::Garden, &GardenSceneBuilder::Build);
     GuestPrefab::Register();
     GoodsPlacePrefab::Register();
+    PlaceMarkerPrefab::Register();
+    GoodsContentPrefab::Register();
+    BackgroundContentPrefab::Register();
     RoomSelectPrefab::Register();
     GoodsHooks::isCharaSelecting = [] { return GardenScene::CharaSelecting; };
     SaveDataManager::freeChara = [] { return GardenScene::freeChara(); };
@@ -31,6 +38,7 @@ void GardenInstall::Install() {
     GuestData::currentLayout = [] { return GardenBackground::backgroundItem().get(); };
     TitleScene::AddCacheReset(&GardenBackground::RemoveBackgroundItem);
     TitleScene::AddCacheReset(&GardenScene::ResetCameraMove);
+    TitleScene::AddCacheReset(&GoodsSorter::Reset);
 }
 
 }  // namespace LocalApplication
