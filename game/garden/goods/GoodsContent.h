@@ -11,6 +11,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
 #include "game/data/master/IGoodsOds.h"
 #include "game/ui/lists/DraggableContent.h"
 
@@ -71,6 +72,10 @@ public:
     // The food flag a successful placement of the row sets; nothing for
     // other rows.
     static void SetFoodFlag(const IGoodsOds* row);
+    // Where the carried copy stands for a finger point: in the units of the
+    // safe area's root, from its lower left corner, so it stays under the
+    // finger with insets too.
+    static engine::Vector2 CopyPosition(engine::Vector2 screen);
 
 protected:
     void ChangeContent() override;

@@ -41,13 +41,14 @@ void GoodsPlace::SetGoods(bool isExpandGarden) {
 }
 
 void GoodsPlace::DestroyGoods(bool isExpandGarden) {
-    IGoods* made = child_.get();
-    if (made) {
+    IGoods* made = goods();
+    engine::GameObject* object = made ? made->gameObject() : nullptr;
+    if (object && !object->IsBeingDestroyed()) {
         // During the expansion planters keep their plots and creatures.
         if (!isExpandGarden) {
             if (auto* planter = made->GetComponent<IPlanter>()) planter->RemovePlanter();
         }
-        engine::Object::Destroy(made->gameObject());
+        engine::Object::Destroy(object);
     }
     child_ = nullptr;
 }
@@ -138,18 +139,13 @@ bool GoodsPlace::AdaptGoods(const IGoodsOds* row) {
     return true;
 }
 
-bool GoodsPlace::CanLocation(PlaceType placeType, GoodsLocation location) {
-    if (placeType.value > PlaceType::Table) return false;
-    return ((static_cast<int>(location) >> placeType.value) & 1) != 0;
-}
-
 bool GoodsPlace::CanLocation(const IGoodsOds* row, const IGoods* goods) const {
     if (!row) return false;
     if (IsPlanter(row) && !placeData_.canPlacePlanter) return false;
     const IGoods* covering = placingGoods();
     if (goods && covering == goods) return true;
     if (covering) return false;
-    return CanLocation(placeData_.placeType, row->Location()) && SizeFits(row->Size(), goods);
+    return placeData_.placeType.CanLocation(row->Location()) && SizeFits(row->Size(), goods);
 }
 
 bool GoodsPlace::CanLocation(IGoods* goods) const {

@@ -31,9 +31,10 @@ public:
     // Destroys the goods object, then creates the one the save records
     // for this place, if any.
     void SetGoods(bool isExpandGarden);
-    // Destroys the goods object made here, wherever it stands now; a
-    // planter empties its plots first unless the garden is being expanded.
-    // The save is not changed.
+    // Destroys the goods object made here while it still stands here and is
+    // not going already (a goods moved on belongs to its new place, so a
+    // moved planter is emptied once); a planter empties its plots first
+    // unless the garden is being expanded. The save is not changed.
     void DestroyGoods(bool isExpandGarden);
 
     const GoodsPlaceData& placeData() const { return placeData_; }
@@ -49,9 +50,6 @@ public:
     // The place with that id under the same parent; null for none.
     GoodsPlace* PlaceAt(int id) const;
 
-    // A place kind takes goods of these locations (wall bit 0, floor bit 1,
-    // table bit 2); any other kind takes none.
-    static bool CanLocation(PlaceType placeType, GoodsLocation location);
     // The template a row's goods are made from.
     static std::string TemplateName(const IGoodsOds* row);
 
