@@ -452,6 +452,11 @@ private:
         void Check(const std::string& column, Season season) {
             if (season.data > Season::winter) fail_(column + " is no season (0 to 4)");
         }
+        // A goods needs a kind of place to stand on, and only the three kinds exist.
+        void Check(const std::string& column, GoodsLocation location) {
+            const int bits = static_cast<int>(location);
+            if (bits <= 0 || bits > 7) fail_(column + " is no set of wall 1, floor 2 and table 4");
+        }
         void Check(const std::string& column, const int& value) {
             if (column == "eventId" && !checker_.EventExists(value)) fail_("eventId names no event row");
         }
