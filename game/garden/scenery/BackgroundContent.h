@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/async/Task.h"
@@ -19,9 +20,14 @@
 #include "game/data/master/SpriteName.h"
 #include "game/ui/lists/ContentChanger.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace LocalApplication {
 
 class BackgroundContentHelper;
+class GardenPartsOds;
 class IBackground;
 
 class BackgroundContent : public ContentChanger<const IBackgroundOds*> {
@@ -32,6 +38,9 @@ public:
         "お庭に食べ物グッズがあります\n食べ物グッズに\nぽめりん達が来ている間は\nお庭の変更はできません";
     static constexpr const char* kEventGoodsText =
         "お庭に食べ物グッズがあります\n食べ物グッズをかたづけてから\nお庭を変更してください";
+    static constexpr const char* kBoughtText = "購入しました";
+    static constexpr const char* kGoldShortText = "金の花びらが足りません";
+    static constexpr const char* kSilverShortText = "銀の花びらが足りません";
     static constexpr float kFadeSeconds = 0.5f;
     // The wall family used while a room's wall slot holds no choice.
     static constexpr int kDefaultWall = 1000;
@@ -48,6 +57,8 @@ public:
     static inline std::function<std::optional<SpriteName>(const IBackgroundOds&)> iconFunc;
 
     std::optional<SpriteName> itemIcon() const;
+    // The sprite itemIcon names; null when there is none.
+    std::shared_ptr<engine::Sprite> itemIconSprite() const;
 
     bool IsSelecting() const;
     void Select();
@@ -55,17 +66,31 @@ public:
     engine::Task<void> ChangeAsync(IBackground* background);
     void Change(IBackground* background);
     engine::Task<void> ExpandGardenAsync();
+    // Yes on the expansion offer: pays the default background's gold price,
+    // sets the expansion flag and lays the garden out anew.
+    void BuyExpansion();
     engine::Task<void> CheckNew();
     void CancelTask();
     // The family of the current room's wall.
     static int GetRoomWallKind();
     // "-" for 0 or less, else grouped thousands.
     static std::string GetPriceString(int price);
+    // What buying a garden part set gives: the other rows of its family,
+    // slot and group that are neither default rows nor sets.
+    static std::vector<const GardenPartsOds*> SetMembers(const GardenPartsOds& set);
 
 protected:
     void InitContent() override;
     void ChangeContent() override;
     void OnDestroy() override;
+
+private:
+    // A background change waits while event goods stand in the garden;
+    // true when it was refused (and the player told why).
+    bool RefuseForEventGoods();
+    // The cell overlaps its list's viewport.
+    bool IsVisible() const;
+    static void Restyle(IBackground* background, int rowId);
 };
 
 }  // namespace LocalApplication
