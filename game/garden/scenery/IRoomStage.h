@@ -12,7 +12,8 @@ public:
     virtual ~IRoomStage() = default;
     virtual void SetDishPosition(engine::Vector3 position) = 0;
     virtual void SetCharactorPosition(engine::Vector3 position) = 0;
-    virtual void ChangeRoomThumbnail() = 0;
+    // A stage without a wall selector has nothing to redraw.
+    virtual void ChangeRoomThumbnail() {}
 };
 
 }  // namespace LocalApplication
