@@ -74,7 +74,7 @@ PlanterField* Planter::GetHitField() {
     if (fields.empty()) return nullptr;
     if (fields.size() == 1) return fields.front().get();
     const engine::Vector3 p = transform()->position();
-    const engine::Bounds bounds = b();
+    const engine::Bounds bounds = this->bounds();
     const float left = p.x + bounds.min().x;
     const float right = p.x + bounds.max().x;
     const float bottom = p.y + bounds.min().y;
@@ -108,7 +108,7 @@ bool Planter::canMove() const {
 void Planter::ChangePlace(IGoodsPlace* place, PlaceType placeType) {
     std::vector<int> oldIds;
     for (const auto& field : fields) oldIds.push_back(field ? field->fieldId() : -1);
-    GoodsChangePlace(place, placeType);
+    Goods::ChangePlace(place, placeType);
     SaveDataManager& save = *SaveDataManager::Instance();
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const PlanterField* field = fields[i].get();
@@ -120,7 +120,7 @@ void Planter::ChangePlace(IGoodsPlace* place, PlaceType placeType) {
 
 void Planter::Remove() {
     RemovePlanter();
-    GoodsRemove();
+    Goods::Remove();
 }
 
 void Planter::RemovePlanter() {

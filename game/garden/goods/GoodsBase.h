@@ -37,6 +37,8 @@ public:
     // Bits of animeChangeFlags: a touch animation runs on that layer.
     static constexpr int kBackTouchFlag = 1 << 0;
     static constexpr int kFrontTouchFlag = 1 << 1;
+    // The tag every creature object carries.
+    static constexpr const char* kCharaTag = "Character";
 
     // Set by the template.
     engine::Ref<engine::BoxCollider> collider;
@@ -54,7 +56,7 @@ public:
     bool touchSoundPlaying() const { return touchSound_ != nullptr; }
     // The child creatures are attached to, made on first use with the
     // reciprocal of the goods' world scale so they keep their own size.
-    engine::Transform* CharaParent();
+    engine::Transform* CharaParent() const;
 
     // ISeasonable: the row's season, all year without a row.
     LocalApplication::Season Season() const override;
@@ -114,7 +116,7 @@ private:
     engine::Bounds b_;
     int placeId_ = -1;
     const IGoodsOds* goodsData_ = nullptr;
-    engine::Ref<engine::Transform> charaParent_;
+    mutable engine::Ref<engine::Transform> charaParent_;
     PlaceType placeType_;
     Sound* touchSound_ = nullptr;
     int animeChangeFlags_ = 0;

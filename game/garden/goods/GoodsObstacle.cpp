@@ -32,10 +32,17 @@ void GoodsObstacle::OnDestroy() {
     handle_ = 0;
 }
 
-engine::Vector3 GoodsObstacle::WorldCenter() const { return transform()->position() + center_; }
+engine::Vector3 GoodsObstacle::WorldCenter() const { return transform()->TransformPoint(center_); }
 
 engine::Vector3 GoodsObstacle::HalfExtents() const {
-    return {std::fabs(size_.x) * 0.5f, std::fabs(size_.y) * 0.5f, std::fabs(size_.z) * 0.5f};
+    // The world box around the turned and scaled local box.
+    const engine::Transform* t = transform();
+    const engine::Vector3 axes[] = {t->TransformVector({size_.x * 0.5f, 0.0f, 0.0f}),
+                                    t->TransformVector({0.0f, size_.y * 0.5f, 0.0f}),
+                                    t->TransformVector({0.0f, 0.0f, size_.z * 0.5f})};
+    engine::Vector3 half;
+    for (const engine::Vector3& a : axes) half += engine::Vector3(std::fabs(a.x), std::fabs(a.y), std::fabs(a.z));
+    return half;
 }
 
 void GoodsObstacle::Sync() {

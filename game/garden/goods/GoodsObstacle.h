@@ -1,7 +1,7 @@
 #pragma once
-// A box that keeps walking creatures out of a floor goods. It stands at its
-// object's world position (plus its centre) and follows the object while it
-// moves; disabled, it carves nothing. The navigation itself is reached
+// A box that keeps walking creatures out of a floor goods. Size and centre
+// are in the object's own space; the navigation gets the world box around it
+// and follows the object while it moves; disabled, it carves nothing. The navigation itself is reached
 // through CreatureServices, so without navigation nothing is added.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vector3.h"

@@ -1,4 +1,4 @@
-// Planters on a small goods stand-in: plot ids by goods place, the field a
+// Planters made from their template: plot ids by goods place, the field a
 // touch on the front face reaches, sowing only on sowing planters, moving
 // and removing a planter with its plots, arrivals held while it is dragged,
 // and the fields laid out on the figure's markers.
@@ -11,6 +11,8 @@
 #include "engine/core/Bounds.h"
 #include "game/creatures/Planter.h"
 #include "game/creatures/PlanterField.h"
+#include "game/creatures/PlanterPrefab.h"
+#include "game/garden/goods/IGoodsPlace.h"
 #include "game/data/master/GoodsOds.h"
 #include "game/data/master/SeedOds.h"
 
@@ -20,55 +22,50 @@ namespace {
 constexpr int kOrnamentalPlanter = 4;  // one creature slot
 constexpr int kSowingPlanter = 5;      // three creature slots
 
-// The goods side of a planter, as small as the planter needs it.
-class TestPlanter : public Planter {
+// A goods place that answers only its id and where goods stand on it.
+class TestPlace : public engine::Behaviour, public IGoodsPlace {
 public:
-    int place = 3;
-    // The place the next move goes to.
-    int nextPlace = -1;
-    int removed = 0;
-    const IGoodsOds* row = nullptr;
-    engine::Bounds bounds{{0.0f, 0.5f, 0.0f}, {3.0f, 1.0f, 0.2f}};
-    engine::Ref<engine::Transform> holder;
+    int id = 3;
 
-    int placeId() const override { return place; }
-    const IGoodsOds* goodsData() const override { return row; }
-    bool colliderEnabled() const override { return false; }
-    void SetColliderEnabled(bool) override {}
     Vector3 position() const override { return transform()->position(); }
-    void SetPosition(Vector3 p) override { transform()->SetPosition(p); }
-    Vector3 center() const override { return position() + bounds.center; }
-    void SetCenter(Vector3 c) override { SetPosition(c - bounds.center); }
-    void SetPlace(IGoodsPlace*, const IGoodsOds* data, PlaceType) override { row = data; }
-    void ChangeAnime(bool) override {}
-    LocalApplication::Season Season() const override { return LocalApplication::Season::AllYear; }
-    engine::Bounds b() const override { return bounds; }
-    engine::Transform* CharaParent() const override { return holder.get(); }
-
-protected:
-    void GoodsChangePlace(IGoodsPlace*, PlaceType) override { place = nextPlace; }
-    void GoodsRemove() override { ++removed; }
+    int placeId() const override { return id; }
+    PlaceType placeType() const override { return PlaceType(PlaceType::Floor); }
+    IGoods* goods() const override { return nullptr; }
+    int SortingOrder() const override { return 0; }
+    engine::Transform* transform() const override { return Behaviour::transform(); }
+    bool isEmpty() const override { return true; }
+    Vector3 GetPosition(GoodsSize) const override { return position(); }
+    bool AdaptGoods(const IGoodsOds*) override { return true; }
+    bool AdaptGoods(IGoods*) override { return true; }
+    bool CanLocation(IGoods*) const override { return true; }
+    bool CanLocation(const IGoodsOds*) const override { return true; }
+    bool Location(IGoods*) override { return false; }
+    bool Location(const IGoodsOds*) override { return false; }
 };
 
 class PlanterTest : public FieldWorld {
 protected:
-    TestPlanter* MakePlanter(int goodsId, int place = 3) {
-        engine::GameObject* go = engine::GameObject::Create("Planter");
-        go->transform()->SetLocalScale({1.5f, 1.5f, 1.0f});
-        auto* planter = go->AddComponent<TestPlanter>();
-        planter->place = place;
-        planter->row = GoodsOds::GetData(goodsId);
-        EXPECT_NE(planter->row, nullptr);
-        planter->holder = engine::GameObject::Create("Charas", go->transform())->transform();
-        planter->Init();
-        Frames(2);
+    static TestPlace* MakePlace(int id) {
+        auto* place = engine::GameObject::Create("Place" + std::to_string(id))->AddComponent<TestPlace>();
+        place->id = id;
+        place->transform()->SetPosition({static_cast<float>(id) - 3.0f, 0.0f, 0.0f});
+        return place;
+    }
+    // A planter made from its template and placed, as a goods place does it.
+    Planter* MakePlanter(int goodsId, int place = 3, bool started = true) {
+        engine::GameObject* go = PlanterPrefab::Create(nullptr);
+        auto* planter = go->GetComponent<Planter>();
+        const GoodsOds* row = GoodsOds::GetData(goodsId);
+        EXPECT_NE(row, nullptr);
+        planter->SetPlace(MakePlace(place), row, PlaceType(PlaceType::Floor));
+        if (started) Frames(2);
         return planter;
     }
     static void Sow(int plotId, int itemId, TimeSpan arrival) { Save()->AddSeed(plotId, itemId, arrival, false); }
 };
 
 TEST_F(PlanterTest, ItsPlotsFollowTheGoodsPlace) {
-    TestPlanter* planter = MakePlanter(kSowingPlanter, 3);
+    Planter* planter = MakePlanter(kSowingPlanter, 3);
     ASSERT_EQ(planter->Fields().size(), 3u);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(planter->Fields()[i]->fieldId(), 400 + i);
@@ -101,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlanterRatioTest,
                                            RatioCase{0.99f, 1, 0}));
 
 TEST_F(PlanterTest, ATouchOnTheFrontFaceReachesTheFieldUnderTheFinger) {
-    TestPlanter* planter = MakePlanter(kSowingPlanter);
-    const engine::Bounds b = planter->b();
+    Planter* planter = MakePlanter(kSowingPlanter);
+    const engine::Bounds b = planter->bounds();
     const Vector3 p = planter->transform()->position();
     const float left = p.x + b.min().x;
     const float right = p.x + b.max().x;
@@ -122,14 +119,14 @@ TEST_F(PlanterTest, ATouchOnTheFrontFaceReachesTheFieldUnderTheFinger) {
 }
 
 TEST_F(PlanterTest, OnlySowingPlantersTakeSeedsAndOpenTheSeedWindow) {
-    TestPlanter* ornamental = MakePlanter(kOrnamentalPlanter, 0);
+    Planter* ornamental = MakePlanter(kOrnamentalPlanter, 0);
     PlanterField* plain = ornamental->Fields()[0].get();
     EXPECT_FALSE(plain->canSowing());
     EXPECT_EQ(plain->emptyMark.get(), nullptr);
     plain->OnShortTouch();
     EXPECT_EQ(Field::currentField.get(), nullptr);
 
-    TestPlanter* sowing = MakePlanter(kSowingPlanter, 3);
+    Planter* sowing = MakePlanter(kSowingPlanter, 3);
     PlanterField* field = sowing->Fields()[1].get();
     EXPECT_TRUE(field->canSowing());
     ASSERT_NE(field->emptyMark.get(), nullptr);
@@ -139,11 +136,10 @@ TEST_F(PlanterTest, OnlySowingPlantersTakeSeedsAndOpenTheSeedWindow) {
 }
 
 TEST_F(PlanterTest, MovingAPlanterTakesItsSeedAndArrivalToTheNewPlots) {
-    TestPlanter* planter = MakePlanter(kSowingPlanter, 3);
+    Planter* planter = MakePlanter(kSowingPlanter, 3);
     Sow(401, 1001, TimeSpan::FromHours(2.0));
     const engine::DateTime arrival = Save()->GetFieldData(401)->Time;
-    planter->nextPlace = 6;
-    planter->ChangePlace(nullptr, PlaceType{});
+    planter->ChangePlace(MakePlace(6), PlaceType(PlaceType::Floor));
     EXPECT_EQ(planter->Fields()[1]->fieldId(), 701);
     EXPECT_EQ(Save()->GetSeed(701), 1001);
     ASSERT_NE(Save()->GetFieldData(701), nullptr);
@@ -152,7 +148,7 @@ TEST_F(PlanterTest, MovingAPlanterTakesItsSeedAndArrivalToTheNewPlots) {
 }
 
 TEST_F(PlanterTest, ACreatureForADraggedPlanterArrivesOnlyAfterTheDrag) {
-    TestPlanter* planter = MakePlanter(kSowingPlanter, 3);
+    Planter* planter = MakePlanter(kSowingPlanter, 3);
     PlanterField* field = planter->Fields()[0].get();
     Sow(400, 1000, TimeSpan::FromSeconds(-1.0));
     planter->SetMoving(true);
@@ -166,31 +162,32 @@ TEST_F(PlanterTest, ACreatureForADraggedPlanterArrivesOnlyAfterTheDrag) {
 }
 
 TEST_F(PlanterTest, RemovingAPlanterReturnsBoughtSeedsButNotTheFreeOne) {
-    TestPlanter* planter = MakePlanter(kSowingPlanter, 3);
+    Planter* planter = MakePlanter(kSowingPlanter, 3);
     const SeedOds* small = SeedOds::GetData(1);
     ASSERT_NE(small, nullptr);
     Save()->SetItem(small->ItemId(), 4, false);
     Sow(400, small->ItemId(), TimeSpan::FromHours(1.0));
     Sow(401, 1000, TimeSpan::FromHours(1.0));
     EXPECT_TRUE(planter->canMove());
+    const engine::Ref<Planter> held(planter);
     planter->Remove();
     EXPECT_EQ(Save()->GetItemCount(small->ItemId()), 5);
     EXPECT_EQ(Save()->GetItemCount(1000), 0);
     for (int id : {400, 401, 402}) EXPECT_EQ(Save()->GetFieldData(id), nullptr) << id;
-    EXPECT_EQ(planter->removed, 1);
+    Frame();
+    EXPECT_FALSE(held) << "the goods goes with its plots";
 }
 
 TEST_F(PlanterTest, FieldsStandOnTheFiguresMarkersAFrameAfterTheyAreMade) {
-    engine::GameObject* go = engine::GameObject::Create("Planter");
-    auto* planter = go->AddComponent<TestPlanter>();
-    planter->row = GoodsOds::GetData(kSowingPlanter);
-    engine::GameObject* figure = engine::GameObject::Create("Figure", go->transform());
+    Planter* planter = MakePlanter(kSowingPlanter, 3, false);
+    engine::GameObject* figure = engine::GameObject::Create("Figure", planter->transform());
     figure->AddComponent<engine::AnimPlayer>();
     const Vector3 markers[] = {{9.0f, 9.0f, 0.0f}, {-1.0f, 0.2f, 0.0f}, {0.0f, 0.3f, 0.0f}};
     for (const Vector3& at : markers) {
         engine::GameObject::Create("Marker", figure->transform())->transform()->SetLocalPosition(at);
     }
-    planter->Init();
+    Frame();
+    ASSERT_EQ(planter->Fields().size(), 3u);
     EXPECT_EQ(planter->Fields()[0]->transform()->localPosition(), Vector3::zero());
     Frames(2);
     EXPECT_EQ(planter->Fields()[0]->transform()->localPosition(), markers[1]);
