@@ -12,7 +12,9 @@
 #include "game/garden/garden/MiviData.h"
 #include "game/garden/goods/GoodsHooks.h"
 #include "game/garden/goods/GoodsContentPrefab.h"
+#include "game/garden/goods/GoodsLayerPrefab.h"
 #include "game/garden/goods/GoodsPlacePrefab.h"
+#include "game/garden/goods/GoodsPrefab.h"
 #include "game/garden/goods/GoodsSorter.h"
 #include "game/garden/goods/PlaceMarkerPrefab.h"
 #include "game/garden/scenery/BackgroundContentPrefab.h"
@@ -25,6 +27,8 @@ void GardenInstall::Install() {
     engine::SceneManager::Register(StagioScene::Garden, &GardenSceneBuilder::Build);
     GuestPrefab::Register();
     GoodsPlacePrefab::Register();
+    GoodsPrefab::Register();
+    GoodsLayerPrefab::Register();
     PlaceMarkerPrefab::Register();
     GoodsContentPrefab::Register();
     BackgroundContentPrefab::Register();
