@@ -7,6 +7,7 @@
 #include "game/creatures/IFeedBox.h"
 #include "game/creatures/Field.h"
 #include "game/creatures/NormalCharaPrefab.h"
+#include "game/creatures/PlanterPrefab.h"
 #include "game/creatures/RareCharaPrefab.h"
 #include "game/creatures/SeedContent.h"
 #include "game/creatures/SeedContentPrefab.h"
@@ -53,6 +54,8 @@ void CreaturesInstall::Install() {
     CreatureServices::setFieldSeedId = [](int seedId) { Field::seedId = seedId; };
     CreatureServices::setTutorialSeedId = [](int seedId) { SeedContent::tutorialSeedId = seedId; };
     SeedContentPrefab::Register();
+    // The planter goods, on the goods template's parts.
+    PlanterPrefab::Register();
     // Operations: the garden asks whether a mode runs or carries, and ends it.
     CharaOperate::InstallGardenHooks();
     // The title's creatures.
