@@ -4,6 +4,8 @@
 
 #include "game/creatures/hooks/MenuHooks.h"
 #include "game/garden/goods/GoodsHooks.h"
+#include "game/garden/goods/GoodsSorter.h"
+#include "game/menu/MenuEnvironment.h"
 #include "game/menu/MenuButtonInstall.h"
 #include "game/menu/MoneyFramesPrefab.h"
 #include "game/menu/dialogs/AppUtilBuy.h"
@@ -36,6 +38,14 @@ void MenuInstall::Install() {
     };
     // Event goods grant a finished visit's rewards.
     GoodsHooks::setReward = &AppUtil::SetReward;
+    // The goods lists of the inventory and the shop share the garden's sorter.
+    MenuEnvironment::openGoodsSorter = [](LocalizationText* orderText, LocalizationText* filterText) {
+        GoodsSorter::Open(orderText, filterText);
+    };
+    MenuEnvironment::sortGoods = [](const MenuEnvironment::GoodsList& list) {
+        return GoodsSorter::instance().Sort(list);
+    };
+    MenuEnvironment::openGoodsSortWindow = [] { return GoodsSorter::instance().OpenSortWindow(); };
 }
 
 }  // namespace LocalApplication
