@@ -12,7 +12,7 @@
     X(goods_4_back) X(goods_4_front) X(goods_5_back) X(goods_5_front) X(goods_6_back) X(goods_6_front) \
     X(goods_7_back) X(goods_7_front) X(goods_8_back) X(goods_8_front) X(goods_9_back) X(goods_9_front) \
     X(goods_10_back) X(goods_10_front) X(goods_11_back) X(goods_11_front) X(goods_12_back) X(goods_12_front) \
-    X(goods_13_back) X(goods_13_front) X(goods_14_back) X(goods_14_front) X(goods_15_front) X(goods_16_back) \
+    X(goods_13_back) X(goods_13_front) X(goods_14_back) X(goods_14_front) X(goods_15_back) X(goods_15_front) X(goods_16_back) \
     X(goods_16_front) X(goods_17_back) X(goods_17_front) X(goods_18_back) X(goods_18_front) X(goods_19_back) \
     X(goods_19_front) X(goods_20_back) X(goods_20_front) X(goods_21_back) X(goods_21_front) X(goods_22_back) \
     X(goods_22_front) X(goods_100_back) X(goods_100_front) X(wrapping_0) X(wrapping_1) X(wrapping_2) \
