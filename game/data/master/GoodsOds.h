@@ -9,6 +9,8 @@ namespace LocalApplication {
 class GoodsOds : public GoodsOdsBase<GoodsOds> {
 public:
     static constexpr int itemIdOffset = 5000;
+    // The goods the garden gives as a present when the opening tutorial ends.
+    static constexpr int GardenBasketId = 71;
 
     using OdsBase::GetData;
 
@@ -17,6 +19,7 @@ public:
     GoodsType Type() const override { return type; }
     GoodsLocation Location() const override { return location; }
     int CharaNum() const override { return charaNum; }
+    // Free goods every player owns; scenery rows decide this their own way.
     bool IsDefault() const override { return silver <= 0 && gold <= 0; }
     bool IsConsumption() const override { return false; }
     std::string smallIconName() const override { return "goods_small_" + std::to_string(id); }
