@@ -11,8 +11,11 @@ namespace LocalApplication {
 class EventGoodsPrefab {
 public:
     static constexpr const char* kName = "EventGoods";
-    // The dropped item's picture.
+    static constexpr const char* kDropName = "DropItem";
+    // The dropped item's picture: the present the visitors leave.
     static constexpr const char* kDropSprite = "home_present_box";
+    // Its width in the goods' canvas pixels.
+    static constexpr float kDropWidth = 150.0f;
 
     static engine::GameObject* Create(engine::Transform* parent);
     // Makes the template known to the template bundle.
