@@ -94,9 +94,7 @@ std::vector<std::string> ShopContent::TypeIconSprites(const IShopOds* row) {
     std::vector<std::string> sprites;
     const auto* goods = dynamic_cast<const IGoodsOds*>(row);
     if (!goods) return sprites;
-    // Goods come in two sizes: small, and medium when wide or tall.
-    const GoodsSize size = goods->Size();
-    sprites.emplace_back(size.IsWide() || size.IsTall() ? "icon_size_m" : "icon_size_s");
+    if (const std::optional<std::string> size = goods->Size().SizeIcon()) sprites.push_back(*size);
     if (goods->Type() == GoodsType::SowingPlanter) sprites.emplace_back("goodsicon_ueki");
     switch (goods->Season().data) {
         case Season::spring: sprites.emplace_back("goodsicon_kisetu_haru"); break;
