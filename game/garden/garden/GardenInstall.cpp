@@ -11,6 +11,7 @@
 #include "game/garden/garden/GuestPrefab.h"
 #include "game/garden/garden/MiviData.h"
 #include "game/garden/goods/GoodsHooks.h"
+#include "game/garden/goods/EventGoodsPrefab.h"
 #include "game/garden/goods/GoodsContentPrefab.h"
 #include "game/garden/goods/GoodsLayerPrefab.h"
 #include "game/garden/goods/GoodsPlacePrefab.h"
@@ -28,6 +29,7 @@ void GardenInstall::Install() {
     GuestPrefab::Register();
     GoodsPlacePrefab::Register();
     GoodsPrefab::Register();
+    EventGoodsPrefab::Register();
     GoodsLayerPrefab::Register();
     PlaceMarkerPrefab::Register();
     GoodsContentPrefab::Register();
