@@ -18,6 +18,10 @@
 #include "game/garden/stage/HedgehogScene.h"
 #include "game/ui/lists/HeavyListBuilder.h"
 
+namespace engine {
+class Toggle;
+}  // namespace engine
+
 namespace LocalApplication {
 
 class GoodsContent;
@@ -102,11 +106,14 @@ public:
 
 private:
     struct DragSession;
+    void OnTab(int index, bool on, engine::Toggle* toggle);
     void RefreshCells();
     engine::Task<void> RefreshPercentNextFrame();
     void EndDrag();
 
     std::shared_ptr<DragSession> drag_;
+    // Read by flows and dialogs that may outlive the state.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace LocalApplication

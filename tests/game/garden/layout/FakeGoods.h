@@ -1,11 +1,18 @@
 #pragma once
-// A goods of one season standing on a place of its own, for counting: the
-// place answers only which goods stands on it, the goods only its season
-// and whether it is live.
-#include "engine/core/Behaviour.h"
+// Goods stand-ins of the layout tests. For counting, a goods of one season
+// standing on a place of its own: the place answers only which goods stands
+// on it, the goods only its season and whether it is live. For the goods
+// screen, a goods that can be picked up, moved and put away.
 #include <optional>
+#include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/SortingGroup.h"
+#include "game/data/save/SaveDataManager.h"
+#include "game/garden/stage/TouchTrigger.h"
 #include "game/garden/goods/GoodsPlace.h"
 #include "game/garden/goods/IGoods.h"
 #include "game/garden/goods/IGoodsPlace.h"
@@ -69,3 +76,69 @@ public:
 };
 
 }  // namespace LocalApplication::season_test
+
+
+namespace LocalApplication::goods_screen_test {
+
+// A goods the goods screen can pick up, move and put away: touchable
+// through its own box, drawn in a sorting group, and telling what was done
+// to it. Remove takes its record out of the save and destroys it, as the
+// real goods does.
+class LayoutGoods : public engine::Behaviour, public IGoods {
+public:
+    using Behaviour::GetComponent;
+
+    bool movable = true;
+    bool moving = false;
+    int removed = 0;
+    std::vector<bool> movingCalls;
+
+    static engine::GameObject* Make(engine::Transform* parent) {
+        engine::GameObject* go = engine::GameObject::Create("Goods", parent);
+        go->AddComponent<engine::BoxCollider>();
+        go->AddComponent<engine::SortingGroup>()->SetSortingOrder(7);
+        go->AddComponent<TouchTrigger>();
+        go->AddComponent<LayoutGoods>();
+        return go;
+    }
+
+    LocalApplication::Season Season() const override { return LocalApplication::Season::Summer; }
+    bool isActiveAndEnabled() const override { return Behaviour::isActiveAndEnabled(); }
+    int placeId() const override { return placeId_; }
+    bool canMove() const override { return movable; }
+    const IGoodsOds* goodsData() const override { return data_; }
+    bool colliderEnabled() const override { return collider()->enabled(); }
+    void SetColliderEnabled(bool enabled) override { collider()->SetEnabled(enabled); }
+    engine::Vector3 position() const override { return transform()->position(); }
+    void SetPosition(engine::Vector3 p) override { transform()->SetPosition(p); }
+    engine::Vector3 center() const override { return position(); }
+    void SetCenter(engine::Vector3 c) override { SetPosition(c); }
+    engine::GameObject* gameObject() const override { return Behaviour::gameObject(); }
+    engine::Transform* transform() const override { return Behaviour::transform(); }
+    void SetMoving(bool m) override {
+        moving = m;
+        movingCalls.push_back(m);
+    }
+    void SetPlace(IGoodsPlace* place, const IGoodsOds* data, PlaceType) override {
+        placeId_ = place->placeId();
+        data_ = data;
+    }
+    void ChangePlace(IGoodsPlace* place, PlaceType) override {
+        placeId_ = place->placeId();
+        SetPosition(place->GetPosition(data_->Size()));
+    }
+    void ChangeAnime(bool) override {}
+    void Remove() override {
+        ++removed;
+        if (SaveDataManager* save = SaveDataManager::Instance()) save->RemovePlaceGoods(placeId_, true);
+        placeId_ = -1;
+        engine::Object::Destroy(Behaviour::gameObject());
+    }
+
+private:
+    engine::BoxCollider* collider() const { return Behaviour::GetComponent<engine::BoxCollider>(); }
+    int placeId_ = -1;
+    const IGoodsOds* data_ = nullptr;
+};
+
+}  // namespace LocalApplication::goods_screen_test
