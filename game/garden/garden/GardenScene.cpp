@@ -19,6 +19,8 @@
 #include "game/garden/garden/GuestChara.h"
 #include "game/garden/garden/MiviData.h"
 #include "game/garden/goods/IGoodsPlace.h"
+#include "game/garden/layout/GardenBackgroundState.h"
+#include "game/garden/layout/GoodsSetState.h"
 #include "game/garden/services/CareServices.h"
 #include "game/garden/stage/TouchManager.h"
 #include "game/garden/stage/TouchTrigger.h"
@@ -144,8 +146,15 @@ void GardenScene::SetBgm(bool enableMivi, bool enableGaruno) {
 }
 
 void GardenScene::SetLayoutMode(GardenLayoutMode mode) {
-    layoutModeRequest_ = mode;
-    if (mode != GardenLayoutMode::Goods && mode != GardenLayoutMode::Background) EndLayoutMode();
+    std::shared_ptr<LayoutStateBase> state;
+    if (mode == GardenLayoutMode::Goods) state = std::make_shared<GoodsSetState>();
+    if (mode == GardenLayoutMode::Background) state = std::make_shared<GardenBackgroundState>();
+    if (!state) {
+        LayoutStateBase::DropLayoutRequest();
+        EndLayoutMode();
+        return;
+    }
+    LayoutStateBase::SetLayoutAsync(std::move(state), LayoutStateBase::GardenStage).Forget();
 }
 
 void GardenScene::CheckPresentButton() {

@@ -63,10 +63,10 @@ public:
     static void SetBgm(bool enableMivi, bool enableGaruno);
     static std::string_view BgmName(bool enableMivi, bool enableGaruno);
 
-    // The menu's request for a layout screen: kept until the decorating
-    // screens take it up; None ends layout mode.
+    // The menu's request for a layout screen of the garden: the goods or
+    // the background screen opens once the garden is there; None ends
+    // layout mode (and forgets a request still waiting).
     static void SetLayoutMode(GardenLayoutMode mode);
-    static GardenLayoutMode layoutModeRequest() { return layoutModeRequest_; }
 
     // The goods place under the finger; false (and null) when the finger
     // touches nothing or something else.
@@ -102,8 +102,6 @@ private:
     void PlaceWanderers();
     // The gift link, or the daily dialogs.
     void CheckNews();
-
-    static inline GardenLayoutMode layoutModeRequest_ = GardenLayoutMode::None;
 };
 
 }  // namespace LocalApplication

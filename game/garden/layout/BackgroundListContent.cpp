@@ -1,8 +1,40 @@
 #include "game/garden/layout/BackgroundListContent.h"
 
-namespace LocalApplication {
+#include "game/garden/scenery/BackgroundContentHelper.h"
+#include "game/garden/stage/HedgehogScene.h"
+#include "game/menu/dialogs/MasterSprite.h"
 
-void BackgroundListContent::InitContent() {}
-void BackgroundListContent::ChangeContent() {}
+namespace LocalApplication {
+namespace {
+
+std::shared_ptr<engine::Sprite> SpriteOf(const std::optional<SpriteName>& name) {
+    return name ? MasterSprite(*name) : nullptr;
+}
+
+}  // namespace
+
+void BackgroundListContent::InitContent() {
+    helper = gameObject()->GetComponent<BackgroundContentHelper>();
+    BackgroundContentHelper* cell = helper.get();
+    if (!cell) return;
+    engine::Ref<BackgroundListContent> self(this);
+    cell->SetButtonAction([self] {
+        if (self && self->key) HedgehogScene::SetBackgroundList(*self->key);
+    });
+    cell->SetIsLock(false);
+    cell->SetIsSelecting(false);
+    cell->SetButtonEnabled(true);
+    cell->DisableSeasonIcon();
+    cell->SetEnableNewIcon(false);
+    // A list is never bought: its cell shows no price.
+    cell->SetBuyIconEnabled(false);
+}
+
+void BackgroundListContent::ChangeContent() {
+    BackgroundContentHelper* cell = helper.get();
+    if (!cell || !key) return;
+    cell->SetSubIconSprite(SpriteOf(key->subIcon()));
+    cell->SetItemSprite(SpriteOf(key->icon()));
+}
 
 }  // namespace LocalApplication

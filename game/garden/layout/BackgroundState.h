@@ -15,7 +15,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector2.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 #include "game/garden/stage/HedgehogScene.h"
 #include "game/garden/stage/IBackgroundList.h"
 #include "game/ui/builders/ImageBuilder.h"
@@ -25,6 +27,12 @@ namespace LocalApplication {
 
 class BackgroundContent;
 class BackgroundListContent;
+
+// The background cell's Change(IBackground*), which applies its row, hides
+// the re-bind of its list cell; the item list re-binds through the cell base.
+template <>
+void HeavyListBuilder<BackgroundContent, const IBackgroundOds*>::ChangeContent(engine::Transform* target, int index,
+                                                                              bool forceRefresh);
 
 class BackgroundState : public HedgehogScene::LayoutStateBase {
 public:
@@ -85,8 +93,9 @@ public:
 
 private:
     // The handler of tabs 0 and 1.
-    void OnTab(bool isBackground, bool on, engine::GameObject* toggle);
+    void OnTab(bool isBackground, bool on, engine::Toggle* toggle);
     void ShowThirdTab(bool shown);
+    engine::Image* ThirdTabIcon() const;
     // The field button and the back button trade places.
     void ShowBackButton(bool shown);
 };

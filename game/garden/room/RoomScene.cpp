@@ -20,6 +20,7 @@
 #include "game/data/layouts/RoomSettings.h"
 #include "game/data/save/SaveDataManager.h"
 #include "game/garden/garden/GardenScene.h"
+#include "game/garden/layout/RoomBackgroundState.h"
 #include "game/garden/room/RoomDoor.h"
 #include "game/garden/room/RoomMessage.h"
 #include "game/garden/scenery/SceneryChoices.h"
@@ -207,8 +208,14 @@ void RoomScene::ChangeRoomThumbnail() {
 }
 
 void RoomScene::SetLayoutMode(bool on) {
-    layoutModeRequested_ = on;
-    if (!on) EndLayoutMode();
+    if (!on) {
+        LayoutStateBase::DropLayoutRequest();
+        EndLayoutMode();
+        return;
+    }
+    // Only a room has a room's screen.
+    if (roomNumber < 0) return;
+    LayoutStateBase::SetLayoutAsync(std::make_shared<RoomBackgroundState>(), roomNumber).Forget();
 }
 
 engine::Vector3 RoomScene::CharaPosition() {

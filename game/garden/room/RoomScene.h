@@ -83,10 +83,10 @@ public:
     // The selector's wall icon again (after a wall change).
     void ChangeRoomThumbnail() override;
 
-    // The menu's request: true asks for the room's layout mode (started by
-    // layout mode's states), false ends layout mode.
+    // The menu's request: true asks for the background screen of the room
+    // roomNumber names, which opens once that room is there; false ends
+    // layout mode (and forgets a request still waiting).
     static void SetLayoutMode(bool on);
-    static bool layoutModeRequested() { return layoutModeRequested_; }
     // The title's cache reset: the next room starts from the camera's home.
     static void ResetCameraMove() { beforeCameraMove.Reset(); }
 
@@ -97,8 +97,6 @@ public:
 private:
     // Feed box on and plus button off while the room keeps a creature.
     void ShowRoomChara(bool hasChara);
-
-    static inline bool layoutModeRequested_ = false;
 };
 
 }  // namespace LocalApplication

@@ -111,10 +111,19 @@ void ApplyLayout(const std::shared_ptr<HedgehogScene::LayoutStateBase>& state) {
 
 }  // namespace
 
-void HedgehogScene::LayoutStateBase::DropLayoutRequest() {
+void HedgehogScene::LayoutStateBase::ForgetWaitingRequest() {
     const auto request = std::move(pendingRequest_);
     pendingRequest_ = nullptr;
     if (request && request->loadedHandler != 0) engine::SceneManager::sceneLoaded().Remove(request->loadedHandler);
+}
+
+void HedgehogScene::LayoutStateBase::DropLayoutRequest() {
+    ForgetWaitingRequest();
+    // A machine its scene has not stepped yet is a request too.
+    if (layoutStatus && !layoutStatus->current()) {
+        layoutStatus = nullptr;
+        if (scene_) scene_->SetUiActive(true);
+    }
 }
 
 engine::Task<void> HedgehogScene::LayoutStateBase::SetLayoutAsync(std::shared_ptr<LayoutStateBase> state, int stage) {
@@ -123,7 +132,7 @@ engine::Task<void> HedgehogScene::LayoutStateBase::SetLayoutAsync(std::shared_pt
     (void)hooked;
     if (!state) co_return;
     // A newer request replaces one still waiting.
-    DropLayoutRequest();
+    ForgetWaitingRequest();
     if (!StageIsHere(stage)) {
         const auto request = std::make_shared<Request>();
         request->state = state;
@@ -135,14 +144,14 @@ engine::Task<void> HedgehogScene::LayoutStateBase::SetLayoutAsync(std::shared_pt
         request->loadedHandler = engine::SceneManager::sceneLoaded().Add([weak](const engine::Scene& loaded) {
             const auto waiting = weak.lock();
             if (!waiting || waiting != pendingRequest_) return;
-            if (StageOfScene(loaded.name) != std::optional<int>(waiting->stage)) DropLayoutRequest();
+            if (StageOfScene(loaded.name) != std::optional<int>(waiting->stage)) ForgetWaitingRequest();
         });
         while (pendingRequest_ == request && !StageIsHere(stage)) {
             engine::Task<void> next = engine::NextFrame(engine::FramePhase::Update);
             co_await next;
         }
         if (pendingRequest_ != request) co_return;
-        DropLayoutRequest();
+        ForgetWaitingRequest();
     }
     ApplyLayout(state);
 }

@@ -87,7 +87,7 @@ public:
         // there: a screen of the open kind is not opened again, and of two
         // requests in one frame the later one is dropped.
         static engine::Task<void> SetLayoutAsync(std::shared_ptr<LayoutStateBase> state, int stage);
-        // Forgets a request still waiting for its stage.
+        // Forgets a request still waiting for its stage, or not yet entered.
         static void DropLayoutRequest();
         // A request waits for its stage.
         static bool hasLayoutRequest() { return pendingRequest_ != nullptr; }
@@ -110,6 +110,7 @@ public:
 
     private:
         struct Request;
+        static void ForgetWaitingRequest();
 
         // Fills the wheel's texts. The shares are read from the scenery,
         // which stands above the scene base, so the window's builder hands

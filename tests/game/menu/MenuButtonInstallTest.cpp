@@ -49,8 +49,11 @@ TEST_F(MenuButtonInstallTest, TheScenesMenuButtonCarriesTheMenuAndOpensIt) {
 }
 
 TEST_F(MenuButtonInstallTest, TheSharedWindowsReachTheGardenAndTheSlots) {
+    // No garden here: the request waits for one.
     DialogHooks::setGardenLayoutMode(GardenLayoutMode::Background);
-    EXPECT_EQ(GardenScene::layoutModeRequest(), GardenLayoutMode::Background);
+    EXPECT_TRUE(HedgehogScene::LayoutStateBase::hasLayoutRequest());
+    DialogHooks::setGardenLayoutMode(GardenLayoutMode::None);
+    EXPECT_FALSE(HedgehogScene::LayoutStateBase::hasLayoutRequest());
 
     int transfers = 0;
     DialogHooks::openTransferWindow();  // an empty slot opens nothing

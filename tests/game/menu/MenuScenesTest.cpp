@@ -76,7 +76,7 @@ TEST_F(MenuScenesTest, InARoomTheLayoutButtonStartsTheRoomLayoutAndClosesTheMenu
     ASSERT_NE(ButtonOf("menu_lauout"), nullptr);
     Press("menu_lauout");
     Frames(2);
-    EXPECT_TRUE(RoomScene::layoutModeRequested());
+    EXPECT_TRUE(HedgehogScene::isLayoutMode());
     EXPECT_EQ(PanelBuilder::NewestPanel(), nullptr);
 }
 

@@ -170,15 +170,12 @@ TEST_F(GardenStartTest, ThePresentButtonShowsWhileAPresentWaitsAndBobs) {
     EXPECT_NEAR(picture->localPosition().y, rest, 1.0f) << "back at rest after whole cycles";
 }
 
-// The menu's request is kept for the decorating screens; with no screen
-// open, ending layout mode does nothing.
-TEST_F(GardenStartTest, ALayoutRequestIsKeptAndNoneEndsNothingWhileNoScreenIsOpen) {
+// With no screen open, ending layout mode does nothing.
+TEST_F(GardenStartTest, NoneEndsNothingWhileNoScreenIsOpen) {
     ASSERT_NE(OpenGarden(), nullptr);
-    for (const auto mode : {GardenLayoutMode::Goods, GardenLayoutMode::Background, GardenLayoutMode::None}) {
-        GardenScene::SetLayoutMode(mode);
-        EXPECT_EQ(GardenScene::layoutModeRequest(), mode);
-        EXPECT_FALSE(HedgehogScene::isLayoutMode());
-    }
+    GardenScene::SetLayoutMode(GardenLayoutMode::None);
+    EXPECT_FALSE(HedgehogScene::isLayoutMode());
+    EXPECT_EQ(HedgehogScene::layoutStatus, nullptr);
     // No finger on the stage: no goods place under it.
     IGoodsPlace* place = reinterpret_cast<IGoodsPlace*>(this);
     EXPECT_FALSE(GardenScene::GetTouchingGoodsPlace(place));

@@ -143,10 +143,11 @@ TEST_F(RoomSceneTest, TheCreaturesSpotFollowsTheWallsFamily) {
 TEST_F(RoomSceneTest, TheGardenButtonLeavesOnceAndLayoutModeStaysShut) {
     RoomScene* scene = OpenRoom(0);
     ASSERT_NE(scene, nullptr);
+    // Taken back before the room's next step entered it.
     RoomScene::SetLayoutMode(true);
-    EXPECT_TRUE(RoomScene::layoutModeRequested());
+    EXPECT_NE(HedgehogScene::layoutStatus, nullptr);
     RoomScene::SetLayoutMode(false);
-    EXPECT_FALSE(RoomScene::layoutModeRequested());
+    EXPECT_EQ(HedgehogScene::layoutStatus, nullptr);
     EXPECT_FALSE(HedgehogScene::isLayoutMode());
 
     scene->GardenButton();
