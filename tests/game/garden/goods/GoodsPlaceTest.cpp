@@ -15,14 +15,17 @@
 #include "game/core/TimeUtil.h"
 #include "game/core/UtilScene.h"
 #include "game/data/master/GoodsLists.h"
-#include "game/data/master/MasterAssetSource.h"
 #include "game/data/save/GameClockState.h"
 #include "game/data/save/SaveDataManager.h"
 #include "game/garden/goods/GoodsPlacePrefab.h"
 #include "game/garden/goods/GoodsPlace.h"
 #include "game/garden/goods/IPlanter.h"
+#include "game/garden/goods/PlaceMarker.h"
+#include "game/garden/goods/PlaceMarkerPrefab.h"
+#include "game/core/ResourceManager.h"
 #include "game/prefabs/BuiltBundlesFixture.h"
-#include "tools/gamedata/GameDataCompiler.h"
+#include "FakePlacedGoods.h"
+#include "GoodsTables.h"
 
 namespace LocalApplication::goodstest {
 namespace {
@@ -40,70 +43,17 @@ nlohmann::json Tables() {
     {"id": 4, "type": 0, "charaNum": 1, "size": 3, "location": 1, "gold": 10, "silver": -1},
     {"id": 5, "type": 0, "charaNum": 1, "size": 0, "location": 4, "gold": 10, "silver": -1},
     {"id": 6, "type": 1, "charaNum": 2, "size": 0, "location": 2, "gold": 10, "silver": -1}
-  ],
-  "backgrounds": [{"id": 0, "gold": -1, "silver": -1}, {"id": 1000, "gold": -1, "silver": -1, "partsKind": 1}],
-  "HolesData": {"layouts": [{"index": 0, "poses": [[-0.3, -0.6], [-0.3, 0], [-0.3, 0.6], [0.3, -0.6], [0.3, 0], [0.3, 0.6]], "multis": []}]},
-  "SupportSetting": {"chars": "ABCDEFGHJKLMNPQRSTUVWXYZ23456789", "supportIdLength": 10}
+  ]
 })");
 }
-
-// A placed goods as far as the places see it; a planter also counts how
-// often it was emptied.
-class FakeGoods : public engine::Behaviour, public IGoods {
-public:
-    using Behaviour::GetComponent;
-
-    bool isActiveAndEnabled() const override { return Behaviour::isActiveAndEnabled(); }
-    int placeId() const override { return placeId_; }
-    bool canMove() const override { return true; }
-    const IGoodsOds* goodsData() const override { return data_; }
-    bool colliderEnabled() const override { return false; }
-    void SetColliderEnabled(bool) override {}
-    engine::Vector3 position() const override { return transform()->position(); }
-    void SetPosition(engine::Vector3 p) override { transform()->SetPosition(p); }
-    engine::Vector3 center() const override { return position(); }
-    void SetCenter(engine::Vector3 c) override { SetPosition(c); }
-    engine::GameObject* gameObject() const override { return Behaviour::gameObject(); }
-    engine::Transform* transform() const override { return Behaviour::transform(); }
-    void SetMoving(bool) override {}
-    void SetPlace(IGoodsPlace* place, const IGoodsOds* data, PlaceType) override {
-        placeId_ = place->placeId();
-        data_ = data;
-    }
-    void ChangePlace(IGoodsPlace* place, PlaceType) override {
-        placeId_ = place->placeId();
-        SetPosition(place->GetPosition(data_->Size()));
-    }
-    void ChangeAnime(bool) override {}
-    void Remove() override {}
-    LocalApplication::Season Season() const override { return LocalApplication::Season::AllYear; }
-
-private:
-    int placeId_ = -1;
-    const IGoodsOds* data_ = nullptr;
-};
-
-class FakePlanter : public FakeGoods, public IPlanter {
-public:
-    void RemovePlanter() override { ++emptied; }
-    static inline int emptied = 0;
-};
 
 class GoodsPlaceTest : public testing_support::BuiltBundlesTest {
 protected:
     void SetUp() override {
-        std::vector<std::string> errors;
-        const auto assets = GameDataCompiler::Compile(Tables(), errors, false);
-        ASSERT_TRUE(assets.has_value()) << (errors.empty() ? "" : errors.front());
-        const std::map<std::string, std::vector<std::uint8_t>> files{
-            {"data", assets->data}, {"HolesData", assets->holesData}, {"SupportSetting", assets->supportSetting}};
-        MasterAssetSource::SetAssetSource([files](std::string_view name) -> std::optional<std::vector<std::uint8_t>> {
-            const auto it = files.find(std::string(name));
-            if (it == files.end()) return std::nullopt;
-            return it->second;
-        });
+        ASSERT_TRUE(UseTables(Tables()));
         BuiltBundlesTest::SetUp();
         GoodsPlacePrefab::Register();
+        PlaceMarkerPrefab::Register();
         engine::TemplateRegistry::Register(PrefabId::Goods, &MakeGoods<FakeGoods>);
         engine::TemplateRegistry::Register(PrefabId::Planter, &MakeGoods<FakePlanter>);
         FakePlanter::emptied = 0;
@@ -120,14 +70,7 @@ protected:
         TimeUtil::SetGameState(nullptr);
         engine::DeviceClock::SetSource(nullptr);
         engine::Paths::SetPersistentDataPath({});
-        MasterAssetSource::ResetAssetSource();
-    }
-
-    template <typename T>
-    static engine::GameObject* MakeGoods(engine::Transform* parent) {
-        engine::GameObject* go = engine::GameObject::Create("Goods", parent);
-        go->AddComponent<T>();
-        return go;
+        ResetTables();
     }
 
     // Places from the template, in row order, one world unit apart.
@@ -247,6 +190,59 @@ TEST_F(GoodsPlaceTest, SetGoodsRemakesTheRecordedGoodsAndOnlyALayoutOutsideTheEx
     // The save keeps every record.
     EXPECT_EQ(save()->GetPlaceGoods(0), kPlanter);
     EXPECT_EQ(save()->GetPlaceGoods(2), kSmallFloor);
+}
+
+// A goods moved on belongs to its new place: a layout pass, or a second
+// call in the same frame, empties a moved planter once.
+TEST_F(GoodsPlaceTest, OnlyThePlaceAGoodsStandsOnDestroysIt) {
+    const auto places = Lay({Row(0, PlaceType::Floor, -1, -1, true), Row(1, PlaceType::Floor, -1, -1, true)});
+    ASSERT_TRUE(places[0]->Location(Goods(kPlanter)));
+    IGoods* planter = places[0]->goods();
+    ASSERT_TRUE(places[1]->Location(planter));
+    for (GoodsPlace* p : places) p->DestroyGoods(false);
+    places[1]->DestroyGoods(false);
+    EXPECT_EQ(FakePlanter::emptied, 1);
+    Frames(1);
+    EXPECT_EQ(places[1]->goods(), nullptr);
+    EXPECT_EQ(save()->GetPlaceGoods(1), kPlanter);
+}
+
+TEST_F(GoodsPlaceTest, MarkersStandWhereTheGoodsWouldAndShowWhetherItMay) {
+    const auto places = Lay({Row(0, PlaceType::Floor, 1), Row(2, PlaceType::Floor), Row(4, PlaceType::Table)});
+    const struct {
+        const char* what;
+        int place;
+        int goods;
+        const char* sprite;
+        bool enabled;
+        engine::Vector3 at;
+    } cases[] = {
+        {"wide with its partner", 0, kWideFloor, "goods_ok_yuka2", true, {1, 0, 0}},
+        {"wide without", 1, kWideFloor, "goods_ng_yuka_2", false, {2, 0, 0}},
+        {"a planter where planters may not stand", 1, kPlanter, "goods_ng_yuka", false, {2, 0, 0}},
+        {"small on a table", 2, kTableGoods, "goods_ok", true, {4, 0, 0}},
+        {"floor goods on a table", 2, kSmallFloor, "goods_ng", false, {4, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::GameObject* go = Util::Instantiate(PrefabId::PlaceMarker, nullptr);
+        ASSERT_TRUE(go);
+        auto* marker = go->GetComponent<PlaceMarker>();
+        marker->SetMarker(places[static_cast<std::size_t>(c.place)], Goods(c.goods));
+        ASSERT_TRUE(marker->sprite);
+        EXPECT_EQ(marker->sprite->name(), c.sprite);
+        EXPECT_EQ(marker->enabled(), c.enabled);
+        EXPECT_EQ(go->transform()->position(), c.at);
+    }
+    // A placed goods may stay where it stands, its partner included.
+    ASSERT_TRUE(places[0]->Location(Goods(kWideFloor)));
+    auto* marker = Util::Instantiate(PrefabId::PlaceMarker, nullptr)->GetComponent<PlaceMarker>();
+    for (const int own : {0, 1}) {
+        marker->SetMarker(places[static_cast<std::size_t>(own)], places[0]->goods());
+        EXPECT_TRUE(marker->enabled()) << own;
+    }
+    marker->SetMarker(places[2], places[0]->goods());
+    EXPECT_FALSE(marker->enabled());
 }
 
 }  // namespace

@@ -21,12 +21,11 @@
 #include "game/core/TimeUtil.h"
 #include "game/data/master/GoodsLists.h"
 #include "game/data/master/IGoodsOds.h"
-#include "game/data/master/MasterAssetSource.h"
 #include "game/data/save/GameClockState.h"
 #include "game/data/save/SaveDataManager.h"
 #include "game/ui/LocalizationText.h"
 #include "game/ui/windows/WindowScene.h"
-#include "tools/gamedata/GameDataCompiler.h"
+#include "GoodsTables.h"
 
 namespace LocalApplication::goodstest {
 namespace {
@@ -44,10 +43,7 @@ nlohmann::json Tables() {
     {"id": 3, "sortId": 2, "size": 3, "season": "winter", "location": 1, "gold": 10, "silver": -1, "maxValue": 99},
     {"id": 4, "sortId": 4, "size": 2, "season": "winter", "location": 1, "gold": 10, "silver": -1, "maxValue": 99},
     {"id": 5, "sortId": 5, "size": 0, "season": "allYear", "location": 4, "gold": 10, "silver": -1, "maxValue": 99}
-  ],
-  "backgrounds": [{"id": 0, "gold": -1, "silver": -1}, {"id": 1000, "gold": -1, "silver": -1, "partsKind": 1}],
-  "HolesData": {"layouts": [{"index": 0, "poses": [[-0.3, -0.6], [-0.3, 0], [-0.3, 0.6], [0.3, -0.6], [0.3, 0], [0.3, 0.6]], "multis": []}]},
-  "SupportSetting": {"chars": "ABCDEFGHJKLMNPQRSTUVWXYZ23456789", "supportIdLength": 10}
+  ]
 })");
 }
 
@@ -60,16 +56,7 @@ const struct {
 class GoodsSorterTest : public window_test::WindowScene {
 protected:
     void SetUp() override {
-        std::vector<std::string> errors;
-        const auto assets = GameDataCompiler::Compile(Tables(), errors, false);
-        ASSERT_TRUE(assets.has_value()) << (errors.empty() ? "" : errors.front());
-        const std::map<std::string, std::vector<std::uint8_t>> files{
-            {"data", assets->data}, {"HolesData", assets->holesData}, {"SupportSetting", assets->supportSetting}};
-        MasterAssetSource::SetAssetSource([files](std::string_view name) -> std::optional<std::vector<std::uint8_t>> {
-            const auto it = files.find(std::string(name));
-            if (it == files.end()) return std::nullopt;
-            return it->second;
-        });
+        ASSERT_TRUE(UseTables(Tables()));
         engine::Paths::SetPersistentDataPath(data_.Path());
         engine::DeviceClock::SetSource(
             std::make_shared<engine::ManualClock>(engine::DateTime(2024, 7, 1, 3, 0, 0, engine::DateTimeKind::Utc)));
@@ -91,7 +78,7 @@ protected:
         TimeUtil::SetGameState(nullptr);
         engine::DeviceClock::SetSource(nullptr);
         engine::Paths::SetPersistentDataPath({});
-        MasterAssetSource::ResetAssetSource();
+        ResetTables();
     }
 
     static LocalizationText* Label(const std::string& name) {
