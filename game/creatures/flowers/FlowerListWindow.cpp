@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 
-#include "engine/async/ObjectWaits.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
@@ -18,11 +17,13 @@
 #include "game/ui/builders/ImageBuilder.h"
 #include "game/ui/builders/TextBuilder.h"
 #include "game/ui/builders/ToggleBuilder.h"
-#include "game/ui/windows/PanelBuilder.h"
+#include "game/ui/windows/SortWindowParts.h"
 #include "game/ui/windows/UIUtilObject.h"
 #include "game/ui/windows/UIUtilPopup.h"
 
 namespace LocalApplication {
+
+using namespace SortWindowParts;
 
 namespace {
 
@@ -30,9 +31,6 @@ constexpr float kWindowWidth = 600.0f;
 constexpr float kWindowHeight = 750.0f;
 constexpr float kTitleWidth = 400.0f;
 constexpr float kTitleY = -50.0f;
-constexpr float kLabelToggleWidth = 180.0f;
-constexpr float kLabelToggleHeight = 70.0f;
-constexpr int kLabelFontSize = 25;
 constexpr float kLabelInset = 10.0f;
 constexpr float kFilterPitch = 80.0f;
 
@@ -58,63 +56,11 @@ engine::RectTransform* Page(const std::string& name, engine::Transform* parent) 
     return rect;
 }
 
-engine::ToggleGroup* Group(const std::string& name, engine::Transform* parent) {
-    engine::GameObject* go = UIUtil::CreateEmpty(name, parent);
-    if (go == nullptr) return nullptr;
-    auto* group = go->AddComponent<engine::ToggleGroup>();
-    group->SetAllowSwitchOff(false);
-    return group;
-}
-
-void Frame(const char* sprite, float x, float y, engine::Transform* parent) {
-    ImageBuilder frame;
-    frame.SetSprite(sprite);
-    frame.SetSizeBySprite();
-    frame.SetPosition(x, y);
-    frame.NonRaycastTarget(true);
-    frame.SetParent(parent);
-    frame.Show();
-}
-
-// The toggle of a shown template, without the template's own check mark:
-// label toggles show their state by their sprite, filter toggles bring a
-// corner mark of their own.
-engine::Toggle* ToggleOf(engine::GameObject* go) {
-    if (go == nullptr) return nullptr;
-    auto* toggle = go->GetComponent<engine::Toggle>();
-    engine::Transform* mark = go->transform()->Find("Checkmark");
-    if (toggle != nullptr && mark != nullptr) {
-        if (toggle->graphic() == mark->gameObject()->GetComponent<engine::Graphic>()) toggle->SetGraphic(nullptr);
-        engine::Object::Destroy(mark->gameObject());
-    }
-    return toggle;
-}
-
-// Shows a label toggle in its group.
-void ShowInGroup(ToggleBuilder& builder, bool isOn, engine::ToggleGroup* group) {
-    engine::Toggle* toggle = ToggleOf(builder.Show(isOn));
-    if (toggle != nullptr && group != nullptr) toggle->SetGroup(group);
-}
-
 }  // namespace
 
 std::shared_ptr<ToggleBuilder> FlowerList::CreateToggleBuilder(float x, float y, std::shared_ptr<ILocalizable> text,
                                                                bool isOn) {
-    auto builder = std::make_shared<ToggleBuilder>();
-    builder->SetImage(GetToggleSprite(isOn));
-    builder->SetSize(kLabelToggleWidth, kLabelToggleHeight);
-    builder->SetPosition(x, y);
-    auto label = std::make_shared<TextBuilder>(std::move(text));
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetFontSize(kLabelFontSize);
-    label->SetAnchorMin(0.0f, 0.0f);
-    label->SetAnchorMax(1.0f, 1.0f);
-    label->SetOffset(kLabelInset, kLabelInset, kLabelInset, kLabelInset);
-    label->SetWordWrap(engine::HorizontalWrapMode::Wrap);
-    label->SetColor(AppUtil::textColor);
-    label->SetOutline(OutlineType::RichOutline, engine::Color::white(), 2.0f);
-    builder->AddChild(label);
-    return builder;
+    return LabelToggle(x, y, std::move(text), GetToggleSprite(isOn), kLabelInset, kLabelInset, kLabelInset, kLabelInset);
 }
 
 std::shared_ptr<ToggleBuilder> FlowerList::CreateToggleBuilder(float x, float y, const std::string& text, bool isOn) {
@@ -132,13 +78,7 @@ void FlowerList::ShowFilterToggles(const std::vector<T>& values, Set& filter, en
         builder.SetImage(image(value));
         builder.SetSizeBySprite();
         builder.SetPosition(position(static_cast<int>(i)));
-        auto check = std::make_shared<ImageBuilder>();
-        check->SetName("TickMark");
-        check->SetSprite("toggle_check");
-        check->SetSizeBySprite();
-        check->SetAnchor(1.0f, 1.0f);
-        check->NonRaycastTarget(true);
-        builder.SetTarget(check);
+        builder.SetTarget(SortWindowParts::TickMark());
         builder.SetAction([&filter, value](bool on) {
             if (on) {
                 filter.insert(value);
@@ -160,8 +100,6 @@ engine::Task<FlowerList::Flowers> FlowerList::OpenSortWindow() {
         co_return none;
     }
     UIUtil::CreateWindowTitle(windowTitle, kTitleWidth, kTitleY, window);
-    engine::Transform* content = window->parent();
-    engine::GameObject* panelObject = content ? PanelBuilder::PanelRoot(content->gameObject()) : nullptr;
 
     auto copy = std::make_shared<WindowCopy>();
     copy->orderType = orderType;
@@ -169,16 +107,9 @@ engine::Task<FlowerList::Flowers> FlowerList::OpenSortWindow() {
     copy->seasons = CopyHashSet(seasonFilter);
     copy->holes = CopyHashSet(holeFilter);
     copy->colors = CopyHashSet(colorFilter);
-    copy->panel = panelObject != nullptr ? panelObject : window->gameObject();
-
+    copy->panel = SortWindowParts::PanelOf(window);
     // Any way out but the check button cancels the result.
-    auto cancelOnClose = [](engine::Ref<engine::GameObject> panel, engine::CompletionSource<Flowers> source)
-        -> engine::Task<void> {
-        engine::Task<void> gone = engine::WaitUntilDestroy(panel.get());
-        co_await gone;
-        source.TrySetCanceled();
-    };
-    cancelOnClose(copy->panel, result).Forget();
+    SortWindowParts::CancelOnClose(copy->panel.get(), result);
 
     engine::RectTransform* sortMenu = Page("sortMenu", window);
     engine::RectTransform* filterMenu = Page("filterMenu", window);
@@ -285,21 +216,7 @@ engine::Task<FlowerList::Flowers> FlowerList::OpenSortWindow() {
     clearAll.Show();
 
     // The two buttons at the window's foot, either side of its centre.
-    const auto footButton = [window](const char* name, const char* sprite, float pivotX, float x, const char* sound,
-                                     std::function<void()> action) {
-        ButtonBuilder button;
-        button.SetName(name);
-        button.SetImage(sprite);
-        button.SetSizeBySprite();
-        button.SetAnchor(0.5f, 0.0f);
-        button.SetPivot(pivotX, 0.0f);
-        button.SetPosition(x, 30.0f);
-        button.SetSound(sound);
-        button.SetAction(std::move(action));
-        button.SetParent(window);
-        button.Show();
-    };
-    footButton("Check", "check", 0.0f, 15.0f, "se03_kettei", [this, copy, result] {
+    FootButton(window, "Check", "check", 0.0f, 15.0f, "se03_kettei", [this, copy, result] {
         orderType = copy->orderType;
         isDescending = copy->isDescending;
         seasonFilter = copy->seasons;
@@ -310,7 +227,7 @@ engine::Task<FlowerList::Flowers> FlowerList::OpenSortWindow() {
         ChangeText();
         if (copy->panel) engine::Object::Destroy(copy->panel.get());
     });
-    footButton("Close", "close_00", 1.0f, -15.0f, "se04_cancel", [copy] {
+    FootButton(window, "Close", "close_00", 1.0f, -15.0f, "se04_cancel", [copy] {
         if (copy->panel) engine::Object::Destroy(copy->panel.get());
     });
 

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "engine/async/CompletionSource.h"
-#include "engine/async/ObjectWaits.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
@@ -15,15 +14,16 @@
 #include "game/core/SeasonIcon.h"
 #include "game/garden/goods/GoodsSorter.h"
 #include "game/ui/UiColors.h"
-#include "game/ui/builders/ButtonBuilder.h"
 #include "game/ui/builders/ImageBuilder.h"
 #include "game/ui/builders/TextBuilder.h"
 #include "game/ui/builders/ToggleBuilder.h"
-#include "game/ui/windows/PanelBuilder.h"
+#include "game/ui/windows/SortWindowParts.h"
 #include "game/ui/windows/UIUtilObject.h"
 #include "game/ui/windows/UIUtilPopup.h"
 
 namespace LocalApplication {
+
+using namespace SortWindowParts;
 
 namespace {
 
@@ -33,9 +33,6 @@ constexpr float kTitleWidth = 400.0f;
 constexpr float kTitleY = -50.0f;
 constexpr float kSeasonY = 170.0f;
 constexpr float kDirectionY = -170.0f;
-constexpr float kLabelToggleWidth = 180.0f;
-constexpr float kLabelToggleHeight = 70.0f;
-constexpr int kLabelFontSize = 25;
 // The label keeps this far inside its button on every side.
 constexpr float kLabelInset = 5.0f;
 
@@ -47,62 +44,12 @@ struct WindowCopy {
     engine::Ref<engine::GameObject> panel;
 };
 
-engine::ToggleGroup* Group(const std::string& name, engine::Transform* parent) {
-    engine::GameObject* go = UIUtil::CreateEmpty(name, parent);
-    if (go == nullptr) return nullptr;
-    auto* group = go->AddComponent<engine::ToggleGroup>();
-    group->SetAllowSwitchOff(false);
-    return group;
-}
-
-void Frame(const char* sprite, float y, engine::Transform* parent) {
-    ImageBuilder frame;
-    frame.SetSprite(sprite);
-    frame.SetSizeBySprite();
-    frame.SetPosition(0.0f, y);
-    frame.NonRaycastTarget(true);
-    frame.SetParent(parent);
-    frame.Show();
-}
-
-// The toggle of a shown template without the template's own check mark:
-// label toggles show their state by their sprite, season toggles bring a
-// corner mark of their own.
-engine::Toggle* ToggleOf(engine::GameObject* go) {
-    if (go == nullptr) return nullptr;
-    auto* toggle = go->GetComponent<engine::Toggle>();
-    engine::Transform* mark = go->transform()->Find("Checkmark");
-    if (toggle != nullptr && mark != nullptr) {
-        if (toggle->graphic() == mark->gameObject()->GetComponent<engine::Graphic>()) toggle->SetGraphic(nullptr);
-        engine::Object::Destroy(mark->gameObject());
-    }
-    return toggle;
-}
-
-void ShowInGroup(ToggleBuilder& builder, bool isOn, engine::ToggleGroup* group) {
-    engine::Toggle* toggle = ToggleOf(builder.Show(isOn));
-    if (toggle != nullptr && group != nullptr) toggle->SetGroup(group);
-}
-
 }  // namespace
 
 std::shared_ptr<ToggleBuilder> GoodsSorter::CreateToggleBuilder(float x, float y, std::shared_ptr<ILocalizable> text,
                                                                 bool isOn) {
-    auto builder = std::make_shared<ToggleBuilder>();
-    builder->SetImage(GetToggleSprite(isOn));
-    builder->SetSize(kLabelToggleWidth, kLabelToggleHeight);
-    builder->SetPosition(x, y);
-    auto label = std::make_shared<TextBuilder>(std::move(text));
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetFontSize(kLabelFontSize);
-    label->SetAnchorMin(0.0f, 0.0f);
-    label->SetAnchorMax(1.0f, 1.0f);
-    label->SetOffset(kLabelInset, -kLabelInset, -kLabelInset, kLabelInset);
-    label->SetWordWrap(engine::HorizontalWrapMode::Wrap);
-    label->SetColor(UiColors::textColor);
-    label->SetOutline(OutlineType::RichOutline, engine::Color::white(), 2.0f);
-    builder->AddChild(label);
-    return builder;
+    return LabelToggle(x, y, std::move(text), GetToggleSprite(isOn), kLabelInset, -kLabelInset, -kLabelInset,
+                       kLabelInset);
 }
 
 std::shared_ptr<ToggleBuilder> GoodsSorter::CreateToggleBuilder(float x, float y, const std::string& text, bool isOn) {
@@ -118,26 +65,17 @@ engine::Task<void> GoodsSorter::OpenSortWindow() {
         co_return;
     }
     UIUtil::CreateWindowTitle(windowTitle, kTitleWidth, kTitleY, window);
-    engine::Transform* content = window->parent();
-    engine::GameObject* panelObject = content ? PanelBuilder::PanelRoot(content->gameObject()) : nullptr;
 
     auto copy = std::make_shared<WindowCopy>();
     copy->orderType = orderType;
     copy->isDescending = isDescending;
     copy->seasons = seasonFilter;
-    copy->panel = panelObject != nullptr ? panelObject : window->gameObject();
-
+    copy->panel = SortWindowParts::PanelOf(window);
     // Any way out but the check button cancels the result.
-    auto cancelOnClose = [](engine::Ref<engine::GameObject> panel,
-                            engine::CompletionSource<void> source) -> engine::Task<void> {
-        engine::Task<void> gone = engine::WaitUntilDestroy(panel.get());
-        co_await gone;
-        source.TrySetCanceled();
-    };
-    cancelOnClose(copy->panel, result).Forget();
+    SortWindowParts::CancelOnClose(copy->panel.get(), result);
 
     // Seasons: any number of them, each with a corner tick.
-    Frame("sort_waku_01", kSeasonY, window);
+    Frame("sort_waku_01", 0.0f, kSeasonY, window);
     const Season seasons[] = {Season::Spring, Season::Summer, Season::Autumn, Season::Winter, Season::AllYear};
     for (int i = 0; i < 5; ++i) {
         const Season season = seasons[i];
@@ -148,13 +86,7 @@ engine::Task<void> GoodsSorter::OpenSortWindow() {
         builder.SetImage(found != icons.end() ? found->second.SortIconId() : std::string());
         builder.SetSizeBySprite();
         builder.SetPosition(80.0f * static_cast<float>(i) - 160.0f, kSeasonY);
-        auto check = std::make_shared<ImageBuilder>();
-        check->SetName("TickMark");
-        check->SetSprite("toggle_check");
-        check->SetSizeBySprite();
-        check->SetAnchor(1.0f, 1.0f);
-        check->NonRaycastTarget(true);
-        builder.SetTarget(check);
+        builder.SetTarget(SortWindowParts::TickMark());
         builder.SetAction([copy, season](bool on) {
             if (on) {
                 copy->seasons.insert(season);
@@ -167,7 +99,7 @@ engine::Task<void> GoodsSorter::OpenSortWindow() {
     }
 
     // The four orders, two by two.
-    Frame("sort_waku_03", 0.0f, window);
+    Frame("sort_waku_03", 0.0f, 0.0f, window);
     engine::ToggleGroup* orders = Group("Orders", window);
     for (int i = 0; i < orderCount; ++i) {
         const float x = i % 2 == 0 ? -100.0f : 100.0f;
@@ -183,7 +115,7 @@ engine::Task<void> GoodsSorter::OpenSortWindow() {
     }
 
     // The direction.
-    Frame("sort_waku_01", kDirectionY, window);
+    Frame("sort_waku_01", 0.0f, kDirectionY, window);
     engine::ToggleGroup* directions = Group("Directions", window);
     auto ascending = CreateToggleBuilder(-100.0f, kDirectionY, std::string(ascendingLabel), !copy->isDescending);
     ascending->SetName("Ascending");
@@ -200,21 +132,7 @@ engine::Task<void> GoodsSorter::OpenSortWindow() {
     ShowInGroup(*descending, copy->isDescending, directions);
 
     // The two buttons at the window's foot, either side of its centre.
-    const auto footButton = [window](const char* name, const char* sprite, float pivotX, float x, const char* sound,
-                                     std::function<void()> action) {
-        ButtonBuilder button;
-        button.SetName(name);
-        button.SetImage(sprite);
-        button.SetSizeBySprite();
-        button.SetAnchor(0.5f, 0.0f);
-        button.SetPivot(pivotX, 0.0f);
-        button.SetPosition(x, 30.0f);
-        button.SetSound(sound);
-        button.SetAction(std::move(action));
-        button.SetParent(window);
-        button.Show();
-    };
-    footButton("Check", "check", 0.0f, 15.0f, "se03_kettei", [this, copy, result] {
+    FootButton(window, "Check", "check", 0.0f, 15.0f, "se03_kettei", [this, copy, result] {
         orderType = copy->orderType;
         isDescending = copy->isDescending;
         seasonFilter = copy->seasons;
@@ -223,7 +141,7 @@ engine::Task<void> GoodsSorter::OpenSortWindow() {
         ChangeText();
         if (copy->panel) engine::Object::Destroy(copy->panel.get());
     });
-    footButton("Close", "close_00", 1.0f, -15.0f, "se04_cancel", [copy] {
+    FootButton(window, "Close", "close_00", 1.0f, -15.0f, "se04_cancel", [copy] {
         if (copy->panel) engine::Object::Destroy(copy->panel.get());
     });
 
