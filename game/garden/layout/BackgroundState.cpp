@@ -33,12 +33,6 @@ constexpr engine::Vector2 kCellSize{166.0f, 180.0f};
 constexpr float kCellSpacing = 15.0f;
 constexpr int kListPadding = 20;
 
-// The state's buttons outlive a finished layout mode until the end of the
-// frame: they act only while their state is the current one.
-bool IsCurrent(const HedgehogScene::LayoutStateBase* state) {
-    return HedgehogScene::isLayoutMode() && HedgehogScene::layoutStatus->current().get() == state;
-}
-
 engine::Transform* SafeAreaRoot() {
     SafeAreaResize* safeArea = Util::GetSafeArea();
     return safeArea ? safeArea->transform() : nullptr;

@@ -51,7 +51,7 @@ void GardenBackgroundState::Enter() {
     mode->SetSizeBySprite();
     const GardenBackgroundState* self = this;
     mode->SetAction([self] {
-        if (!HedgehogScene::isLayoutMode() || HedgehogScene::layoutStatus->current().get() != self) return;
+        if (!IsCurrent(self)) return;
         HedgehogScene::layoutStatus->Change(std::make_shared<GoodsSetState>());
     });
     releasePool().Add(mode->Show());

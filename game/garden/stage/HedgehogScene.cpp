@@ -56,6 +56,10 @@ void HedgehogScene::LayoutStateBase::Exit() {
 
 void HedgehogScene::LayoutStateBase::Back() { Finish(); }
 
+bool HedgehogScene::LayoutStateBase::IsCurrent(const LayoutStateBase* state) {
+    return isLayoutMode() && layoutStatus->current().get() == state;
+}
+
 void HedgehogScene::LayoutStateBase::CheckPercentText() {
     if (percentTexts_.empty() || !wheelWriter_) return;
     wheelWriter_();

@@ -61,6 +61,11 @@ public:
         // the scene's UI come back, layoutStatus is dropped.
         void Finish();
 
+        // The state is the one layout mode shows. A state's buttons outlive
+        // it until the end of the frame, so they ask first (by address: the
+        // state may be gone).
+        static bool IsCurrent(const LayoutStateBase* state);
+
         // What the background screens answer; the other screens ignore them.
         // Re-reads the list on show (after a purchase).
         virtual void Reload() {}
