@@ -19,7 +19,6 @@
 #include "game/core/UtilScene.h"
 #include "game/data/master/EventCharaOds.h"
 #include "game/data/master/EventGoodsOds.h"
-#include "game/data/master/MasterAssetSource.h"
 #include "game/data/save/GameClockState.h"
 #include "game/data/save/SaveDataManager.h"
 #include "game/garden/goods/EventGoods.h"
@@ -31,7 +30,7 @@
 #include "game/menu/dialogs/PanelQueries.h"
 #include "game/ui/builders/BuilderScene.h"
 #include "game/ui/windows/PanelBuilder.h"
-#include "tools/gamedata/GameDataCompiler.h"
+#include "GoodsTables.h"
 
 namespace LocalApplication::eventgoodstest {
 namespace {
@@ -55,10 +54,7 @@ nlohmann::json Tables() {
                  {"rewardType": 4, "rewardIds": [4], "rewardMin": 2, "rewardMax": 2, "silver": 50}]},
     {"id": 2, "charas": [{"charaId": 106}, {"charaId": 101}], "size": 1,
      "rewards": [{"rewardType": 4, "rewardIds": [4], "rewardMin": 1, "rewardMax": 1, "silver": 50}]}
-  ],
-  "backgrounds": [{"id": 0, "gold": -1, "silver": -1}],
-  "HolesData": {"layouts": [{"index": 0, "poses": [[0, 0]], "multis": []}]},
-  "SupportSetting": {"chars": "ABCDEFGHJKLMNPQRSTUVWXYZ23456789", "supportIdLength": 10}
+  ]
 })");
 }
 
@@ -105,16 +101,7 @@ struct FakeRewards {
 class EventGoodsTest : public builder_test::BuilderScene {
 protected:
     void SetUp() override {
-        std::vector<std::string> errors;
-        const auto assets = GameDataCompiler::Compile(Tables(), errors, false);
-        ASSERT_TRUE(assets.has_value()) << (errors.empty() ? "" : errors.front());
-        const std::map<std::string, std::vector<std::uint8_t>> files{
-            {"data", assets->data}, {"HolesData", assets->holesData}, {"SupportSetting", assets->supportSetting}};
-        MasterAssetSource::SetAssetSource([files](std::string_view name) -> std::optional<std::vector<std::uint8_t>> {
-            const auto it = files.find(std::string(name));
-            if (it == files.end()) return std::nullopt;
-            return it->second;
-        });
+        ASSERT_TRUE(goodstest::UseTables(Tables()));
         const auto data = tempFolder_.Path() / "data";
         std::filesystem::create_directories(data);
         engine::Paths::SetPersistentDataPath(data);
@@ -146,7 +133,7 @@ protected:
         TimeUtil::SetGameState(nullptr);
         engine::DeviceClock::SetSource(nullptr);
         engine::Paths::SetPersistentDataPath({});
-        MasterAssetSource::ResetAssetSource();
+        goodstest::ResetTables();
     }
 
     static SaveDataManager* save() { return SaveDataManager::Instance(); }
