@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -22,7 +21,6 @@
 #include "game/core/TimeUtil.h"
 #include "game/core/UtilScene.h"
 #include "game/data/master/GoodsLists.h"
-#include "game/data/master/MasterAssetSource.h"
 #include "game/data/save/CharaHashCore.h"
 #include "game/data/save/GameClockState.h"
 #include "game/data/save/SaveDataManager.h"
@@ -35,8 +33,8 @@
 #include "game/garden/services/PhotoServices.h"
 #include "game/garden/stage/HedgehogScene.h"
 #include "game/prefabs/BuiltBundlesFixture.h"
+#include "GoodsTables.h"
 #include "support/SilentWav.h"
-#include "tools/gamedata/GameDataCompiler.h"
 
 namespace LocalApplication::goodstest {
 namespace {
@@ -59,10 +57,7 @@ nlohmann::json Tables() {
     {"id": 4, "size": 3, "location": 7, "charaNum": 1, "animeId": 1, "gold": 10, "silver": -1},
     {"id": 5, "size": 0, "location": 7, "charaNum": 1, "animeId": 1, "touchAnime": "touch",
      "touchSe": "se06_popup", "gold": 10, "silver": -1}
-  ],
-  "backgrounds": [{"id": 0, "gold": -1, "silver": -1}, {"id": 1000, "gold": -1, "silver": -1, "partsKind": 1}],
-  "HolesData": {"layouts": [{"index": 0, "poses": [[-0.3, -0.6], [-0.3, 0], [-0.3, 0.6], [0.3, -0.6], [0.3, 0], [0.3, 0.6]], "multis": []}]},
-  "SupportSetting": {"chars": "ABCDEFGHJKLMNPQRSTUVWXYZ23456789", "supportIdLength": 10}
+  ]
 })");
 }
 
@@ -141,16 +136,7 @@ public:
 class GoodsTest : public testing_support::BuiltBundlesTest {
 protected:
     void SetUp() override {
-        std::vector<std::string> errors;
-        const auto assets = GameDataCompiler::Compile(Tables(), errors, false);
-        ASSERT_TRUE(assets.has_value()) << (errors.empty() ? "" : errors.front());
-        const std::map<std::string, std::vector<std::uint8_t>> files{
-            {"data", assets->data}, {"HolesData", assets->holesData}, {"SupportSetting", assets->supportSetting}};
-        MasterAssetSource::SetAssetSource([files](std::string_view name) -> std::optional<std::vector<std::uint8_t>> {
-            const auto it = files.find(std::string(name));
-            if (it == files.end()) return std::nullopt;
-            return it->second;
-        });
+        ASSERT_TRUE(UseTables(Tables()));
         SoundManager::SetClipSource({[] { return true; }, [](std::string_view name) {
                                          const float seconds = name == kShortSe ? 0.1f : name == kLongSe ? 2.0f : 0.0f;
                                          return engine::AudioClip::FromWav(
@@ -188,7 +174,7 @@ protected:
         TimeUtil::SetGameState(nullptr);
         engine::DeviceClock::SetSource(nullptr);
         engine::Paths::SetPersistentDataPath({});
-        MasterAssetSource::ResetAssetSource();
+        ResetTables();
         for (const char* name : {PrefabId::goods_1_back, PrefabId::goods_1_front}) {
             engine::TemplateRegistry::Register(name, {});
         }
