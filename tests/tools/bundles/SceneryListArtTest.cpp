@@ -8,14 +8,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "game/core/ImageId.h"
+#include "tools/bundles/ContentFile.h"
 #include "tools/bundles/SpriteCatalogue.h"
 
 namespace LocalApplication {
@@ -24,12 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 const fs::path kContent = POMELIN_CONTENT_DIR;
 
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-nlohmann::json ReadJson(const fs::path& file) { return nlohmann::json::parse(ReadText(file)); }
+using bundletest::ReadContentJson;
+using bundletest::ReadContentText;
 
 std::string TwoDigits(int value) {
     char text[16];
@@ -44,7 +39,7 @@ std::string TwoDigits(int value) {
 std::set<std::string> ListSpriteNames() {
     std::set<std::string> names;
     std::set<int> roomKinds;
-    for (const auto& row : ReadJson(kContent / "gamedata" / "backgrounds.json")) {
+    for (const auto& row : ReadContentJson(kContent / "gamedata" / "backgrounds.json")) {
         if (row["id"].get<int>() / 1000 != 1) continue;  // walls only
         roomKinds.insert(row["partsKind"].get<int>());
     }
@@ -53,7 +48,7 @@ std::set<std::string> ListSpriteNames() {
         names.insert("room_partslist_" + TwoDigits(kind) + "_wall");
         names.insert("room_partslist_" + TwoDigits(kind) + "_floor");
     }
-    for (const auto& row : ReadJson(kContent / "gamedata" / "roomParts.json")) {
+    for (const auto& row : ReadContentJson(kContent / "gamedata" / "roomParts.json")) {
         const int kind = row["id"].get<int>() / 10000;
         names.insert("room_partslist_" + TwoDigits(kind) + "_" + TwoDigits(row["partsType"].get<int>()));
     }
@@ -63,7 +58,7 @@ std::set<std::string> ListSpriteNames() {
 
 TEST(SceneryListArtTest, EveryListPictureTheTablesNameIsPlannedAndDrawn) {
     std::vector<std::string> errors;
-    const auto atlases = SpriteCatalogue::Plan(ReadJson(kContent / "art" / "sprites.json"), ImageId::all(), errors);
+    const auto atlases = SpriteCatalogue::Plan(ReadContentJson(kContent / "art" / "sprites.json"), ImageId::all(), errors);
     EXPECT_TRUE(errors.empty()) << errors.front();
     const auto main = std::find_if(atlases.begin(), atlases.end(),
                                    [](const AtlasSpec& a) { return a.name == SpriteCatalogue::kDefaultAtlas; });
@@ -86,7 +81,7 @@ TEST(SceneryListArtTest, TabsAreOneDrawingInBothLanguages) {
         const fs::path ja = kContent / "art" / "ja" / (std::string(name) + ".svg");
         const fs::path en = kContent / "art" / "en" / (std::string(name) + ".svg");
         ASSERT_TRUE(fs::exists(ja) && fs::exists(en)) << name;
-        EXPECT_EQ(ReadText(ja), ReadText(en)) << name << " differs between the language atlases";
+        EXPECT_EQ(ReadContentText(ja), ReadContentText(en)) << name << " differs between the language atlases";
     }
 }
 
