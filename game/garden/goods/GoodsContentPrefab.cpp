@@ -12,8 +12,8 @@
 namespace LocalApplication {
 namespace {
 
-constexpr float kSizeIconSide = 28.0f;
-constexpr float kNewMarkSide = 40.0f;
+constexpr float kSizeIconSide = 24.0f;
+constexpr float kNewMarkSide = 28.0f;
 constexpr const char* kNewSprite = "motimononew";
 
 engine::Image* AddImage(engine::RectTransform* rt) {
@@ -36,7 +36,7 @@ engine::GameObject* GoodsContentPrefab::Create(engine::Transform* parent) {
     // The size at the lower left, the count at the lower right, the new mark
     // over the upper right corner.
     engine::RectTransform* sizeRect = UiPrefabParts::Placed("Size", cell, {0.0f, 0.0f}, {kSizeIconSide, kSizeIconSide});
-    sizeRect->SetAnchoredPosition({kSizeIconSide / 2.0f - 4.0f, kSizeIconSide / 2.0f - 4.0f});
+    sizeRect->SetAnchoredPosition({kSizeIconSide / 2.0f - 2.0f, kSizeIconSide / 2.0f - 2.0f});
     engine::Image* size = AddImage(sizeRect);
 
     engine::RectTransform* countRect = UiPrefabParts::Placed("Count", cell, {1.0f, 0.0f}, {60.0f, 36.0f});
@@ -46,7 +46,7 @@ engine::GameObject* GoodsContentPrefab::Create(engine::Transform* parent) {
     UiPrefabParts::StyleText(count, GoodsContent::kCountFontSize, engine::TextAnchor::LowerRight);
 
     engine::RectTransform* newRect = UiPrefabParts::Placed("New", cell, {1.0f, 1.0f}, {kNewMarkSide, kNewMarkSide});
-    newRect->SetAnchoredPosition({-8.0f, -8.0f});
+    newRect->SetAnchoredPosition({-4.0f, -4.0f});
     AddImage(newRect)->SetSprite(ResourceManager::GetSprite(kNewSprite));
     newRect->gameObject()->SetActive(false);
 
