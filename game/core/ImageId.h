@@ -1,5 +1,5 @@
 #pragma once
-// The 485 sprite names that code refers to, as named constants whose value is
+// The 486 sprite names that code refers to, as named constants whose value is
 // their own name (ImageId::album_back is "album_back").
 #include <string>
 #include <vector>
@@ -54,7 +54,7 @@
     X(item_waku) X(key_icon_1) X(key_icon_2) X(key_none) X(key_window) X(layout_garden_tab_01) \
     X(layout_garden_tab_02) X(layout_icon_goods) X(layout_icon_niwa) X(layout_room_tab_01) \
     X(layout_room_tab_02) X(layout_season) X(layout_tab_goods01) X(layout_tab_goods02) X(layout_tab_goods03) \
-    X(layout_tab_goods04) X(layout_tab_goods05) X(layout_table) X(loading_bar0) X(loading_bar1) \
+    X(layout_tab_goods04) X(layout_tab_goods05) X(layout_table) X(layout_lock) X(loading_bar0) X(loading_bar1) \
     X(loading_bar2) X(menu_album) X(menu_frame) X(menu_garden) X(menu_help) X(menu_homepage) \
     X(menu_homepage_2) X(menu_illust) X(menu_info) X(menu_item) X(menu_lauout) X(menu_option) X(menu_osirase) \
     X(menu_post) X(menu_privacypolicy) X(menu_room) X(menu_shop) X(menu_twitter) X(mt_aitem_off) \
