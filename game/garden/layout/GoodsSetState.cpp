@@ -132,6 +132,13 @@ float MainCanvasScaleY() {
     return scale == 0.0f ? 1.0f : scale;
 }
 
+// Widgets of the screen without a parent of their own stand on the
+// safe-area root, beside the layout window and above it.
+engine::Transform* ScreenRoot() {
+    SafeAreaResize* safe = Util::GetSafeArea();
+    return safe ? safe->transform() : nullptr;
+}
+
 float BottomInset() {
     SafeAreaResize* safe = Util::GetSafeArea();
     return safe ? safe->scaledSafeArea().y : 0.0f;
@@ -152,6 +159,7 @@ engine::GameObject* ShowButton(const std::string& sprite, engine::TextAnchor ori
     button.SetSizeBySprite();
     button.SetOrigin(origin);
     button.SetPosition(position);
+    button.SetParent(ScreenRoot());
     button.SetAction([action = std::move(action)](PressButton*) {
         if (action) action();
     });
@@ -313,6 +321,7 @@ engine::Task<void> GoodsSetState::Drag(IGoods* target) {
         strip.SetAnchorMax(1.0f, 0.0f);
         strip.SetSize(0.0f, windowTop);
         strip.SetPosition(0.0f, -BottomInset());
+        strip.SetParent(ScreenRoot());
         auto label = std::make_shared<TextBuilder>();
         label->SetText(kPutAwayStripText, true);
         label->SetColor(engine::Color::white());
@@ -422,6 +431,7 @@ engine::GameObject* ShowCounter() {
     frame.SetAnchor(0.0f, 1.0f);
     frame.SetPosition(135.0f, -35.0f);
     frame.SetSize(250.0f, 50.0f);
+    frame.SetParent(ScreenRoot());
     auto left = ImageOf("icon_goods_count_1");
     left->SetAnchor(0.0f, 0.5f);
     left->SetPosition(30.0f, 0.0f);
@@ -491,33 +501,27 @@ void GoodsSetState::Enter() {
         if (engine::GameObject* made = filter.Show()) filterText = made->GetComponent<LocalizationText>();
     }
 
-    // 10: the sort button, its label on a clear button over the image.
+    // 10: the sort button with its order label. One button of the sprite:
+    // our pill carries its own label space, and the whole of it is tapped.
     LocalizationText* orderText = nullptr;
     {
-        ImageBuilder sort("item_sort", false);
-        sort.SetName("SortButton");
-        sort.SetParent(window);
-        sort.SetAnchor(1.0f, 1.0f);
-        sort.SetPivot(1.0f, 0.0f);
-        sort.NonRaycastTarget(true);
-        sort.SetPosition(20.0f, -10.0f);
-        sort.SetSizeBySprite();
-        engine::GameObject* image = sort.Show();
         auto label = std::make_shared<TextBuilder>();
         label->SetText(std::string(), true);
         label->enableResizeFotBestFit = true;
-        ButtonBuilder button;
-        button.SetParent(image);
-        button.SetColor(engine::Color::clear());
-        button.SetAnchorMin(0.0f, 0.0f);
-        button.SetAnchorMax(1.0f, 1.0f);
-        button.SetPosition(-15.0f, -40.0f);
-        button.SetSize(-80.0f, -100.0f);
-        button.SetText(label);
-        button.SetLabelColor(AppUtil::textColor);
-        button.SetLabelOffset(0.0f, 0.0f, 0.0f, 0.0f);
-        button.SetAction([this](PressButton*) { OpenSortWindow().Forget(); });
-        if (engine::GameObject* made = button.Show()) orderText = made->GetComponentInChildren<LocalizationText>();
+        ButtonBuilder sort;
+        sort.SetName("SortButton");
+        sort.SetImage("item_sort");
+        sort.SetSizeBySprite();
+        sort.SetParent(window);
+        sort.SetAnchor(1.0f, 1.0f);
+        sort.SetPivot(1.0f, 0.0f);
+        // Inside the screen's right edge: the window is as wide as the screen.
+        sort.SetPosition(-10.0f, -10.0f);
+        sort.SetText(label);
+        sort.SetLabelColor(AppUtil::textColor);
+        sort.SetLabelOffset(22.0f, -10.0f, -72.0f, 10.0f);
+        sort.SetAction([this](PressButton*) { OpenSortWindow().Forget(); });
+        if (engine::GameObject* made = sort.Show()) orderText = made->GetComponentInChildren<LocalizationText>();
     }
 
     // 11
@@ -540,6 +544,8 @@ void GoodsSetState::Enter() {
     // 13: the filter tabs.
     TogglemenuBuilder tabs;
     tabs.SetParent(window);
+    // The tabs stand at the window's upper-left corner.
+    tabs.SetSizeByParent();
     const auto& funcs = GoodsFunc::goodsFuncs();
     for (int i = 0; i < static_cast<int>(funcs.size()); ++i) {
         const bool first = i == 0;
