@@ -86,8 +86,9 @@ GoodsSorter::Rows GoodsSorter::Sort(const Rows& rows) const {
     keyed.reserve(kept.size());
     for (const IGoodsOds* row : kept) {
         int key = row->Size().size();
-        if (orderType == AcquisitionOrder) key = save->GetItemOrder(row->ItemId());
-        if (orderType == CountOrder) key = save->GetItemCount(row->ItemId());
+        // Without a save every key ties, so table order decides.
+        if (orderType == AcquisitionOrder) key = save ? save->GetItemOrder(row->ItemId()) : 0;
+        if (orderType == CountOrder) key = save ? save->GetItemCount(row->ItemId()) : 0;
         keyed.emplace_back(key, row);
     }
     const bool descending = isDescending;

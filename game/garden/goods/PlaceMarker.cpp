@@ -1,5 +1,6 @@
 #include "game/garden/goods/PlaceMarker.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/core/ResourceManager.h"
@@ -74,6 +75,11 @@ void PlaceMarker::SetMarker(IGoodsPlace* place, GoodsSize size, bool canLocation
     SetEnabled(canLocation);
     const int index = MarkerIndex(place->placeType(), size, canLocation);
     SetSprite(imageIds()[static_cast<std::size_t>(index)]);
+    // Wall places stand on the fence, which draws far above the ground: the
+    // marker goes just over what stands at its place, so it is never hidden.
+    if (engine::SpriteRenderer* r = renderer.get()) {
+        r->SetSortingOrder(std::max(kSortingOrder, place->SortingOrder() + 1));
+    }
 }
 
 void PlaceMarker::SetCharaMarker(bool canPlace) {

@@ -25,7 +25,8 @@ class IGoodsPlace;
 
 class PlaceMarker : public engine::Behaviour, public IPlaceMarker {
 public:
-    // Drawn over the ground and the scenery.
+    // Drawn over the ground; a goods place's marker also over what stands
+    // at its place.
     static constexpr int kSortingOrder = 5;
     static constexpr int kCount = 10;
 

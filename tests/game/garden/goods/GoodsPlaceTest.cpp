@@ -233,6 +233,7 @@ TEST_F(GoodsPlaceTest, MarkersStandWhereTheGoodsWouldAndShowWhetherItMay) {
         EXPECT_EQ(marker->sprite->name(), c.sprite);
         EXPECT_EQ(marker->enabled(), c.enabled);
         EXPECT_EQ(go->transform()->position(), c.at);
+        EXPECT_EQ(marker->renderer->sortingOrder(), 101) << "over what stands at the place";
     }
     // A placed goods may stay where it stands, its partner included.
     ASSERT_TRUE(places[0]->Location(Goods(kWideFloor)));
