@@ -1,5 +1,7 @@
 #include "game/garden/layout/BackgroundListContent.h"
 
+#include "engine/ui/Image.h"
+
 #include "game/garden/scenery/BackgroundContentHelper.h"
 #include "game/garden/stage/HedgehogScene.h"
 #include "game/menu/dialogs/MasterSprite.h"
@@ -34,7 +36,11 @@ void BackgroundListContent::ChangeContent() {
     BackgroundContentHelper* cell = helper.get();
     if (!cell || !key) return;
     cell->SetSubIconSprite(SpriteOf(key->subIcon()));
-    cell->SetItemSprite(SpriteOf(key->icon()));
+    auto icon = SpriteOf(key->icon());
+    // A list with neither a part in use nor a default one shows an empty
+    // cell, not a blank square.
+    if (engine::Image* image = cell->itemIcon.get()) image->SetEnabled(icon != nullptr);
+    cell->SetItemSprite(std::move(icon));
 }
 
 }  // namespace LocalApplication

@@ -143,6 +143,8 @@ engine::Text* HedgehogScene::LayoutStateBase::CreateSeasonText(engine::Vector2 a
     auto text = std::make_shared<TextBuilder>(std::string(), false);
     text->SetParent(parent);
     text->SetAnchor(anchor);
+    // Centred on the point itself.
+    text->SetPosition(0.0f, 0.0f);
     text->SetSize(kSeasonTextSize);
     text->ResizeForBestFit();
     text->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 1.0f));

@@ -97,6 +97,14 @@ TEST_F(LayoutScreensTest, TheWindowStandsOnTheBottomInsetWithItsPartsInOrder) {
         // Nothing stands on this stage: every season weighs a quarter.
         ASSERT_EQ(State::percentTexts().size(), 4u);
         for (const auto& [season, text] : State::percentTexts()) EXPECT_EQ(text->text(), "25%");
+        // Each at its point of the wheel.
+        auto* wheel = Rect(window->GetChild(3)->gameObject());
+        for (const auto& [season, text] : State::percentTexts()) {
+            const engine::RectTransform* rt = text->rectTransform();
+            const engine::Vector2 point = wheel->rect().min() + engine::Vector2::Scale(rt->anchorMin(), wheel->rect().size());
+            EXPECT_NEAR(rt->localPosition().x, point.x, 0.01f);
+            EXPECT_NEAR(rt->localPosition().y, point.y, 0.01f);
+        }
         HedgehogScene::EndLayoutMode();
         Frame();
     }
