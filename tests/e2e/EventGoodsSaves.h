@@ -17,7 +17,7 @@ constexpr int kSilver = 40;
 constexpr int kMarshmallowGoods = 10001;
 constexpr int kMarshmallowItem = 200001;
 constexpr int kPlace = 0;
-// The visiting group 4 ("マンゾク" and the gold Pomelin) is recorded under
+// The visiting group 4 (the silver and the gold Pomelin) is recorded under
 // kind 104; it leaves 80 to 120 silver and one or two ampoules (item 10).
 constexpr int kVisitorRecord = 1;
 constexpr int kVisitorKind = 104;
