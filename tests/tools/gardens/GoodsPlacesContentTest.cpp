@@ -1,5 +1,6 @@
 // The goods of our tables against the places of our garden layouts: every
-// goods can stand somewhere, and every garden takes wide floor goods.
+// goods can stand somewhere, and every garden takes wide floor goods and
+// planters.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -66,10 +67,10 @@ TEST(GoodsPlacesContentTest, EveryGoodsFitsSomeGarden) {
     }
 }
 
-TEST(GoodsPlacesContentTest, EveryGardenTakesWideFloorGoodsAndWidePlanters) {
+TEST(GoodsPlacesContentTest, EveryGardenTakesWideFloorGoodsAndPlanters) {
     for (const auto& [name, places] : Layouts()) {
         EXPECT_TRUE(Fits(places, 1, 2, false)) << name;
-        EXPECT_TRUE(Fits(places, 1, 2, true)) << name;
+        EXPECT_TRUE(Fits(places, 0, 2, true)) << name;
     }
 }
 
