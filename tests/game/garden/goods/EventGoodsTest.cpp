@@ -20,6 +20,7 @@
 #include "game/data/master/EventCharaOds.h"
 #include "game/data/master/EventGoodsOds.h"
 #include "game/data/save/GameClockState.h"
+#include "game/data/save/RareCharaData.h"
 #include "game/data/save/SaveDataManager.h"
 #include "game/garden/goods/EventGoods.h"
 #include "game/garden/goods/EventGoodsPrefab.h"
@@ -280,6 +281,22 @@ TEST_F(EventGoodsTest, ASlotWhoseCreatureHasNoRecordIsReleasedAndTheGoodsShownPl
     goods->OnShortTouch();
     EXPECT_TRUE(rewards.granted.empty());
     EXPECT_EQ(save()->GetPlaceGoods(0), treat()->GoodsId());
+}
+
+TEST_F(EventGoodsTest, AVisitorWhoseGroupIsGoneLeavesAPresentCollectedWithoutMessages) {
+    const auto key = Visit(kSoloGroup, engine::TimeSpan(-1, 0, 0));
+    save()->GetCharaData<Save::RareCharaData>(key)->CharaId = EventCharaOds::idOffset + 9;
+    EventGoods* goods = Make();
+    ASSERT_TRUE(goods);
+    EXPECT_EQ(goods->charaOds, nullptr);
+    EXPECT_TRUE(goods->dropShowing());
+    goods->OnShortTouch();
+    Frames(2);
+    EXPECT_TRUE(rewards.granted.empty());
+    EXPECT_EQ(PanelBuilder::NewestPanel(), nullptr);
+    EXPECT_EQ(save()->GetItemCount(treat()->ItemId()), 0);
+    EXPECT_EQ(save()->GetPlaceGoods(0), -1);
+    EXPECT_FALSE(save()->GetCharaId(key).has_value());
 }
 
 }  // namespace
