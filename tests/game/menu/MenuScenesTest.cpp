@@ -70,14 +70,19 @@ TEST_F(MenuScenesTest, InTheGardenTheLayoutButtonAsksForAMode) {
 
 TEST_F(MenuScenesTest, InARoomTheLayoutButtonStartsTheRoomLayoutAndClosesTheMenu) {
     Enter("Room");
+    // The room on show, as the room scene sets it.
+    HedgehogScene::roomNumber = 0;
     ASSERT_NE(Open(), nullptr);
     EXPECT_FALSE(Enabled("menu_room"));
     EXPECT_TRUE(Enabled("menu_garden"));
     ASSERT_NE(ButtonOf("menu_lauout"), nullptr);
     Press("menu_lauout");
     Frames(2);
-    EXPECT_TRUE(HedgehogScene::isLayoutMode());
+    // This stand-in room has no stage for the screen: the request waits.
+    EXPECT_TRUE(HedgehogScene::LayoutStateBase::hasLayoutRequest());
     EXPECT_EQ(PanelBuilder::NewestPanel(), nullptr);
+    RoomScene::SetLayoutMode(false);
+    HedgehogScene::roomNumber = -1;
 }
 
 }  // namespace
