@@ -249,6 +249,7 @@ TEST_F(GoodsTest, AMoveFromAWallToAFloorGroundsTheGoodsAndPicksAFloorLoop) {
     EXPECT_TRUE(goods->obstacle->carving());
     EXPECT_EQ(goods->collider->center(), Vector3(0.0f, 75.0f, 0.0f));
     EXPECT_GT(goods->center().y, goods->position().y) << "floor goods stand on their spot";
+    EXPECT_EQ(goods->center(), goods->collider->bounds().center) << "the middle is the touch box's";
     EXPECT_EQ(Playing(goods->back), "0_静止_床");
     EXPECT_EQ(walker->wanderChecks, 0) << "walkers are checked a frame later";
     Frames(2);
