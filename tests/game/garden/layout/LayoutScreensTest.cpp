@@ -174,8 +174,13 @@ TEST_F(LayoutScreensTest, BackFromAnItemListReturnsToTheListOfListsThenEnds) {
     HedgehogScene::OpenPartsTab();
     Frame();
     const auto& edges = GardenBackgroundState::partsLists()[1];
-    HedgehogScene::SetBackgroundList(*edges);
-    Frame();
+    BackgroundListContent* edgeCell = nullptr;
+    for (BackgroundListContent* cell : state->go2->GetComponentsInChildren<BackgroundListContent>()) {
+        if (cell->key && *cell->key == *edges) edgeCell = cell;
+    }
+    ASSERT_NE(edgeCell, nullptr);
+    Tap(edgeCell->gameObject());
+    pointers->Idle();
     EXPECT_EQ(state->currentList, 1);
     EXPECT_TRUE(state->tabs->GetChild(2)->gameObject()->activeSelf());
     EXPECT_TRUE(Tab(state, 2)->isOn());
