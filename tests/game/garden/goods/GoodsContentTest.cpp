@@ -265,6 +265,30 @@ TEST_F(GoodsContentTest, ADragMarksFreePlacesAndDropsOnlyOnAFreeOne) {
     EXPECT_EQ(Count(cell), "1");
 }
 
+// The list goes (layout mode ends) while the finger still carries a goods.
+TEST_F(GoodsContentTest, ACellDestroyedMidDragPutsTheStageBack) {
+    auto places = Lay(2);
+    Own(kFloorGoods, 2);
+    ASSERT_TRUE(places[1]->Location(GoodsLists::GetGoodsData(kFloorGoods)));
+    auto* standing = dynamic_cast<FakeGoods*>(places[1]->goods());
+    standing->colliderOn = true;
+    GoodsContent* cell = Cell(kFloorGoods);
+    const Vector2 from = ScreenCenter(cell->gameObject());
+    const Vector2 over = OnScreen(places[0]->gameObject());
+    pointers->Down(from);
+    for (int i = 1; i <= 6; ++i) pointers->Move(from + (over - from) * (i / 6.0f));
+    ASSERT_TRUE(GoodsContent::isDragging);
+    engine::Object::Destroy(cell->gameObject());
+    pointers->Idle(2);
+    EXPECT_FALSE(GoodsContent::isDragging);
+    EXPECT_TRUE(standing->colliderOn);
+    EXPECT_TRUE(engine::Object::FindObjectsOfType<PlaceMarker>().empty());
+    EXPECT_EQ(engine::GameObject::Find("GoodsCopy"), nullptr);
+    pointers->Up(over);
+    pointers->Idle(2);
+    EXPECT_EQ(Save()->GetPlaceGoods(0), -1);
+}
+
 TEST_F(GoodsContentTest, ASidewaysSlideLeavesTheGestureToTheList) {
     Lay(2);
     Own(kFloorGoods, 1);
