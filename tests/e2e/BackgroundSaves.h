@@ -4,6 +4,7 @@
 // and parts, and a creature on its plot. Made from the new game a first run
 // writes, edited in savetool's JSON form.
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "e2e/GardenSaves.h"
 
@@ -15,9 +16,9 @@ constexpr int kGold = 500;
 constexpr int kSilver = 10000;
 // Background 0's gold price: what the expansion costs.
 constexpr int kExpandPrice = 30;
-// "うみべの おにわ", 100 gold, family 1.
-constexpr int kSeaside = 7;
-constexpr int kSeasidePrice = 100;
+// "もみじの おにわ", 2,500 silver, family 1: the list's second garden.
+constexpr int kMaple = 3;
+constexpr int kMaplePrice = 2500;
 // "うみべセット": the seaside family's fence set, 20 gold; its members.
 constexpr int kSeasideSet = 1900;
 constexpr int kSeasideSetPrice = 20;
