@@ -232,6 +232,8 @@ void HedgehogScene::Update() {
 
 void HedgehogScene::OnDestroy() {
     EndLayoutMode();
+    // A screen asked for on this scene and not entered yet goes with it.
+    if (layoutStatus && !layoutStatus->current()) layoutStatus = nullptr;
     if (LayoutStateBase::scene() == this) LayoutStateBase::SetScene(nullptr);
     if (CreatureServices::isOperating()) CreatureServices::finishOperate();
 }

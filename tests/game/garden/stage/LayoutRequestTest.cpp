@@ -156,6 +156,20 @@ TEST_F(LayoutRequestTest, EndingLayoutModeForgetsAWaitingRequestAndOneNotYetEnte
     EXPECT_TRUE(stage->sceneUi->activeSelf()) << "the stage's UI comes back";
     Frame();
     EXPECT_EQ(a.enters, 0);
+
+    // Asked for late in the frame in which the scene goes, before its next
+    // step: the next stage starts with layout mode off.
+    bool armed = true;
+    engine::PlayerLoop::Add(engine::FramePhase::PostLateUpdate, [this, &armed] {
+        if (!armed) return;
+        armed = false;
+        Request(std::make_shared<ScreenA>(&a), State::GardenStage);
+        engine::SceneManager::LoadScene("Garden");
+    });
+    Frames(3);
+    EXPECT_FALSE(armed);
+    EXPECT_EQ(HedgehogScene::layoutStatus, nullptr);
+    EXPECT_EQ(a.enters, 0);
 }
 
 }  // namespace
