@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "support/SilentWav.h"
 #include "engine/core/GameObject.h"
+#include "engine/device/Log.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +19,7 @@
 #include "game/garden/scenery/BackgroundContentHelper.h"
 #include "game/garden/scenery/BackgroundContentPrefab.h"
 #include "game/garden/scenery/BackgroundPurchaseWindow.h"
+#include "game/garden/scenery/IBackground.h"
 #include "game/garden/scenery/SceneryWorld.h"
 #include "game/menu/dialogs/PanelQueries.h"
 #include "game/prefabs/UiPrefabParts.h"
@@ -234,6 +237,24 @@ TEST_F(BackgroundContentTest, PayingReadsTheBalanceAgainAndRefusesWhatItNoLonger
     EXPECT_EQ(save()->GetGold(), 20);
     EXPECT_TRUE(save()->IsHaveItem(Background(7)->ItemId(), 1));
     EXPECT_FALSE(View(goldRow).BuyIconEnabled());
+}
+
+TEST_F(BackgroundContentTest, AFailedRestyleIsLoggedWithItsRowAndTheCellStaysUsable) {
+    struct BrokenScenery : IBackground {
+        void ChangeStyle() override { throw std::runtime_error("no sprite"); }
+    } broken;
+    Expand();
+    BackgroundContent* cell = Cell(GardenPartsOds::GetData(1001));
+    engine::Log::SetEnabled(true);
+    testing::internal::CaptureStderr();
+    cell->Change(&broken);
+    const std::string log = testing::internal::GetCapturedStderr();
+    engine::Log::SetEnabled(false);
+    EXPECT_NE(log.find("1001"), std::string::npos) << log;
+    EXPECT_NE(log.find("no sprite"), std::string::npos) << log;
+    // Still bound and drawn.
+    cell->Refresh();
+    EXPECT_TRUE(View(cell).BuyIconEnabled());
 }
 
 }  // namespace
