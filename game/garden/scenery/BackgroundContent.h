@@ -18,6 +18,7 @@
 #include "engine/core/Ref.h"
 #include "game/data/master/IBackgroundOds.h"
 #include "game/data/master/SpriteName.h"
+#include "game/garden/stage/IBackgroundList.h"
 #include "game/ui/lists/ContentChanger.h"
 
 namespace engine {
@@ -52,7 +53,7 @@ public:
     // Apply a choice behind a fade.
     static inline bool doFade = false;
     // When set, decides whether a row is the chosen one from the stored id.
-    static inline std::function<bool(const IBackgroundOds&, int)> comparer;
+    static inline BackgroundComparer comparer;
     // When set, gives a row's icon in place of its own.
     static inline std::function<std::optional<SpriteName>(const IBackgroundOds&)> iconFunc;
 
