@@ -14,8 +14,6 @@
 #include "game/garden/layout/BackgroundListContent.h"
 #include "game/garden/scenery/BackgroundContent.h"
 #include "game/menu/dialogs/MasterSprite.h"
-#include "game/ui/SafeAreaResize.h"
-#include "game/ui/UtilSafeArea.h"
 #include "game/ui/builders/ButtonBuilder.h"
 #include "game/ui/builders/TogglemenuBuilder.h"
 
@@ -32,11 +30,6 @@ constexpr float kListY = 20.0f;
 constexpr engine::Vector2 kCellSize{166.0f, 180.0f};
 constexpr float kCellSpacing = 15.0f;
 constexpr int kListPadding = 20;
-
-engine::Transform* SafeAreaRoot() {
-    SafeAreaResize* safeArea = Util::GetSafeArea();
-    return safeArea ? safeArea->transform() : nullptr;
-}
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (engine::GameObject* go = object.get()) go->SetActive(active);
@@ -58,6 +51,8 @@ void HeavyListBuilder<BackgroundContent, const IBackgroundOds*>::ChangeContent(e
     }
 }
 
+// The buttons stand on the default UI root, with the window, so that the
+// dialogs opened over the screen stay on top of them.
 void BackgroundState::Enter() {
     engine::RectTransform* content = CreateWindow();
     HedgehogScene* stage = scene();
@@ -66,7 +61,6 @@ void BackgroundState::Enter() {
 
     auto confirm = std::make_shared<ButtonBuilder>();
     confirm->SetName("ConfirmButton");
-    confirm->SetParent(SafeAreaRoot());
     confirm->SetImage("icon_kettei");
     confirm->SetOrigin(engine::TextAnchor::LowerRight);
     confirm->SetPosition(-kButtonMargin, kButtonMargin);
@@ -78,7 +72,6 @@ void BackgroundState::Enter() {
 
     auto back = std::make_shared<ButtonBuilder>();
     back->SetName("BackButton");
-    back->SetParent(SafeAreaRoot());
     back->SetImage("back_button");
     back->SetOrigin(engine::TextAnchor::LowerLeft);
     back->SetPosition(kButtonMargin, kButtonMargin);

@@ -8,8 +8,6 @@
 #include "game/garden/layout/GoodsSetState.h"
 #include "game/menu/dialogs/AppUtilTutorial.h"
 #include "game/menu/dialogs/TutorialIds.h"
-#include "game/ui/SafeAreaResize.h"
-#include "game/ui/UtilSafeArea.h"
 #include "game/ui/builders/ButtonBuilder.h"
 
 namespace LocalApplication {
@@ -43,8 +41,6 @@ void GardenBackgroundState::Enter() {
 
     auto mode = std::make_shared<ButtonBuilder>();
     mode->SetName("ModeButton");
-    SafeAreaResize* safeArea = Util::GetSafeArea();
-    mode->SetParent(safeArea ? safeArea->transform() : nullptr);
     mode->SetImage(kModeButtonSprite);
     mode->SetOrigin(engine::TextAnchor::LowerCenter);
     mode->SetPosition(0.0f, kModeButtonY);

@@ -69,8 +69,9 @@ engine::RectTransform* HedgehogScene::LayoutStateBase::CreateWindow() {
         SafeAreaResize* safeArea = Util::GetSafeArea();
         const float inset = safeArea ? safeArea->scaledSafeArea().y : 0.0f;
         windowTop = inset + kWindowHeight;
-        engine::Transform* root = safeArea ? safeArea->transform() : nullptr;
-        engine::GameObject* window = UIUtil::CreateEmpty("LayoutWindow", root);
+        // On the default UI root (inside the safe area), where the dialogs
+        // opened over the screen come later and stay on top.
+        engine::GameObject* window = UIUtil::CreateEmpty("LayoutWindow", nullptr);
         parent_ = window ? dynamic_cast<engine::RectTransform*>(window->transform()) : nullptr;
         if (!parent_) return nullptr;
         // The window covers the whole layer under the safe area.
