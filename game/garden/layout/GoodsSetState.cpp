@@ -47,6 +47,7 @@
 #include "game/ui/builders/TextBuilder.h"
 #include "game/ui/builders/TogglemenuBuilder.h"
 #include "game/ui/windows/DialogBuilder.h"
+#include "game/ui/windows/PanelBuilder.h"
 
 namespace LocalApplication {
 namespace {
@@ -132,11 +133,12 @@ float MainCanvasScaleY() {
     return scale == 0.0f ? 1.0f : scale;
 }
 
-// Widgets of the screen without a parent of their own stand on the
-// safe-area root, beside the layout window and above it.
+// Widgets of the screen without a parent of their own, and its dialogs,
+// stand where the layout window stands, after it, so they are drawn over it;
+// the builders' default root without a window.
 engine::Transform* ScreenRoot() {
-    SafeAreaResize* safe = Util::GetSafeArea();
-    return safe ? safe->transform() : nullptr;
+    engine::RectTransform* window = HedgehogScene::LayoutStateBase::parent();
+    return window ? window->parent() : nullptr;
 }
 
 float BottomInset() {
@@ -322,13 +324,21 @@ engine::Task<void> GoodsSetState::Drag(IGoods* target) {
         strip.SetSize(0.0f, windowTop);
         strip.SetPosition(0.0f, -BottomInset());
         strip.SetParent(ScreenRoot());
-        auto label = std::make_shared<TextBuilder>();
-        label->SetText(kPutAwayStripText, true);
-        label->SetColor(engine::Color::white());
-        label->SetAlignment(engine::TextAnchor::MiddleCenter);
-        label->SetSizeByParent();
-        strip.AddChild(label);
         pool.Add(DragKey, strip.Show());
+        // Its text in the middle of the strip, as a sibling drawn over it.
+        TextBuilder label;
+        label.SetName("kaisyuuText");
+        label.SetText(kPutAwayStripText, true);
+        label.SetColor(engine::Color::white());
+        // Outlined, so the white reads over the window's paper.
+        label.SetOutline(OutlineType::RichOutline, AppUtil::textColor, 2.0f);
+        label.SetAlignment(engine::TextAnchor::MiddleCenter);
+        label.SetOrigin(engine::TextAnchor::MiddleCenter);
+        label.SetAnchor(0.5f, 0.0f);
+        label.SetPosition(0.0f, windowTop / 2.0f - BottomInset());
+        label.SetSize(Util::GetMainCanvasSize().x, 80.0f);
+        label.SetParent(ScreenRoot());
+        pool.Add(DragKey, label.Show());
     }
 
     // 4: it follows the finger over the horizontal plane it stands on.
@@ -468,6 +478,7 @@ void GoodsSetState::Enter() {
     ShowButton("icon_subetesimau", engine::TextAnchor::LowerRight, {-140.0f, 10.0f}, [this] {
         auto dialog = std::make_shared<DialogBuilder>(DialogType::YesNo);
         dialog->SetText(kPutAwayAllText, true);
+        dialog->SetParent(ScreenRoot());
         dialog->SetSize(600.0f, 370.0f);
         dialog->SetButtonListener(DialogBuilder::YES, [this, alive = std::weak_ptr<bool>(alive_)] {
             if (const auto a = alive.lock(); a && *a) PutAwayAll();
@@ -477,6 +488,7 @@ void GoodsSetState::Enter() {
     ShowButton("icon_modosu", engine::TextAnchor::UpperLeft, {10.0f, -70.0f}, [] {
         auto dialog = std::make_shared<DialogBuilder>(DialogType::YesNo);
         dialog->SetText(kRecallText, true);
+        dialog->SetParent(ScreenRoot());
         dialog->SetButtonListener(DialogBuilder::YES, [] { Recall(); });
         dialog->Show();
     });
@@ -594,6 +606,7 @@ void GoodsSetState::Update() {
     if (IsEventRow(goods->goodsData())) return;
     auto dialog = std::make_shared<DialogBuilder>(DialogType::Ok);
     dialog->SetText(kCannotMoveText, true);
+    dialog->SetParent(ScreenRoot());
     dialog->SetSize(600.0f, 380.0f);
     dialog->Show();
 }
@@ -676,6 +689,12 @@ engine::Task<void> GoodsSetState::OpenSortWindow() {
     if (!sorter) co_return;
     const std::shared_ptr<bool> alive = alive_;
     engine::Task<void> window = sorter->OpenSortWindow();
+    // The sort window is built on the builders' default root; on this screen
+    // it has to come over the layout window, wherever that stands.
+    if (engine::GameObject* panel = PanelBuilder::NewestPanel()) {
+        engine::Transform* root = ScreenRoot();
+        if (root && panel->transform()->parent() != root) panel->transform()->SetParent(root, false);
+    }
     co_await window;
     if (*alive && lb) lb->SetData(GetSortedList());
 }
