@@ -382,7 +382,9 @@ engine::Task<void> GoodsSetState::Drag(IGoods* target) {
         co_return;
     }
     goods->gameObject()->SetActive(true);
-    GoodsPlace* place = TouchedPlace();
+    // The place under the finger as last seen while held: the touch
+    // dispatch lets go of it in the frame the finger lifts.
+    GoodsPlace* place = session->overPlace.get();
     if (place && place->Location(goods)) {
         SoundManager::Instance()->PlaySe(SoundId::se14_move);
     } else {

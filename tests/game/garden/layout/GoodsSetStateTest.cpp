@@ -243,30 +243,48 @@ TEST_F(GoodsSetStateTest, PuttingFoodAwayGivesBackItsDay) {
     }
 }
 
-TEST_F(GoodsSetStateTest, ADropOnAPlaceThatRefusesTheGoodsTakesItBack) {
+TEST_F(GoodsSetStateTest, ADropMovesTheGoodsOnlyWhereThePlaceTakesIt) {
+    // A wall place is marked for a floor goods too, as one that refuses it.
     GoodsPlace* wall = AddPlace({3.0f, 0.0f, 4.0f}, PlaceType::Wall);
-    const bool wallCollider = wall->collider->enabled();
+    struct Case {
+        const char* name;
+        GoodsPlace* target;
+        bool moves;
+    };
+    const Case cases[] = {{"the wall place refuses", wall, false}, {"a free floor place takes it", PlaceAt(3), true}};
     LayoutGoods* goods = Put(0, SmallFloorRow());
     ASSERT_NE(goods, nullptr);
+    const int goodsId = goods->goodsData()->GoodsId();
     const Vector3 start = goods->position();
     Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool placeCollider = c.target->collider->enabled();
+        pointers->Down(OnScreen(goods->gameObject()));
+        Frame();
+        ASSERT_TRUE(goods->moving);
+        EXPECT_NE(Markers().size(), 0u);
+        const Vector2 target = OnScreen(c.target->gameObject());
+        ASSERT_GT(target.y, 300.0f);
+        pointers->Move(target);
+        pointers->Idle();
+        pointers->Up(target);
 
-    pointers->Down(OnScreen(goods->gameObject()));
-    Frame();
-    ASSERT_TRUE(goods->moving);
-    const Vector2 target = OnScreen(wall->gameObject());
-    ASSERT_GT(target.y, 300.0f);
-    pointers->Move(target);
-    pointers->Up(target);
-
-    EXPECT_EQ(goods->removed, 0);
-    EXPECT_EQ(Save()->GetPlaceGoods(0), goods->goodsData()->GoodsId());
-    EXPECT_EQ(Save()->GetPlaceGoods(wall->placeId()), -1);
-    EXPECT_NEAR((goods->position() - start).magnitude(), 0.0f, 1e-4f);
-    EXPECT_FALSE(goods->moving);
-    EXPECT_TRUE(goods->colliderEnabled());
-    EXPECT_EQ(goods->GetComponent<engine::SortingGroup>()->sortingOrder(), 7);
-    EXPECT_EQ(wall->collider->enabled(), wallCollider) << "place colliders as they were";
+        EXPECT_EQ(goods->removed, 0);
+        EXPECT_EQ(Save()->GetPlaceGoods(0), c.moves ? -1 : goodsId);
+        EXPECT_EQ(Save()->GetPlaceGoods(c.target->placeId()), c.moves ? goodsId : -1);
+        if (c.moves) {
+            EXPECT_NEAR((goods->position() - c.target->GetPosition(GoodsSize{})).magnitude(), 0.0f, 1e-4f);
+        } else {
+            EXPECT_NEAR((goods->position() - start).magnitude(), 0.0f, 1e-4f) << "back where it started";
+        }
+        EXPECT_FALSE(goods->moving);
+        EXPECT_TRUE(goods->colliderEnabled());
+        EXPECT_EQ(goods->GetComponent<engine::SortingGroup>()->sortingOrder(), 7);
+        EXPECT_EQ(c.target->collider->enabled(), placeCollider) << "place colliders as they were";
+        Frame();
+        EXPECT_TRUE(Markers().empty());
+    }
 }
 
 TEST_F(GoodsSetStateTest, PuttingAllAwayLeavesTheGoodsACreaturePlaysOn) {
