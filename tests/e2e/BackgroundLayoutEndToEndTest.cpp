@@ -20,14 +20,16 @@ using nlohmann::json;
 constexpr Point kMenuButton{392, 742};
 constexpr Point kLayoutButton{224, 415};
 constexpr Point kBackgroundScreen{176, 398};
-constexpr Point kLessonCheck{225, 470};
+constexpr Point kLessonCheck{225, 475};
 constexpr Point kExpandCell{60, 610};
 constexpr Point kYes{295, 460};
 // Where the layout window stands.
 constexpr EndToEnd::Box kWindowArea{0, 490, 450, 800};
 
 constexpr int kGardenShot = 320, kMenuTap = 330, kLayoutTap = 400, kScreenTap = 450, kScreenShot = 530;
-constexpr int kLessonTap = 540, kCellTap = 570, kOfferShot = 595, kYesTap = 600, kLastFrame = 720;
+// The screen's lesson has five pages, each taken with its check.
+constexpr int kLessonTaps[] = {540, 575, 610, 645, 680};
+constexpr int kCellTap = 720, kOfferShot = 745, kYesTap = 750, kLastFrame = 880;
 
 TEST_F(EndToEnd, BackgroundLayoutPaysForTheExpansionAndTheGardenComesBackWider) {
     Install(bg::UnexpandedGarden(NewGame()));
@@ -37,7 +39,7 @@ TEST_F(EndToEnd, BackgroundLayoutPaysForTheExpansionAndTheGardenComesBackWider) 
     AddTap(arguments, kMenuButton, kMenuTap);
     AddTap(arguments, kLayoutButton, kLayoutTap);
     AddTap(arguments, kBackgroundScreen, kScreenTap);
-    AddTap(arguments, kLessonCheck, kLessonTap);
+    for (const int frame : kLessonTaps) AddTap(arguments, kLessonCheck, frame);
     AddTap(arguments, kExpandCell, kCellTap);
     AddTap(arguments, kYes, kYesTap);
     const auto shots = AddScreenshots(arguments, "background", {kGardenShot, kScreenShot, kOfferShot, kLastFrame});
@@ -58,9 +60,7 @@ TEST_F(EndToEnd, BackgroundLayoutPaysForTheExpansionAndTheGardenComesBackWider) 
     EXPECT_GT(Changed(*screen, *end, kWindowArea), 0.3) << "layout mode ended";
 }
 
-// The rest of the decorating, after the expansion above and its lesson's
-// last pages (each taken with the lesson's check).
-constexpr Point kLessonPage{225, 475};
+// The rest of the decorating, after the expansion above.
 constexpr Point kSecondCell{170, 610};
 constexpr Point kFourthCell{385, 610};
 constexpr Point kPartsTab{85, 510};
@@ -81,8 +81,9 @@ TEST_F(EndToEnd, BackgroundLayoutBuysAndAppliesSceneryInTheGardenAndARoom) {
     arguments.insert(arguments.end(), {"--random-seed", "7"});
     const std::pair<Point, int> taps[] = {
         {kTitle, kTitleTapFrame}, {kMenuButton, kMenuTap}, {kLayoutButton, kLayoutTap},
-        {kBackgroundScreen, kScreenTap}, {kLessonCheck, kLessonTap}, {kExpandCell, kCellTap}, {kYes, kYesTap},
-        {kLessonPage, 730}, {kLessonPage, 760}, {kLessonPage, 790}, {kLessonPage, 820},
+        {kBackgroundScreen, kScreenTap}, {kLessonCheck, kLessonTaps[0]}, {kLessonCheck, kLessonTaps[1]},
+        {kLessonCheck, kLessonTaps[2]}, {kLessonCheck, kLessonTaps[3]}, {kLessonCheck, kLessonTaps[4]},
+        {kExpandCell, kCellTap}, {kYes, kYesTap},
         // The background screen of the wider garden: maple garden for silver, applied.
         {kMenuButton, 860}, {kLayoutButton, 930}, {kBackgroundScreen, 980}, {kSecondCell, 1070},
         {kSilverBuy, 1110}, {kBoughtCheck, 1200}, {kSecondCell, 1230},
