@@ -86,15 +86,26 @@ std::set<std::string> AnimationNames() {
     return names;
 }
 
+// A literal that begins some figure's animation name is a part of a name
+// the code composes ("0_静止" + "_" + place), not a text.
+bool StartsAnimationName(const std::set<std::string>& names, const std::string& literal) {
+    auto it = names.lower_bound(literal);
+    return it != names.end() && it->compare(0, literal.size(), literal) == 0;
+}
+
 std::set<std::string> CodeTexts() {
     std::set<std::string> ownNames = AnimationNames();
+    // The prefix goods try before a creature's own animation name; no figure
+    // of ours uses it, so the plain name plays.
+    ownNames.insert("グッズ_");
     for (LanguageCode code : GameConst::SupportedLanguages) ownNames.insert(LanguageCodeExtension::ToLanguageName(code));
     std::set<std::string> texts;
     for (const auto& entry : fs::recursive_directory_iterator(kSource / "game")) {
         const auto ext = entry.path().extension();
         if (ext != ".h" && ext != ".cpp") continue;
         for (auto& literal : StringLiterals(ReadFile(entry.path()))) {
-            if (HasJapanese(literal) && !ownNames.count(literal)) texts.insert(literal);
+            if (HasJapanese(literal) && !ownNames.count(literal) && !StartsAnimationName(ownNames, literal))
+                texts.insert(literal);
         }
     }
     return texts;

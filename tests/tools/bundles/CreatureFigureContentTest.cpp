@@ -34,10 +34,14 @@ std::shared_ptr<const engine::AnimData> Figure(const std::string& name) {
     return result.data;
 }
 
+// The textures of the creature bundle and of the goods bundle, whose sheets
+// the goods' layer figures play from.
 std::set<std::string> BuiltTextures() {
     std::set<std::string> names;
-    const auto list = ReadJson(kContent / "textures" / "charatexture.json");
-    for (const auto& item : list["textures"]) names.insert(item["name"].get<std::string>());
+    for (const char* bundle : {"charatexture.json", "goodstexture.json"}) {
+        const auto list = ReadJson(kContent / "textures" / bundle);
+        for (const auto& item : list["textures"]) names.insert(item["name"].get<std::string>());
+    }
     return names;
 }
 
