@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "engine/anim/AnimPlayer.h"
 #include "engine/async/DestroyCancellation.h"
 #include "engine/async/FrameWaits.h"
 #include "engine/async/ObjectWaits.h"
@@ -25,14 +24,6 @@ namespace {
 constexpr const char* kSilverUnit = "枚";
 constexpr const char* kSilverName = "銀の花びら";
 constexpr const char* kMainTag = "Main";
-
-// The local position of seat (1-based) on the first animation root below
-// root, or zero when the figure has no such seat.
-engine::Vector3 SeatPosition(engine::GameObject* root, int seat) {
-    engine::AnimPlayer* player = root ? root->GetComponentInChildren<engine::AnimPlayer>(true) : nullptr;
-    if (!player || player->transform()->childCount() <= seat) return engine::Vector3::zero();
-    return player->transform()->GetChild(seat)->localPosition();
-}
 
 std::string ReplaceUnit(std::string text, const std::string& unit) {
     for (auto at = text.find('*'); at != std::string::npos; at = text.find('*', at + unit.size())) {
@@ -93,9 +84,7 @@ engine::Task<void> EventGoods::SeatGroupAsync() {
         ChangeAnime(group->GoodsAnime());
         co_await engine::NextFrame(engine::FramePhase::PostLateUpdate, token);
         if (!seat) continue;
-        const engine::Vector3 scale = transform()->localScale();
-        const engine::Vector3 p = SeatPosition(gameObject(), i + 1);
-        seat->SetLocalPosition({p.x * scale.x, p.y * scale.y, p.z * scale.z});
+        seat->SetLocalPosition(SeatPosition(i + 1).value_or(engine::Vector3::zero()));
     }
 }
 

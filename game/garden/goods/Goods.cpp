@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/anim/AnimPlayer.h"
 #include "engine/async/DestroyCancellation.h"
 #include "engine/async/FrameWaits.h"
 #include "engine/core/GameObject.h"
@@ -79,14 +78,9 @@ engine::Task<void> Goods::SeatCharasAsync() {
 
     co_await engine::NextFrame(engine::FramePhase::PostLateUpdate, token);
     // Seats are the figure root's children after the picture itself.
-    const engine::AnimPlayer* root = gameObject()->GetComponentInChildren<engine::AnimPlayer>();
-    if (!root) co_return;
-    const engine::Transform* seats = root->transform();
-    const engine::Vector3 scale = transform()->localScale();
     for (const auto& [slot, t] : seated) {
-        if (!t || seats->childCount() <= slot + 1) continue;
-        const engine::Vector3 seat = seats->GetChild(slot + 1)->localPosition();
-        t->SetLocalPosition({seat.x * scale.x, seat.y * scale.y, seat.z * scale.z});
+        if (!t) continue;
+        if (const auto seat = SeatPosition(slot + 1)) t->SetLocalPosition(*seat);
     }
 }
 

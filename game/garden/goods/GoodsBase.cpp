@@ -249,4 +249,12 @@ engine::Task<void> GoodsBase::CheckWanderingCharasAsync() {
     }
 }
 
+std::optional<engine::Vector3> GoodsBase::SeatPosition(int seat) const {
+    const engine::AnimPlayer* root = gameObject()->GetComponentInChildren<engine::AnimPlayer>();
+    if (!root || root->transform()->childCount() <= seat) return std::nullopt;
+    const engine::Vector3 p = root->transform()->GetChild(seat)->localPosition();
+    const engine::Vector3 scale = transform()->localScale();
+    return engine::Vector3{p.x * scale.x, p.y * scale.y, p.z * scale.z};
+}
+
 }  // namespace LocalApplication

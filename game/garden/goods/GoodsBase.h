@@ -108,6 +108,10 @@ protected:
     void LoadLayer(AnimeController* layer);
     // A creature of the player's is on the goods.
     bool HasChara() const;
+    // Where a creature in that seat (1-based) sits: the seat child of the
+    // first animation root below the goods, times the goods' local scale;
+    // none when the figure has no such seat.
+    std::optional<engine::Vector3> SeatPosition(int seat) const;
     // Puts wandering creatures back on the walkable floor a frame later.
     engine::Task<void> CheckWanderingCharasAsync();
     engine::Task<void> WaitTouchSoundAsync();
