@@ -31,6 +31,7 @@ constexpr float kTitleY = -50.0f;
 constexpr float kIconY = 120.0f;
 constexpr float kColumnY = -140.0f;
 constexpr float kPriceY = -145.0f;
+constexpr float kPriceWidth = 70.0f;
 
 SaveDataManager& Saves() { return *SaveDataManager::Instance(); }
 
@@ -59,8 +60,11 @@ void ShowPrice(int price, float x, engine::RectTransform* window) {
     text.SetColor(engine::Color::white());
     text.SetOutline(OutlineType::RichOutline, UiColors::textColor, 2.0f);
     text.SetAlignment(engine::TextAnchor::MiddleRight);
-    text.SetPivot(1.0f, 0.5f);
-    text.ResizeForPreffedSize();
+    // From x to just short of the buy button, which overlaps the frame's
+    // right end; long prices shrink to fit.
+    text.SetPivot(0.0f, 0.5f);
+    text.SetSize(kPriceWidth, 40.0f);
+    text.ResizeForBestFit();
     text.SetPosition(x, kPriceY);
     text.SetParent(window);
     text.Show();
