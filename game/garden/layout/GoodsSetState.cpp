@@ -274,8 +274,6 @@ struct GoodsSetState::DragSession {
     }
 };
 
-IGoods* GoodsSetState::dragging() const { return drag_ && !drag_->ended ? drag_->live() : nullptr; }
-
 engine::Task<void> GoodsSetState::Drag(IGoods* target) {
     if (!target || drag_) co_return;
     auto session = std::make_shared<DragSession>();

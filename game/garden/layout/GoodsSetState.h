@@ -69,9 +69,10 @@ public:
     static constexpr const char* kCannotMoveText =
         "ぽめりんがいるため\nこのグッズはいどうできません\nいどうさせたい場合は\n先にぽめりんを植え替えてください";
     static constexpr const char* kPutAwayStripText = "ここにグッズをいどうさせるとかたづける";
-    // The counter's text before the value: the font draws "&" as an icon,
-    // the spaces leave room for the two counter images.
-    static constexpr const char* kCounterPrefix = "&     ×    ";
+    // The counter's text before the value: the spaces leave room for the
+    // two counter images drawn over the frame (our font has no icon glyph
+    // to put between them).
+    static constexpr const char* kCounterPrefix = "        ×    ";
 
     ~GoodsSetState() override;
 
@@ -101,14 +102,9 @@ public:
     engine::Ref<engine::RectTransform> contentsParent;
     GoodsSorter* sorter = nullptr;
 
-    // The goods being dragged; null between drags.
-    IGoods* dragging() const;
-
 private:
     struct DragSession;
     void OnTab(int index, bool on, engine::Toggle* toggle);
-    void RefreshCells();
-    engine::Task<void> RefreshPercentNextFrame();
     void EndDrag();
 
     std::shared_ptr<DragSession> drag_;

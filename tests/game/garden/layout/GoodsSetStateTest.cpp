@@ -145,15 +145,15 @@ protected:
 };
 
 TEST_F(GoodsSetStateTest, TheCounterShowsTheCreatureRoomOfTheGardensPlanters) {
-    EXPECT_EQ(GoodsSetState::CounterText(0), "&     ×    0/2");
+    EXPECT_EQ(GoodsSetState::CounterText(0), "        ×    0/2");
     Save()->SetProgressFlag(SaveDataManager::ProgressId::ExpandGarden, true, false);
-    EXPECT_EQ(GoodsSetState::CounterText(3), "&     ×    3/5");
+    EXPECT_EQ(GoodsSetState::CounterText(3), "        ×    3/5");
     Save()->SetProgressFlag(SaveDataManager::ProgressId::ExpandGarden, false, false);
 
     Open();
     const engine::GameObject* frame = engine::GameObject::Find("GoodsCount");
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(frame->GetComponentInChildren<engine::Text>()->text(), "&     ×    0/2");
+    EXPECT_EQ(frame->GetComponentInChildren<engine::Text>()->text(), "        ×    0/2");
 }
 
 TEST_F(GoodsSetStateTest, TheWallTabHoldsOnlyGoodsForThePlaceKindsTheLayoutHas) {
