@@ -4,7 +4,6 @@
 // on it, the goods only its season and whether it is live. For the goods
 // screen, a goods that can be picked up, moved and put away.
 #include <optional>
-#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -91,7 +90,6 @@ public:
     bool movable = true;
     bool moving = false;
     int removed = 0;
-    std::vector<bool> movingCalls;
 
     static engine::GameObject* Make(engine::Transform* parent) {
         engine::GameObject* go = engine::GameObject::Create("Goods", parent);
@@ -115,10 +113,7 @@ public:
     void SetCenter(engine::Vector3 c) override { SetPosition(c); }
     engine::GameObject* gameObject() const override { return Behaviour::gameObject(); }
     engine::Transform* transform() const override { return Behaviour::transform(); }
-    void SetMoving(bool m) override {
-        moving = m;
-        movingCalls.push_back(m);
-    }
+    void SetMoving(bool m) override { moving = m; }
     void SetPlace(IGoodsPlace* place, const IGoodsOds* data, PlaceType) override {
         placeId_ = place->placeId();
         data_ = data;

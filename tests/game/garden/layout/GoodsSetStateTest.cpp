@@ -287,6 +287,29 @@ TEST_F(GoodsSetStateTest, ADropMovesTheGoodsOnlyWhereThePlaceTakesIt) {
     }
 }
 
+TEST_F(GoodsSetStateTest, ATouchOnOccupiedGoodsExplainsItselfUnlessTheyAreEventGoods) {
+    struct Case {
+        const char* name;
+        const IGoodsOds* row;
+        bool explains;
+    };
+    const Case cases[] = {{"a creature on ordinary goods", SmallFloorRow(), true},
+                          {"visitors on event goods", EventRow(3), false}};
+    Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LayoutGoods* goods = Put(0, c.row);
+        ASSERT_NE(goods, nullptr);
+        goods->movable = false;
+        pointers->Tap(OnScreen(goods->gameObject()));
+        EXPECT_FALSE(goods->moving);
+        EXPECT_EQ(PanelBuilder::NewestPanel() != nullptr, c.explains);
+        while (PanelBuilder::CloseNewestPanel()) Frame();
+        goods->Remove();
+        Frame();
+    }
+}
+
 TEST_F(GoodsSetStateTest, PuttingAllAwayLeavesTheGoodsACreaturePlaysOn) {
     LayoutGoods* played = Put(0, SmallFloorRow());
     LayoutGoods* free1 = Put(1, SmallFloorRow());
