@@ -11,10 +11,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SortingGroup.h"
 #include "game/data/save/SaveDataManager.h"
-#include "game/garden/stage/TouchTrigger.h"
+#include "game/garden/goods/FakePlacedGoods.h"
 #include "game/garden/goods/GoodsPlace.h"
 #include "game/garden/goods/IGoods.h"
 #include "game/garden/goods/IGoodsPlace.h"
+#include "game/garden/stage/TouchTrigger.h"
 
 namespace LocalApplication::season_test {
 
@@ -79,14 +80,12 @@ public:
 
 namespace LocalApplication::goods_screen_test {
 
-// A goods the goods screen can pick up, move and put away: touchable
-// through its own box, drawn in a sorting group, and telling what was done
-// to it. Remove takes its record out of the save and destroys it, as the
-// real goods does.
-class LayoutGoods : public engine::Behaviour, public IGoods {
+// A goods the goods screen can pick up, move and put away: the goods tests'
+// placed goods, touchable through its own box, drawn in a sorting group,
+// and telling what was done to it. Remove takes its record out of the save
+// and destroys it, as the real goods does.
+class LayoutGoods : public goodstest::FakeGoods {
 public:
-    using Behaviour::GetComponent;
-
     bool movable = true;
     bool moving = false;
     int removed = 0;
@@ -101,39 +100,18 @@ public:
     }
 
     LocalApplication::Season Season() const override { return LocalApplication::Season::Summer; }
-    bool isActiveAndEnabled() const override { return Behaviour::isActiveAndEnabled(); }
-    int placeId() const override { return placeId_; }
     bool canMove() const override { return movable; }
-    const IGoodsOds* goodsData() const override { return data_; }
     bool colliderEnabled() const override { return collider()->enabled(); }
     void SetColliderEnabled(bool enabled) override { collider()->SetEnabled(enabled); }
-    engine::Vector3 position() const override { return transform()->position(); }
-    void SetPosition(engine::Vector3 p) override { transform()->SetPosition(p); }
-    engine::Vector3 center() const override { return position(); }
-    void SetCenter(engine::Vector3 c) override { SetPosition(c); }
-    engine::GameObject* gameObject() const override { return Behaviour::gameObject(); }
-    engine::Transform* transform() const override { return Behaviour::transform(); }
     void SetMoving(bool m) override { moving = m; }
-    void SetPlace(IGoodsPlace* place, const IGoodsOds* data, PlaceType) override {
-        placeId_ = place->placeId();
-        data_ = data;
-    }
-    void ChangePlace(IGoodsPlace* place, PlaceType) override {
-        placeId_ = place->placeId();
-        SetPosition(place->GetPosition(data_->Size()));
-    }
-    void ChangeAnime(bool) override {}
     void Remove() override {
         ++removed;
-        if (SaveDataManager* save = SaveDataManager::Instance()) save->RemovePlaceGoods(placeId_, true);
-        placeId_ = -1;
+        if (SaveDataManager* save = SaveDataManager::Instance()) save->RemovePlaceGoods(placeId(), true);
         engine::Object::Destroy(Behaviour::gameObject());
     }
 
 private:
     engine::BoxCollider* collider() const { return Behaviour::GetComponent<engine::BoxCollider>(); }
-    int placeId_ = -1;
-    const IGoodsOds* data_ = nullptr;
 };
 
 }  // namespace LocalApplication::goods_screen_test
