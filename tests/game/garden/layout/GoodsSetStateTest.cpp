@@ -354,10 +354,23 @@ TEST_F(GoodsSetStateTest, TheEventTutorialAloneOnceEventGoodsAreOwnedAfterTheGoo
 }
 
 TEST_F(GoodsSetStateTest, RecallSendsBackOnlyCreaturesInPlaySlots) {
-    auto* chara = engine::GameObject::Create("Chara")->AddComponent<StandingChara>();
-    chara->gameObject()->SetTag("Character");
+    const auto chara = [](const char* name) {
+        auto* c = engine::GameObject::Create(name)->AddComponent<StandingChara>();
+        c->gameObject()->SetTag("Character");
+        return c;
+    };
+    StandingChara* idle = chara("Idle");
     GoodsSetState::Recall();
-    EXPECT_EQ(chara->recalled, 0) << "nobody plays";
+    EXPECT_EQ(idle->recalled, 0) << "nobody plays: nothing happens";
+
+    StandingChara* playing = chara("Playing");
+    playing->hash = Save::CharaHash::GetNextId({idle->hash});
+    ASSERT_NE(Put(0, SmallFloorRow()), nullptr);
+    Save()->SetPlayingChara(0, 0, playing->hash, engine::TimeSpan::FromHours(1), false);
+    ASSERT_TRUE(Save()->IsPlaying(playing->hash));
+    GoodsSetState::Recall();
+    EXPECT_EQ(playing->recalled, 1);
+    EXPECT_EQ(idle->recalled, 0);
 }
 
 TEST_F(GoodsSetStateTest, LayoutModeEndingMidDragPutsTheGoodsBack) {
