@@ -199,6 +199,8 @@ std::shared_ptr<HeavyListBuilder<T, TKey>> BackgroundState::CreateList(engine::R
     auto list = std::make_shared<HeavyListBuilder<T, TKey>>(ResourceManager::GetPrefab(PrefabId::BackgroundContent),
                                                             std::vector<TKey>());
     list->DisableBg(true);
+    // A bar would lie over the cells' lower edge: the strip scrolls by swiping.
+    list->ScrollBarHide(true);
     list->SetHorizontal(true);
     list->SetParent(parent);
     list->SetPadding(kListPadding, kListPadding, 0, 0);

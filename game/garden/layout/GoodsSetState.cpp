@@ -543,6 +543,8 @@ void GoodsSetState::Enter() {
     lb = std::make_shared<GoodsList>(ResourceManager::GetPrefab(PrefabId::GoodsContent), GetSortedList());
     lb->SetConstraintCount(2);
     lb->DisableBg(true);
+    // A bar would lie over the second row: the strip scrolls by swiping.
+    lb->ScrollBarHide(true);
     lb->SetHorizontal(true);
     lb->SetParent(window);
     lb->SetPadding(20, 20, 0, 0);
