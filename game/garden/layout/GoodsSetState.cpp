@@ -42,6 +42,7 @@
 #include "game/ui/SafeAreaResize.h"
 #include "game/ui/UtilSafeArea.h"
 #include "game/ui/builders/ButtonBuilder.h"
+#include "game/ui/builders/SortButton.h"
 #include "game/ui/builders/BuilderSprite.h"
 #include "game/ui/builders/ImageBuilder.h"
 #include "game/ui/builders/TextBuilder.h"
@@ -513,28 +514,10 @@ void GoodsSetState::Enter() {
         if (engine::GameObject* made = filter.Show()) filterText = made->GetComponent<LocalizationText>();
     }
 
-    // 10: the sort button with its order label. One button of the sprite:
-    // our pill carries its own label space, and the whole of it is tapped.
-    LocalizationText* orderText = nullptr;
-    {
-        auto label = std::make_shared<TextBuilder>();
-        label->SetText(std::string(), true);
-        label->enableResizeFotBestFit = true;
-        ButtonBuilder sort;
-        sort.SetName("SortButton");
-        sort.SetImage("item_sort");
-        sort.SetSizeBySprite();
-        sort.SetParent(window);
-        sort.SetAnchor(1.0f, 1.0f);
-        sort.SetPivot(1.0f, 0.0f);
-        // Inside the screen's right edge: the window is as wide as the screen.
-        sort.SetPosition(-10.0f, -10.0f);
-        sort.SetText(label);
-        sort.SetLabelColor(AppUtil::textColor);
-        sort.SetLabelOffset(22.0f, -10.0f, -72.0f, 10.0f);
-        sort.SetAction([this](PressButton*) { OpenSortWindow().Forget(); });
-        if (engine::GameObject* made = sort.Show()) orderText = made->GetComponentInChildren<LocalizationText>();
-    }
+    // 10: the sort button with its order label, inside the screen's right
+    // edge (the window is as wide as the screen).
+    LocalizationText* orderText =
+        SortButton::Build(window, [this] { OpenSortWindow().Forget(); }, {-10.0f, -10.0f}).orderText;
 
     // 11
     sorter = &GoodsSorter::Open(orderText, filterText);

@@ -12,7 +12,7 @@
 #include "game/core/scenes/StagioScene.h"
 #include "game/menu/items/ItemContentPrefab.h"
 #include "game/menu/items/ItemScene.h"
-#include "game/menu/items/SortButton.h"
+#include "game/ui/builders/SortButton.h"
 #include "game/ui/LocalizationText.h"
 #include "game/ui/builders/ButtonBuilder.h"
 #include "game/ui/builders/ImageBuilder.h"

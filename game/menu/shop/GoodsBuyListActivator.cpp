@@ -9,7 +9,7 @@
 #include "game/data/master/IGoodsOds.h"
 #include "game/menu/MenuEnvironment.h"
 #include "game/menu/dialogs/AppUtilColors.h"
-#include "game/menu/items/SortButton.h"
+#include "game/ui/builders/SortButton.h"
 #include "game/ui/LocalizationText.h"
 #include "game/ui/builders/TextBuilder.h"
 

@@ -21,7 +21,7 @@
 #include "game/menu/dialogs/AppUtilColors.h"
 #include "game/menu/dialogs/AppUtilTutorial.h"
 #include "game/menu/items/NewMarkWatch.h"
-#include "game/menu/items/SortButton.h"
+#include "game/ui/builders/SortButton.h"
 #include "game/menu/shop/SellContent.h"
 #include "game/prefabs/UiPrefabParts.h"
 #include "game/ui/LocalizationText.h"

@@ -1,18 +1,18 @@
-#include "game/menu/items/SortButton.h"
+#include "game/ui/builders/SortButton.h"
 
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "engine/core/GameObject.h"
-#include "game/menu/dialogs/AppUtilColors.h"
 #include "game/ui/LocalizationText.h"
+#include "game/ui/UiColors.h"
 #include "game/ui/builders/ButtonBuilder.h"
 #include "game/ui/builders/TextBuilder.h"
 
 namespace LocalApplication::SortButton {
 
-Parts Build(engine::Transform* parent, std::function<void()> onSort) {
+Parts Build(engine::Transform* parent, std::function<void()> onSort, engine::Vector2 position) {
     auto label = std::make_shared<TextBuilder>();
     label->SetText(std::string(), true);
     label->enableResizeFotBestFit = true;
@@ -21,12 +21,12 @@ Parts Build(engine::Transform* parent, std::function<void()> onSort) {
     sort.SetImage("item_sort");
     sort.SetSizeBySprite();
     sort.SetText(label);
-    sort.SetLabelColor(AppUtil::textColor);
+    sort.SetLabelColor(UiColors::textColor);
     // The label fills the pill left of the sort mark.
     sort.SetLabelOffset(22.0f, -10.0f, -72.0f, 10.0f);
     sort.SetAnchor(1.0f, 1.0f);
     sort.SetPivot(1.0f, 0.0f);
-    sort.SetPosition(20.0f, 5.0f);
+    sort.SetPosition(position.x, position.y);
     sort.SetParent(parent);
     sort.SetAction([onSort = std::move(onSort)](PressButton*) {
         if (onSort) onSort();
@@ -46,7 +46,7 @@ LocalizationText* BuildFilterText(engine::Transform* parent, float x, float y) {
     filter.SetPosition(x, y);
     filter.SetSize(300.0f, 40.0f);
     filter.SetAlignment(engine::TextAnchor::MiddleLeft);
-    filter.SetColor(AppUtil::textColor);
+    filter.SetColor(UiColors::textColor);
     filter.SetParent(parent);
     engine::GameObject* made = filter.Show();
     return made ? made->GetComponent<LocalizationText>() : nullptr;
