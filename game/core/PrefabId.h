@@ -1,5 +1,5 @@
 #pragma once
-// The 130 object-template names that code refers to, as named constants whose value is
+// The object-template names that code refers to, as named constants whose value is
 // their own name (PrefabId::chara0 is "chara0").
 #include <string>
 #include <vector>
