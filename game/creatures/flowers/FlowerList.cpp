@@ -14,6 +14,7 @@
 #include "game/data/save/ItemData.h"
 #include "game/data/save/SaveDataManager.h"
 #include "game/ui/LocalizationText.h"
+#include "game/ui/windows/SortWindowParts.h"
 
 namespace LocalApplication {
 
@@ -22,11 +23,7 @@ const std::vector<std::string>& FlowerList::orderLabels() {
     return labels;
 }
 
-const std::string& FlowerList::filterLabels(bool isFiltering) {
-    static const std::string on = "絞りこみ/<color=#ff3e3d>ON</color>";
-    static const std::string off = "絞りこみ/<color=#ff3e3d>OFF</color>";
-    return isFiltering ? on : off;
-}
+const std::string& FlowerList::filterLabels(bool isFiltering) { return SortWindowParts::FilterLabel(isFiltering); }
 
 FlowerList& FlowerList::instance() {
     static FlowerList* list = new FlowerList();

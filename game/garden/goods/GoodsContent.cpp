@@ -217,14 +217,14 @@ void GoodsContent::DeleteNew() {
     if (engine::GameObject* mark = newImage.get()) mark->SetActive(false);
 }
 
-void GoodsContent::SetFoodFlag(const IGoodsOds* row) {
+void GoodsContent::SetFoodFlag(const IGoodsOds* row, bool isSet) {
     const EventGoodsOds* food = FoodRow(row);
     SaveDataManager* save = SaveDataManager::Instance();
     if (!food || !save) return;
     if (food->Id() == kMarshmallowRow) {
-        save->SetMarshMallowFlag(true, true);
+        save->SetMarshMallowFlag(isSet, true);
     } else {
-        save->SetCakeMlag(true, true);
+        save->SetCakeMlag(isSet, true);
     }
 }
 
@@ -233,7 +233,7 @@ bool GoodsContent::CanPutOut() { return !CanPutFood() && haveGoods() && !IsMaxPl
 void GoodsContent::Placed() {
     DeleteNew();
     CheckPlacing();
-    SetFoodFlag(key);
+    SetFoodFlag(key, true);
     PlaySe(SoundId::se14_move);
 }
 

@@ -69,9 +69,9 @@ public:
 
     // Whether the garden's place rows take a goods of that location.
     static bool CanPlaceIn(GoodsLocation location);
-    // The food flag a successful placement of the row sets; nothing for
-    // other rows.
-    static void SetFoodFlag(const IGoodsOds* row);
+    // The day's food flag of the row's kind: set when it goes out, cleared
+    // when it is put away again; nothing for other rows.
+    static void SetFoodFlag(const IGoodsOds* row, bool isSet);
     // Where the carried copy stands for a finger point: in the units of the
     // safe area's root, from its lower left corner, so it stays under the
     // finger with insets too.

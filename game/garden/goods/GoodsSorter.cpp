@@ -11,6 +11,7 @@
 #include "game/data/master/IGoodsOds.h"
 #include "game/data/save/SaveDataManager.h"
 #include "game/ui/LocalizationText.h"
+#include "game/ui/windows/SortWindowParts.h"
 
 namespace LocalApplication {
 
@@ -19,11 +20,7 @@ const std::vector<std::string>& GoodsSorter::orderLabels() {
     return labels;
 }
 
-const std::string& GoodsSorter::filterLabels(bool isFiltering) {
-    static const std::string on = "絞りこみ/<color=#ff3e3d>ON</color>";
-    static const std::string off = "絞りこみ/<color=#ff3e3d>OFF</color>";
-    return isFiltering ? on : off;
-}
+const std::string& GoodsSorter::filterLabels(bool isFiltering) { return SortWindowParts::FilterLabel(isFiltering); }
 
 GoodsSorter& GoodsSorter::instance() {
     static GoodsSorter* sorter = new GoodsSorter();

@@ -79,25 +79,11 @@ std::vector<GoodsPlace*> ScenePlaces() {
     return places;
 }
 
-// Food comes out once a kind a day; putting it away gives that day back.
-void ClearFoodFlag(const IGoodsOds* row, bool isEventGoods) {
-    if (!row || !isEventGoods || !row->Size().IsWide()) return;
-    SaveDataManager* save = SaveDataManager::Instance();
-    if (!save) return;
-    if (row->Id() == GoodsContent::kMarshmallowRow) {
-        save->SetMarshMallowFlag(false, true);
-    } else {
-        save->SetCakeMlag(false, true);
-    }
-}
-
-// Takes the goods away for good, with its food flag.
+// Takes the goods away for good; food put away may come out again today.
 void PutAway(IGoods* goods) {
     const IGoodsOds* row = goods->goodsData();
-    // Event goods objects are made from event rows only.
-    const bool isEventGoods = IsEventRow(row);
     goods->Remove();
-    ClearFoodFlag(row, isEventGoods);
+    GoodsContent::SetFoodFlag(row, false);
 }
 
 // The cells recount what is left to put out.

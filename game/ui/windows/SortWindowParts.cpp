@@ -15,6 +15,12 @@
 
 namespace LocalApplication::SortWindowParts {
 
+const std::string& FilterLabel(bool isFiltering) {
+    static const std::string on = "絞りこみ/<color=#ff3e3d>ON</color>";
+    static const std::string off = "絞りこみ/<color=#ff3e3d>OFF</color>";
+    return isFiltering ? on : off;
+}
+
 engine::ToggleGroup* Group(const std::string& name, engine::Transform* parent) {
     engine::GameObject* go = UIUtil::CreateEmpty(name, parent);
     if (go == nullptr) return nullptr;

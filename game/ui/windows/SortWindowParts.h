@@ -29,6 +29,10 @@ class ToggleBuilder;
 
 namespace SortWindowParts {
 
+// The filter label of a sorted list: "<color=...>ON</color>" while it
+// filters, OFF otherwise.
+const std::string& FilterLabel(bool isFiltering);
+
 // A radio group that always keeps one button on.
 engine::ToggleGroup* Group(const std::string& name, engine::Transform* parent);
 // A frame picture behind a row, not catching touches.
