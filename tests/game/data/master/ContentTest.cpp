@@ -27,6 +27,20 @@ json& RowWithId(json& table, int id) {
     throw std::runtime_error("no row " + std::to_string(id));
 }
 
+void EraseRowWithId(json& table, int id) {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i]["id"] == id) return table.erase(i);
+    }
+    throw std::runtime_error("no row " + std::to_string(id));
+}
+
+json& HoleLayout(json& sources, int index) {
+    for (auto& layout : sources["HolesData"]["layouts"]) {
+        if (layout["index"] == index) return layout;
+    }
+    throw std::runtime_error("no hole layout " + std::to_string(index));
+}
+
 class ContentTest : public Testing::MasterTablesTest {};
 
 TEST_F(ContentTest, OurContentPassesTheValidator) {
@@ -174,6 +188,57 @@ TEST_F(ContentTest, BrokenCopiesAreRefusedNamingTheRow) {
          "eventLoginBonus row 1 (id 2): a second row for this event's day"},
         {"an event card slot without its y", [](json& s) { RowWithId(s["eventLoginBonus"], 3)["iconPosition"] = {5}; },
          "eventLoginBonus row 2 (id 3): iconPosition is no point"},
+        // What the opening tutorial counts on.
+        {"too few holes for the own creature's six clovers",
+         [](json& s) {
+             auto& layout = HoleLayout(s, 30);
+             while (layout["poses"].size() > 5) layout["poses"].erase(layout["poses"].size() - 1);
+             layout["multis"] = json::array();
+         },
+         "HolesData layout 30: 5 single holes, fewer than the 6 clovers"},
+        {"too few holes for the other creature's four clovers",
+         [](json& s) {
+             auto& layout = HoleLayout(s, 33);
+             while (layout["poses"].size() > 3) layout["poses"].erase(layout["poses"].size() - 1);
+             layout["multis"] = json::array();
+         },
+         "HolesData layout 33: 3 single holes, fewer than the 4 clovers"},
+        {"two small seeds dearer than the buying lesson's start",
+         [](json& s) { RowWithId(s["seed"], 1)["silver"] = 24; },
+         "seed row 1 (id 1): two small seeds cost 48 silver, more than the 46"},
+        {"two small seeds dearer than ten clovers bring",
+         [](json& s) {
+             RowWithId(s["kind"], 1104)["selling"] = 0;
+             RowWithId(s["seed"], 1)["silver"] = 22;
+         },
+         "seed row 1 (id 1): two small seeds cost 44 silver, more than the 40"},
+        {"the small seed out of season in spring", [](json& s) { RowWithId(s["seed"], 1)["season"] = "summer"; },
+         "seed row 1 (id 1): the small seed must be sold for silver alone in spring"},
+        {"the small seed only in an event",
+         [](json& s) { RowWithId(s["seed"], 1)["eventId"] = s["eventDates"][0]["id"]; },
+         "seed row 1 (id 1): the small seed must be sold"},
+        {"the small seed for gold", [](json& s) { RowWithId(s["seed"], 1)["gold"] = 5; },
+         "seed row 1 (id 1): the small seed must be sold"},
+        {"another seed listed before the small seed", [](json& s) { RowWithId(s["seed"], 2)["sortId"] = 0; },
+         "seed row 2 (id 2): shows before the small seed"},
+        {"the clover's first colour never grows",
+         [](json& s) {
+             for (auto& v : s["variation"]) {
+                 if (v["flowerId"] == 1104) v["probability"] = 0;
+             }
+         },
+         "(id 1104): no variation of positive probability in its first colour"},
+        {"no garden basket to give", [](json& s) { EraseRowWithId(s["goods"], 71); }, "goods: no row 71"},
+        {"no row for the own creature", [](json& s) { EraseRowWithId(s["hedgehog"], -1); }, "fixed row -1"},
+        {"no row for the tutorial's second creature", [](json& s) { EraseRowWithId(s["hedgehog"], 0); },
+         "fixed row 0"},
+        {"no mix ticket",
+         [](json& s) {
+             for (auto& item : s["item"]) {
+                 if (item["itemType"] == 3) item["itemType"] = 2;
+             }
+         },
+         "item: no row of type 3"},
     };
     const json original = ContentSources();
     for (const auto& c : cases) {
