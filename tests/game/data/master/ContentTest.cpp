@@ -2,10 +2,21 @@
 // broken copies of it are refused with a message that names the row.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "MasterTablesFixture.h"
+#include "engine/render/Font.h"
+#include "engine/render/TextGenerator.h"
+#include "game/core/GameConst.h"
+#include "game/core/LanguageCodeExtension.h"
+#include "game/core/Localizer.h"
+#include "game/core/LocalizeOds.h"
 #include "game/data/master/FlowerRarity.h"
 #include "game/data/master/MatchingTable.h"
 #include "game/data/master/OdsTables.h"
+#include "game/menu/dialogs/TutorialIds.h"
+#include "game/menu/dialogs/TutorialWindow.h"
 
 namespace LocalApplication {
 namespace {
@@ -74,6 +85,63 @@ TEST_F(ContentTest, TutorialPagesOfTheRoomsAndTheWitheredFlowersAreWritten) {
             EXPECT_GE(page->WindowSize().x, 400) << id;
         }
     }
+}
+
+json ReadJson(const std::string& path) {
+    std::ifstream in(std::string(POMELIN_SOURCE_DIR) + "/" + path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return json::parse(text.str());
+}
+
+// The opening lesson's windows hold their text in every language: the text
+// wrapped at the window's width (the font and size of a tutorial window)
+// stays within the room the window leaves it beside its picture and button.
+TEST_F(ContentTest, OpeningTutorialTextsFitTheirWindowsInEveryLanguage) {
+    const std::string table = ReadJson("content/localize/localize.json").dump();
+    std::string error;
+    LocalizeOds::SetTable(LocalizeOds::Decode({reinterpret_cast<const std::uint8_t*>(table.data()), table.size()}, error));
+    ASSERT_EQ(error, "");
+    const float pictureHeight = ReadJson("content/art/sprites.json")["atlases"]["Help"]["size"][1].get<float>();
+
+    std::vector<int> ids;
+    for (const auto& list : {TutorialIds::InitMessage(), TutorialIds::ComeMixMessage(), TutorialIds::FirstSeedBasketMessage(),
+                             TutorialIds::FirstCutMessage(), TutorialIds::AllCuttedMessage(),
+                             TutorialIds::MoveToShopMessage(), TutorialIds::EndTutorialMessage(),
+                             TutorialIds::AttentionMessage(), TutorialIds::MoveToRoomTutorial()}) {
+        ids.insert(ids.end(), list.begin(), list.end());
+    }
+    for (int id : {TutorialIds::SelectedMixMessage(), TutorialIds::FirstSowMessage(), TutorialIds::EntryMessage(),
+                   TutorialIds::WeedMessage(), TutorialIds::FirstSellMessage(), TutorialIds::AllSellMessage(),
+                   TutorialIds::BuyMessage(), TutorialIds::MoveToGardenMessage(), TutorialIds::SowSmallSeedMessage()}) {
+        ids.push_back(id);
+    }
+    const json rows = ReadJson("content/gamedata/tutorials.json");
+    auto check = [&](int id, float top, float bottom) {
+        const auto row = std::find_if(rows.begin(), rows.end(), [id](const json& r) { return r["id"] == id; });
+        ASSERT_NE(row, rows.end()) << "no tutorial row " << id;
+        const float width = (*row)["windowSize"][0].get<float>() - 2 * TutorialWindow::kTextSide;
+        float room = (*row)["windowSize"][1].get<float>() - top - bottom;
+        if ((*row)["helpImageNumber"].get<int>() >= 0) room -= pictureHeight + TutorialWindow::kSequence.pictureGap;
+        for (LanguageCode language : GameConst::SupportedLanguages) {
+            LocalizationSheetX column = LocalizationSheetX::unknown;
+            std::string text = Localizer::Get((*row)["textText"].get<std::string>(), language, column);
+            ASSERT_NE(column, LocalizationSheetX::unknown) << "row " << id << " has no text";
+            for (std::size_t at; (at = text.find("\\n")) != std::string::npos;) text.replace(at, 2, "\n");
+            engine::TextGenerationSettings settings;
+            settings.font = column == LocalizationSheetX::ja ? engine::Font::gameFont() : engine::Font::builtinFont();
+            settings.fontSize = 28;
+            settings.lineSpacing = 1.2f;
+            settings.generationExtents = engine::Vector2(width, room);
+            engine::TextGenerator generator;
+            EXPECT_LE(generator.GetPreferredHeight(text, settings), room)
+                << "row " << id << " in " << LanguageCodeExtension::ToLanguageName(language) << ": " << text;
+        }
+    };
+    for (int id : ids) check(id, -TutorialWindow::kTextTop, TutorialWindow::kTextBottom);
+    // The pattern question leaves the sample's look above its text.
+    check(TutorialIds::CheckSelectMixMessage(), 140.0f, 160.0f);
+    LocalizeOds::ResetAssetSource();
 }
 
 TEST_F(ContentTest, BrokenCopiesAreRefusedNamingTheRow) {
