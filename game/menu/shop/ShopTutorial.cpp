@@ -60,9 +60,8 @@ constexpr int kNoFlag = -1;
 constexpr float kTabMargin = 20.0f;
 constexpr float kCellMargin = 30.0f;
 constexpr float kFlowerMargin = 20.0f;
-// Arrow tips: above a tab or the back button, right of a flower.
+// Arrow tips: above a tab, right of a flower or the back button.
 constexpr float kTabArrowLift = 40.0f;
-constexpr float kBackArrowLift = 45.0f;
 constexpr float kSideArrowOffset = 50.0f;
 // The drag arrow points left and travels from the flower to the keeper.
 constexpr float kPointLeft = -90.0f;
@@ -251,10 +250,12 @@ engine::Task<void> ShopScene::BackTutorial() {
     GameObject* back = GameObject::Find(kBackButtonName);
     auto* rt = back ? dynamic_cast<RectTransform*>(back->transform()) : nullptr;
     if (!rt) co_return;
-    // Both stay until the player leaves through the button.
+    // Both stay until the player leaves through the button. The button
+    // sits at the top edge, where an arrow from above would hang off the
+    // screen: it points from the side instead.
     const Vector2 c = SafePoint(WorldCenter(rt));
     MakeSpotlight({{c, SafeSize(rt) + Vector2(kTabMargin, kTabMargin)}});
-    MakeArrow(c + Vector2(0.0f, kBackArrowLift), 0.0f);
+    MakeArrow(c + Vector2(kSideArrowOffset, 0.0f), kPointLeft);
     co_return;
 }
 

@@ -139,8 +139,8 @@ protected:
     const FlowerVariationOds* clover = nullptr;
 };
 
-TEST_F(ShopTutorialTest, TheLessonStartsWhereTheSilverAndSeedsHeldLeadIt) {
-    // 40 silver: the drag lesson's two holes, the keeper's and the clover's.
+TEST_F(ShopTutorialTest, FortySilverStartAtTheSellTabThenTheKeeperAndTheCloverShow) {
+    // The drag lesson: two holes, the keeper's and the clover's.
     ShopScene* shop = Enter(40, 10);
     ASSERT_NE(shop, nullptr);
     OpenSellTab(shop);
@@ -160,7 +160,7 @@ TEST_F(ShopTutorialTest, FortyFiveSilverSkipTheDragLesson) {
     EXPECT_EQ(Arrows(), 1u);
 }
 
-TEST_F(ShopTutorialTest, EnoughSilverGoesStraightToTheSeedAndHeldSeedsToTheBackButton) {
+TEST_F(ShopTutorialTest, SixtySilverGoStraightToTheSmallSeedOnTheItemTab) {
     ShopScene* shop = Enter(60, 0);
     ASSERT_NE(shop, nullptr);
     EXPECT_TRUE(Toggle(shop, ShopScene::TabItemBuy)->GetComponent<engine::Toggle>()->isOn());
@@ -258,6 +258,23 @@ TEST_F(ShopTutorialTest, TheSeedsSpotlightComesBackUntilBothSeedsAreBought) {
     ReadWindows();
     EXPECT_TRUE(SpotlightOn(engine::GameObject::Find("BackButton")));
     EXPECT_EQ(Arrows(), 1u) << "the dialog's arrows go with it";
+}
+
+TEST_F(ShopTutorialTest, LeavingTheShopMidLessonEndsItQuietly) {
+    ShopScene* shop = Enter(45, 10);
+    ASSERT_NE(shop, nullptr);
+    OpenSellTab(shop);
+    Tap(CloverCell());
+    Frames(5);
+    ASSERT_NE(engine::GameObject::FindWithTag("UiPanel"), nullptr);
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Garden"));
+    Frames(5);
+    // The clovers sold meanwhile would have woken the lesson's next step.
+    Save()->SetSilver(Target(), false);
+    Frames(5);
+    EXPECT_EQ(Util::GetMain<ShopScene>(), nullptr);
+    EXPECT_TRUE(Holes().empty());
+    EXPECT_FALSE(AppUtil::IsShowingTutorialDialog());
 }
 
 }  // namespace
