@@ -238,6 +238,7 @@ TEST_F(ShopTutorialTest, TheSeedsSpotlightComesBackUntilBothSeedsAreBought) {
     ASSERT_NE(engine::GameObject::FindWithTag("UiPanel"), nullptr) << "the buy dialog did not open";
     Hold(SeedItem(), 1);
     BackKey();
+    ASSERT_EQ(engine::GameObject::FindWithTag("UiPanel"), nullptr) << "the back key left the dialog open";
     EXPECT_TRUE(SpotlightOn(SeedCell()));
     EXPECT_EQ(Arrows(), 1u);
 
