@@ -125,6 +125,7 @@ private:
     engine::Task<void> SowTutorialSteps(bool smallSeed);
     engine::Task<void> EntryTutorialSteps();
     engine::Task<void> WeedTutorialSteps();
+    engine::Task<void> CutTutorialSteps();
     engine::Task<void> MoveShopTutorialSteps();
     engine::Task<void> EndTutorialSteps();
 
