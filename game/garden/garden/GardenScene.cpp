@@ -123,8 +123,6 @@ engine::Task<void> GardenScene::CheckTutorialAsync() {
     StartTutorialStep(ChooseTutorialStep(TutorialGuide::TutorialFields())).Forget();
 }
 
-engine::Task<void> GardenScene::RoomTutorial() { co_return; }
-
 void GardenScene::StartRoomTutorial() { RoomTutorial().Forget(); }
 
 engine::Task<void> GardenScene::CheckDialogsAsync() { return GardenDailyDialogs::CheckDialogsAsync(this); }

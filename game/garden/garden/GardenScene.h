@@ -126,7 +126,10 @@ private:
     engine::Task<void> EntryTutorialSteps();
     engine::Task<void> WeedTutorialSteps();
     engine::Task<void> CutTutorialSteps();
-    engine::Task<void> MoveShopTutorialSteps();
+    // Shows the rows, then lights the menu button up again each time the
+    // menu has taken the light, until the scene ends; with waitForPanels
+    // only once no panel opened from the menu is left.
+    engine::Task<void> MenuGuidanceSteps(std::vector<int> rows, bool waitForPanels);
     engine::Task<void> EndTutorialSteps();
 
     // Places the visitor and the lost creatures as wanderers.

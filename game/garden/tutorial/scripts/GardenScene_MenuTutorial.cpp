@@ -1,12 +1,15 @@
-// The opening lesson's way to the shop through the main menu, and its end:
-// the rewards, then the everyday garden through "Loading".
+// The lessons that lead through the main menu (to the shop in the opening
+// lesson, to a room after the expansion), and the opening lesson's end: the
+// rewards, then the everyday garden through "Loading".
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/async/Delay.h"
 #include "engine/async/DestroyCancellation.h"
 #include "engine/async/FrameWaits.h"
 #include "engine/async/ObjectWaits.h"
+#include "engine/async/WaitUntil.h"
 #include "engine/core/Ref.h"
 #include "game/core/SoundId.h"
 #include "game/core/SoundManager.h"
@@ -21,6 +24,7 @@
 #include "game/menu/dialogs/AppUtilTutorial.h"
 #include "game/menu/dialogs/TutorialIds.h"
 #include "game/ui/builders/UnmaskBuilder.h"
+#include "game/ui/windows/PanelBuilder.h"
 
 namespace LocalApplication {
 namespace {
@@ -29,26 +33,38 @@ constexpr int kRewardSilver = 300;
 
 }  // namespace
 
-engine::Task<void> GardenScene::MoveShopTutorial() { return TutorialGuide::Guard(MoveShopTutorialSteps()); }
+engine::Task<void> GardenScene::MoveShopTutorial() {
+    return TutorialGuide::Guard(MenuGuidanceSteps(TutorialIds::MoveToShopMessage(), false));
+}
 
-engine::Task<void> GardenScene::MoveShopTutorialSteps() {
+engine::Task<void> GardenScene::RoomTutorial() {
+    return TutorialGuide::Guard(MenuGuidanceSteps(TutorialIds::MoveToRoomTutorial(), true));
+}
+
+engine::Task<void> GardenScene::MenuGuidanceSteps(std::vector<int> rows, bool waitForPanels) {
     const engine::CancellationToken token = engine::GetCancellationTokenOnDestroy(this);
     const engine::Ref<GardenScene> self(this);
-    co_await AppUtil::ShowTutorialDialogsAsync(TutorialIds::MoveToShopMessage(), -1);
+    co_await AppUtil::ShowTutorialDialogsAsync(std::move(rows), -1);
     if (!self) co_return;
     engine::RectTransform* button = menuButton();
     const auto spotlightBuilder = TutorialGuide::ButtonSpotlight(button);
     const engine::Vector2 centre = TutorialGuide::ButtonCentre(button);
     engine::Ref<engine::GameObject> arrow;
-    // Ends with the scene: the player leaves for the shop from the menu.
+    auto panelOpen = [] { return engine::GameObject::FindWithTag(PanelBuilder::kPanelTag) != nullptr; };
+    // Ends with the scene: the player leaves through the menu.
     while (self) {
         engine::Ref<engine::GameObject> spotlight(spotlightBuilder->Show());
-        TutorialGuide::Destroy(arrow.get());
-        arrow = engine::Ref<engine::GameObject>(
-            TutorialGuide::ArrowAt(centre, -TutorialGuide::kButtonArrowLift, 180.0f));
-        if (arrow) arrow->SetTag(AppUtil::kTutorialTag);
         if (!spotlight) co_return;
+        TutorialGuide::Destroy(arrow.get());
+        // Below the button, pointing up at it.
+        arrow = engine::Ref<engine::GameObject>(TutorialGuide::ArrowAt(centre, -TutorialGuide::kButtonArrowLift, 180.0f));
+        if (arrow) arrow->SetTag(AppUtil::kTutorialTag);
         co_await engine::WaitUntilDestroy(spotlight.get(), token);
+        if (!self) co_return;
+        if (waitForPanels) {
+            co_await engine::WaitWhile(panelOpen, engine::FramePhase::Update, token);
+            if (!self) co_return;
+        }
         co_await engine::Yield(engine::FramePhase::Update, token);
     }
 }
