@@ -127,14 +127,9 @@ engine::Task<void> GardenScene::CutTutorialSteps() {
             co_await engine::Yield(engine::FramePhase::Update, token);
             if (!self) co_return;
         }
-        // Back before everything was cut: the field spotlight comes again
-        // with the arrows of the creatures still in flower.
-        if (!allCut) {
-            TutorialGuide::Destroy(spotlight.get());
-            TutorialGuide::Destroy(group.get());
-            spotlight = {};
-            group = {};
-        }
+        // Back before everything was cut: the field spotlight and the
+        // arrows stay as they are, those of bare creatures hidden, for the
+        // next tap on a creature.
     }
 
     TutorialGuide::Destroy(spotlight.get());
