@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "game/creatures/NormalChara.h"
+#include "game/data/master/MixPartsOds.h"
 #include "game/data/save/SaveDataManager.h"
 #include "game/garden/garden/GardenVisitor.h"
 #include "game/garden/scenery/GardenBackground.h"
@@ -36,6 +38,13 @@ protected:
         ASSERT_TRUE(WaitAndReadLessons()) << "the greeting";
         ASSERT_TRUE(WaitAndReadLessons(600)) << "the samples' arrival";
         Frames(2);
+    }
+    static engine::Transform* Named(engine::Transform* root, const std::string& name) {
+        if (root->gameObject()->name() == name) return root;
+        for (int i = 0; i < root->childCount(); ++i) {
+            if (engine::Transform* found = Named(root->GetChild(i), name)) return found;
+        }
+        return nullptr;
     }
     void TapSample(MixSample* sample) { TapWorld(sample->rendererBounds().center); }
 };
@@ -82,6 +91,9 @@ TEST_F(MixTutorialTest, NoKeepsTheChoiceOpenAndYesEntersTheOwnCreatureThere) {
     Frames(2);
     auto buttons = NewestButtons();
     ASSERT_EQ(buttons.size(), 2u) << "the yes/no question";
+    engine::Transform* look = Named(PanelBuilder::NewestPanel()->transform(), "Look");
+    ASSERT_NE(look, nullptr) << "the sample's look above the question";
+    EXPECT_EQ(look->childCount(), MixPartsOds::PartsLength);
     Tap(buttons[1]->gameObject());
     Frames(3);
     EXPECT_LT(Save().GetMixPattern(), 0) << "no decides nothing";
