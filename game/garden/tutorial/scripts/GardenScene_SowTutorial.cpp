@@ -1,5 +1,6 @@
 // The two sowing steps of the opening lesson: the first sowing of any seed,
 // and the second one, of the small seed bought in the shop.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,22 @@ SeedContent* FindSeedCell(bool smallSeed) {
     }
     return target;
 }
+
+// Lets only the small seed's cell react for as long as it lives.
+class SmallSeedOnly {
+public:
+    explicit SmallSeedOnly(bool on) : on_(on) {
+        if (on_) CreatureServices::setTutorialSeedId(SeedOds::SmallSeedId);
+    }
+    ~SmallSeedOnly() {
+        if (on_) CreatureServices::setTutorialSeedId(-1);
+    }
+    SmallSeedOnly(const SmallSeedOnly&) = delete;
+    SmallSeedOnly& operator=(const SmallSeedOnly&) = delete;
+
+private:
+    bool on_;
+};
 
 engine::GameObject* FieldArrows(const std::vector<Field*>& fields, bool placeholders) {
     engine::GameObject* group = TutorialGuide::CreateArrowGroup();
@@ -81,10 +98,9 @@ engine::Task<void> GardenScene::SowTutorialSteps(bool smallSeed) {
         }
         if (!self) co_return;
     }
-    if (smallSeed) {
-        firstVisit = false;
-        CreatureServices::setTutorialSeedId(SeedOds::SmallSeedId);
-    }
+    // Only the small seed sows while this step runs, however it ends.
+    const SmallSeedOnly seedLock(smallSeed);
+    if (smallSeed) firstVisit = false;
 
     const auto spotlightBuilder = TutorialGuide::FieldSpotlight(fields);
     engine::Ref<engine::GameObject> spotlight(spotlightBuilder->Show());
@@ -121,12 +137,14 @@ engine::Task<void> GardenScene::SowTutorialSteps(bool smallSeed) {
         // A seed carried out of its cell sows every empty field the finger
         // passes; each field's arrow goes as it is sown.
         if (GameInput::IsButton(false)) {
-            const std::vector<Field*> live = liveFields();
-            group = engine::Ref<engine::GameObject>(FieldArrows(live, true));
+            const std::vector<Field*> targets = liveFields();
+            const std::vector<engine::Ref<Field>> live(targets.begin(), targets.end());
+            group = engine::Ref<engine::GameObject>(FieldArrows(targets, true));
             while (GameInput::IsButton(false)) {
                 engine::Transform* arrows = group ? group->transform() : nullptr;
-                for (std::size_t i = 0; arrows && i < live.size() && static_cast<int>(i) < arrows->childCount(); ++i) {
-                    if (fieldRefs[i] && !TutorialGuide::IsEmpty(live[i])) arrows->GetChild(static_cast<int>(i))->gameObject()->SetActive(false);
+                const int count = arrows ? std::min(arrows->childCount(), static_cast<int>(live.size())) : 0;
+                for (int i = 0; i < count; ++i) {
+                    if (live[i] && !TutorialGuide::IsEmpty(live[i].get())) arrows->GetChild(i)->gameObject()->SetActive(false);
                 }
                 co_await engine::Yield(engine::FramePhase::Update, token);
                 if (!self) co_return;
@@ -137,7 +155,6 @@ engine::Task<void> GardenScene::SowTutorialSteps(bool smallSeed) {
     TutorialGuide::Destroy(group.get());
     TutorialGuide::Destroy(spotlight.get());
     if (smallSeed) {
-        CreatureServices::setTutorialSeedId(-1);
         EndTutorial().Forget();
     } else {
         EntryTutorial().Forget();

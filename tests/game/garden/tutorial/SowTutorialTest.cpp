@@ -155,6 +155,12 @@ TEST_F(SowTutorialTest, TheSecondSowingLetsOnlyTheSmallSeedsCellReact) {
     EXPECT_EQ(small, 1);
     EXPECT_FALSE(AppUtil::IsShowingTutorialDialog()) << "no list window the second time";
     EXPECT_EQ(Arrows(), 1);
+
+    EXPECT_EQ(SeedContent::tutorialSeedId, SeedOds::SmallSeedId);
+    // Leaving the garden mid-step lets every seed sow again elsewhere.
+    SceneLoader::LoadScene(StagioScene::Loading, 0.0f);
+    ASSERT_TRUE(FramesUntil([] { return Active() == StagioScene::Loading; }, 30));
+    EXPECT_EQ(SeedContent::tutorialSeedId, -1);
 }
 
 }  // namespace
