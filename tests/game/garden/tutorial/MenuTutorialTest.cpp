@@ -11,6 +11,7 @@
 #include "game/data/master/GoodsOds.h"
 #include "game/data/master/SeedOds.h"
 #include "game/menu/dialogs/AppUtilArrow.h"
+#include "game/menu/install/MenuInstall.h"
 #include "game/ui/windows/PanelBuilder.h"
 #include "TutorialWorld.h"
 
@@ -73,6 +74,32 @@ TEST_F(MenuTutorialTest, TheWayToTheShopLightsTheMenuButtonAgainWithOneArrow) {
         EXPECT_EQ(Spotlights(), 1) << "round " << round;
         EXPECT_EQ(TaggedArrows(), 1) << "the old arrow gave way, round " << round;
     }
+}
+
+TEST_F(MenuTutorialTest, TheMenuTakesTheLightOntoTheShopAndClosingItBringsItBack) {
+    MenuInstall::Install();
+    CollectClover();
+    ASSERT_NE(OpenGarden(), nullptr);
+    ASSERT_TRUE(WaitAndReadLessons());
+    Frames(2);
+    engine::RectTransform* menu = Util::GetMain<GardenScene>()->menuButton();
+    ASSERT_NE(menu, nullptr);
+    const engine::Vector3 atButton = engine::Object::FindObjectOfType<engine::Unmask>()->transform()->position();
+
+    Tap(menu->gameObject());
+    Frames(20);
+    ASSERT_EQ(Spotlights(), 1);
+    const engine::Vector3 inMenu = engine::Object::FindObjectOfType<engine::Unmask>()->transform()->position();
+    EXPECT_GT((inMenu - atButton).magnitude(), 10.0f) << "the hole moved onto the shop entry";
+    EXPECT_EQ(TaggedArrows(), 1) << "the menu's own arrow in place of ours";
+
+    Back();
+    ASSERT_TRUE(FramesUntil([] { return PanelBuilder::NewestPanel() == nullptr; }, 60)) << "the menu closes";
+    Frames(3);
+    ASSERT_EQ(Spotlights(), 1);
+    const engine::Vector3 again = engine::Object::FindObjectOfType<engine::Unmask>()->transform()->position();
+    EXPECT_LT((again - atButton).magnitude(), 1.0f);
+    EXPECT_EQ(TaggedArrows(), 1);
 }
 
 TEST_F(MenuTutorialTest, TheRoomLessonWaitsForTheMenusPanelToClose) {
