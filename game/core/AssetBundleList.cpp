@@ -48,14 +48,13 @@ engine::Task<AssetBundleList::BundlePtr> AssetBundleList::LoadAssetBundleAsync(s
         auto request = engine::AssetDelivery::LoadBundleAsync(bundleName);
         if (request) {
             // The worker only raises the done flag; the bundle is taken
-            // over here, on the main loop.
-            if (!request->isDone()) {
-                // Named, not a temporary of the co_await expression: GCC
-                // destroys such temporaries twice.
-                std::function<bool()> arrived = [request] { return request->isDone(); };
-                engine::Task<void> wait = engine::WaitUntil(std::move(arrived));
-                co_await wait;
-            }
+            // over here, on a pass of the main loop, even when the worker
+            // was done before the wait began (never inside Init).
+            // Named, not a temporary of the co_await expression: GCC
+            // destroys such temporaries twice.
+            std::function<bool()> arrived = [request] { return request->isDone(); };
+            engine::Task<void> wait = engine::WaitUntil(std::move(arrived));
+            co_await wait;
             result = request->assetBundle();
         }
     } catch (...) {
