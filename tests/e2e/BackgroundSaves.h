@@ -29,8 +29,12 @@ constexpr int kGardenPartsItem = 100000;
 // "れんがの かべ": a wall of family 2, owned from the start here.
 constexpr int kBrickWall = 1002;
 
+// The garden's room guidance (progress flag 2) is over, so paying for the
+// expansion opens no lesson over the garden.
+constexpr std::uint32_t kRoomGuidanceSeen = 1u << 2;
+
 inline json UnexpandedGarden(json save) {
-    GardenSaves::FinishTutorial(save, 0);
+    GardenSaves::FinishTutorial(save, kRoomGuidanceSeen);
     GardenSaves::PlantCreature(save, 0, 0, 0, 0, {{"0", GardenSaves::Flower(1, GardenSaves::kToday - 1, GardenSaves::kToday)}});
     GardenSaves::EmptyField(save, 1);
     GardenSaves::ReceiveCompensations(save, (1u << 1) | (1u << 2));

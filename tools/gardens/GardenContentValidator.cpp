@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "game/data/master/OdsTables.h"
+#include "game/garden/garden/GardenSceneBuilder.h"
 #include "tools/gardens/GroundGeometry.h"
 
 namespace LocalApplication {
@@ -120,6 +121,13 @@ private:
             }
         }
         if (name == BackgroundItem::initGardenName) {
+            // The small garden shows its first fields only; the tutorial sows
+            // exactly as many, with the seeds it has the player buy.
+            const std::size_t shown = GardenSceneBuilder::kFirstExpandedField;
+            if (layout.FieldOffsets().size() != shown) {
+                Error(name + ": " + std::to_string(layout.FieldOffsets().size()) + " fields, not the " +
+                      std::to_string(shown) + " the garden shows before the expansion");
+            }
             for (const auto& spot : GardenContentValidator::TutorialSampleSpots()) {
                 NeedWalkable(name, layout, "the tutorial sample spot", spot);
             }

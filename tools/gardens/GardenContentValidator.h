@@ -2,7 +2,7 @@
 // Checks the garden layouts and room settings against the scenery tables
 // and the sprite catalogue:
 //  - every garden background row has its layout, and so has the small
-//    garden before the expansion;
+//    garden before the expansion, which places exactly the fields it shows;
 //  - the walkable polygons are convex, on the ground plane, inside the
 //    ground box, marked for wandering and connected to each other;
 //  - the entry, the fields, the favourite space, the floor places, the

@@ -21,6 +21,14 @@ namespace {
 
 class Checker {
 public:
+    // What the opening tutorial counts on: the clovers it blooms on the
+    // player's creature and on the other one, the silver of a new game, and
+    // the amount from which the shop visit starts with buying.
+    static constexpr int kMixTutorialClovers = 6;
+    static constexpr int kTutorialClovers = 4;
+    static constexpr int kNewGameSilver = 40;
+    static constexpr int kTutorialBuyFrom = 46;
+
     explicit Checker(const OdsTables& t) : t(t) {}
 
     std::vector<std::string> errors;
@@ -180,6 +188,72 @@ public:
         const bool hasMixTicket = std::any_of(t.item.begin(), t.item.end(),
                                               [](const auto& r) { return r.ItemType() == ItemOds::TypeMixTicket; });
         if (!hasMixTicket) errors.push_back("item: no row of type 3 (the mix ticket ends the tutorial)");
+    }
+
+    // The opening tutorial's rows: a broken one leaves a new player stuck.
+    void OpeningTutorial(const HoleLayoutTable& holes) {
+        for (const auto& [id, clovers] : {std::pair{HoleLayoutTable::tutorialMixId, kMixTutorialClovers},
+                                          std::pair{HoleLayoutTable::tutorialSaltAndPepperId, kTutorialClovers}}) {
+            for (const auto& layout : holes.layouts) {
+                if (layout.index != id || static_cast<int>(layout.poses.size()) >= clovers) continue;
+                errors.push_back("HolesData layout " + std::to_string(id) + ": " + std::to_string(layout.poses.size()) +
+                                 " single holes, fewer than the " + std::to_string(clovers) +
+                                 " clovers the opening tutorial blooms on it");
+            }
+        }
+        if (!Has(t.goods, GoodsOds::GardenBasketId)) {
+            errors.push_back("goods: no row " + std::to_string(GoodsOds::GardenBasketId) + " (the tutorial's last gift)");
+        }
+        const auto* clover = CloverOfTheTutorial();
+        const auto seed = std::find_if(t.seed.begin(), t.seed.end(), [](const auto& s) { return s.Id() == SeedOds::SmallSeedId; });
+        if (seed == t.seed.end()) return;  // a fixed row, reported above
+        SmallSeedOnSale(*seed, clover ? clover->SellingPrice() : 0);
+    }
+
+    // The clover the tutorial's creatures bloom: kind 1104 in its most
+    // probable colour (ties to the later row, as the kind's lookup does).
+    const FlowerKindOds* CloverOfTheTutorial() {
+        const auto kind = std::find_if(t.kind.begin(), t.kind.end(),
+                                       [](const auto& k) { return k.Id() == FlowerKindOds::ThreeLeafCloverId; });
+        if (kind == t.kind.end()) return nullptr;
+        const FlowerVariationOds* first = nullptr;
+        for (const auto& v : t.variation) {
+            if (v.FlowerId() == kind->Id() && (!first || !(first->Probability() > v.Probability()))) first = &v;
+        }
+        if (!first || first->Probability() <= 0) {
+            Fail("kind", t.kind, *kind, "no variation of positive probability in its first colour (the tutorial's clover)");
+        }
+        return &*kind;
+    }
+
+    // The shop lesson buys two small seeds in spring, outside any event,
+    // with the silver of a new game plus ten clovers, and points at the first
+    // seed cell of the shop.
+    void SmallSeedOnSale(const SeedOds& seed, int cloverPrice) {
+        const bool inSpring = seed.Season() == Season::AllYear || seed.Season() == Season::Spring;
+        if (!inSpring || seed.EventId() >= 0 || seed.OnlyExpanded() || seed.BaseSilver() < 1 || seed.BaseGold() > 0) {
+            Fail("seed", t.seed, seed,
+                 "the small seed must be sold for silver alone in spring, outside events and before the expansion");
+            return;
+        }
+        const int two = 2 * seed.BaseSilver();
+        const int most = std::min(kTutorialBuyFrom, kNewGameSilver + 10 * cloverPrice);
+        if (two > most) {
+            Fail("seed", t.seed, seed,
+                 "two small seeds cost " + std::to_string(two) + " silver, more than the " + std::to_string(most) +
+                     " the opening tutorial has for them");
+        }
+        // The shop lists its seeds by sort id, rows of one sort id in table order.
+        for (const auto& other : t.seed) {
+            const bool before = other.SortId() < seed.SortId() || (other.SortId() == seed.SortId() && &other < &seed);
+            if (before && InShopBeforeExpansion(other)) {
+                Fail("seed", t.seed, other, "shows before the small seed in the shop (the tutorial points at the first)");
+            }
+        }
+    }
+
+    static bool InShopBeforeExpansion(const SeedOds& seed) {
+        return !seed.OnlyExpanded() && (seed.BaseSilver() > 0 || seed.BaseGold() > 0);
     }
 
     void ItemIds() {
@@ -542,6 +616,7 @@ std::vector<std::string> OdsValidator::Validate(const OdsTables& tables, const M
     check.SeedsGrowAPlainKind(rarity);
     check.Creatures();
     check.HoleLayouts(holes);
+    check.OpeningTutorial(holes);
     check.Colours(matching);
     check.MixParts();
     check.LoginBonuses();

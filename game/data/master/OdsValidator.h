@@ -1,7 +1,8 @@
 #pragma once
 // Checks that the tables keep every rule the lookups rely on: ascending ids,
 // the fixed rows, one variation per colour, hole layouts that exist, item id
-// ranges apart, tools that are either held from the start or sold, and so
+// ranges apart, tools that are either held from the start or sold, the rows
+// and prices the opening tutorial counts on, and so
 // on. Each message names the table and the row.
 #include <string>
 #include <vector>

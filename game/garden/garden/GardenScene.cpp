@@ -5,6 +5,7 @@
 #include "engine/device/PlayerPrefs.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/CameraUtil.h"
 #include "game/core/NotificationManager.h"
 #include "game/core/PrefabId.h"
 #include "game/core/SoundId.h"
@@ -22,7 +23,9 @@
 #include "game/garden/layout/GardenBackgroundState.h"
 #include "game/garden/layout/GoodsSetState.h"
 #include "game/garden/services/CareServices.h"
+#include "game/garden/stage/CameraController.h"
 #include "game/garden/stage/TouchManager.h"
+#include "game/garden/tutorial/TutorialGuide.h"
 #include "game/garden/stage/TouchTrigger.h"
 #include "game/garden/services/MenuServices.h"
 #include "game/garden/services/ShareServices.h"
@@ -110,9 +113,15 @@ void GardenScene::CheckNews() {
     ShareServices::checkGiftUrl(link);
 }
 
-engine::Task<void> GardenScene::CheckTutorialAsync() { co_return; }
-
-engine::Task<void> GardenScene::RoomTutorial() { co_return; }
+engine::Task<void> GardenScene::CheckTutorialAsync() {
+    // A return from the background must not restart the game mid-lesson;
+    // the lesson's end switches the loader on again.
+    TutorialGuide::SetPauseLoaderEnabled(false);
+    const engine::CancellationToken token = engine::GetCancellationTokenOnDestroy(this);
+    co_await engine::Yield(engine::FramePhase::Update, token);
+    if (auto* cc = CameraUtil::GetCameraComponent<CameraController>()) cc->SetEnabled(false);
+    StartTutorialStep(ChooseTutorialStep(TutorialGuide::TutorialFields())).Forget();
+}
 
 void GardenScene::StartRoomTutorial() { RoomTutorial().Forget(); }
 

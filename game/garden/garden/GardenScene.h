@@ -10,9 +10,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/async/Task.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "game/data/save/CharaHash.h"
@@ -23,6 +25,7 @@
 
 namespace LocalApplication {
 
+class Field;
 class IGoodsPlace;
 
 class GardenScene : public HedgehogScene, public IGardenStage {
@@ -89,6 +92,25 @@ public:
     engine::Task<void> CheckTutorialAsync();
     engine::Task<void> RoomTutorial();
     void StartRoomTutorial() override;
+
+    // The steps of the opening lesson (game/garden/tutorial/scripts). Each
+    // starts at once, runs guarded, ends silently with the scene and starts
+    // the step after it as its last act.
+    enum class TutorialStep { Mix, Sow1, Entry, Weed, Cut, MoveShop, Sow2, End };
+    // The step the saved game is at, read from the pattern, the lesson's
+    // fields, the clover's record and the small seed.
+    static TutorialStep ChooseTutorialStep(const std::vector<Field*>& fields);
+    engine::Task<void> StartTutorialStep(TutorialStep step);
+    engine::Task<void> MixTutorial();
+    engine::Task<void> SowTutorial1();
+    engine::Task<void> SowTutorial2();
+    engine::Task<void> EntryTutorial();
+    engine::Task<void> WeedTutorial();
+    engine::Task<void> CutTutorial();
+    engine::Task<void> MoveShopTutorial();
+    engine::Task<void> EndTutorial();
+    // The fields' centres on the main canvas, grown by 300 each way.
+    static engine::Rect GetFieldRect(const std::vector<Field*>& fields);
     // Reopens the survey window the player left, two frames in.
     engine::Task<void> CheckSurvey();
     // The daily garden dialogs (see GardenDailyDialogs).
@@ -98,6 +120,18 @@ protected:
     void Awake() override;
 
 private:
+    // The bodies of the lesson's steps, run inside the guard.
+    engine::Task<void> MixTutorialSteps();
+    engine::Task<void> SowTutorialSteps(bool smallSeed);
+    engine::Task<void> EntryTutorialSteps();
+    engine::Task<void> WeedTutorialSteps();
+    engine::Task<void> CutTutorialSteps();
+    // Shows the rows, then lights the menu button up again each time the
+    // menu has taken the light, until the scene ends; with waitForPanels
+    // only once no panel opened from the menu is left.
+    engine::Task<void> MenuGuidanceSteps(std::vector<int> rows, bool waitForPanels);
+    engine::Task<void> EndTutorialSteps();
+
     // Places the visitor and the lost creatures as wanderers.
     void PlaceWanderers();
     // The gift link, or the daily dialogs.

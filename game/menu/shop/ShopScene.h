@@ -86,6 +86,9 @@ public:
     engine::Task<void> SellTutorial();
     engine::Task<void> BuyTutorial(bool needDelay);
     engine::Task<void> BackTutorial();
+    // The selling lesson's spotlight and arrow on the tab toggle tabNum, in
+    // one container: destroying it removes both. Null without that toggle.
+    engine::GameObject* CreateTabMask(int tabNum);
 
     // The tab sprite of a toggle by its object name, on or off; empty for
     // another name.

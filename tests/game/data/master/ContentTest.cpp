@@ -2,10 +2,21 @@
 // broken copies of it are refused with a message that names the row.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "MasterTablesFixture.h"
+#include "engine/render/Font.h"
+#include "engine/render/TextGenerator.h"
+#include "game/core/GameConst.h"
+#include "game/core/LanguageCodeExtension.h"
+#include "game/core/Localizer.h"
+#include "game/core/LocalizeOds.h"
 #include "game/data/master/FlowerRarity.h"
 #include "game/data/master/MatchingTable.h"
 #include "game/data/master/OdsTables.h"
+#include "game/menu/dialogs/TutorialIds.h"
+#include "game/menu/dialogs/TutorialWindow.h"
 
 namespace LocalApplication {
 namespace {
@@ -25,6 +36,20 @@ json& RowWithId(json& table, int id) {
         if (row["id"] == id) return row;
     }
     throw std::runtime_error("no row " + std::to_string(id));
+}
+
+void EraseRowWithId(json& table, int id) {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i]["id"] == id) return table.erase(i);
+    }
+    throw std::runtime_error("no row " + std::to_string(id));
+}
+
+json& HoleLayout(json& sources, int index) {
+    for (auto& layout : sources["HolesData"]["layouts"]) {
+        if (layout["index"] == index) return layout;
+    }
+    throw std::runtime_error("no hole layout " + std::to_string(index));
 }
 
 class ContentTest : public Testing::MasterTablesTest {};
@@ -60,6 +85,63 @@ TEST_F(ContentTest, TutorialPagesOfTheRoomsAndTheWitheredFlowersAreWritten) {
             EXPECT_GE(page->WindowSize().x, 400) << id;
         }
     }
+}
+
+json ReadJson(const std::string& path) {
+    std::ifstream in(std::string(POMELIN_SOURCE_DIR) + "/" + path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return json::parse(text.str());
+}
+
+// The opening lesson's windows hold their text in every language: the text
+// wrapped at the window's width (the font and size of a tutorial window)
+// stays within the room the window leaves it beside its picture and button.
+TEST_F(ContentTest, OpeningTutorialTextsFitTheirWindowsInEveryLanguage) {
+    const std::string table = ReadJson("content/localize/localize.json").dump();
+    std::string error;
+    LocalizeOds::SetTable(LocalizeOds::Decode({reinterpret_cast<const std::uint8_t*>(table.data()), table.size()}, error));
+    ASSERT_EQ(error, "");
+    const float pictureHeight = ReadJson("content/art/sprites.json")["atlases"]["Help"]["size"][1].get<float>();
+
+    std::vector<int> ids;
+    for (const auto& list : {TutorialIds::InitMessage(), TutorialIds::ComeMixMessage(), TutorialIds::FirstSeedBasketMessage(),
+                             TutorialIds::FirstCutMessage(), TutorialIds::AllCuttedMessage(),
+                             TutorialIds::MoveToShopMessage(), TutorialIds::EndTutorialMessage(),
+                             TutorialIds::AttentionMessage(), TutorialIds::MoveToRoomTutorial()}) {
+        ids.insert(ids.end(), list.begin(), list.end());
+    }
+    for (int id : {TutorialIds::SelectedMixMessage(), TutorialIds::FirstSowMessage(), TutorialIds::EntryMessage(),
+                   TutorialIds::WeedMessage(), TutorialIds::FirstSellMessage(), TutorialIds::AllSellMessage(),
+                   TutorialIds::BuyMessage(), TutorialIds::MoveToGardenMessage(), TutorialIds::SowSmallSeedMessage()}) {
+        ids.push_back(id);
+    }
+    const json rows = ReadJson("content/gamedata/tutorials.json");
+    auto check = [&](int id, float top, float bottom) {
+        const auto row = std::find_if(rows.begin(), rows.end(), [id](const json& r) { return r["id"] == id; });
+        ASSERT_NE(row, rows.end()) << "no tutorial row " << id;
+        const float width = (*row)["windowSize"][0].get<float>() - 2 * TutorialWindow::kTextSide;
+        float room = (*row)["windowSize"][1].get<float>() - top - bottom;
+        if ((*row)["helpImageNumber"].get<int>() >= 0) room -= pictureHeight + TutorialWindow::kSequence.pictureGap;
+        for (LanguageCode language : GameConst::SupportedLanguages) {
+            LocalizationSheetX column = LocalizationSheetX::unknown;
+            std::string text = Localizer::Get((*row)["textText"].get<std::string>(), language, column);
+            ASSERT_NE(column, LocalizationSheetX::unknown) << "row " << id << " has no text";
+            for (std::size_t at; (at = text.find("\\n")) != std::string::npos;) text.replace(at, 2, "\n");
+            engine::TextGenerationSettings settings;
+            settings.font = column == LocalizationSheetX::ja ? engine::Font::gameFont() : engine::Font::builtinFont();
+            settings.fontSize = 28;
+            settings.lineSpacing = 1.2f;
+            settings.generationExtents = engine::Vector2(width, room);
+            engine::TextGenerator generator;
+            EXPECT_LE(generator.GetPreferredHeight(text, settings), room)
+                << "row " << id << " in " << LanguageCodeExtension::ToLanguageName(language) << ": " << text;
+        }
+    };
+    for (int id : ids) check(id, -TutorialWindow::kTextTop, TutorialWindow::kTextBottom);
+    // The pattern question leaves the sample's look above its text.
+    check(TutorialIds::CheckSelectMixMessage(), 140.0f, 160.0f);
+    LocalizeOds::ResetAssetSource();
 }
 
 TEST_F(ContentTest, BrokenCopiesAreRefusedNamingTheRow) {
@@ -174,6 +256,57 @@ TEST_F(ContentTest, BrokenCopiesAreRefusedNamingTheRow) {
          "eventLoginBonus row 1 (id 2): a second row for this event's day"},
         {"an event card slot without its y", [](json& s) { RowWithId(s["eventLoginBonus"], 3)["iconPosition"] = {5}; },
          "eventLoginBonus row 2 (id 3): iconPosition is no point"},
+        // What the opening tutorial counts on.
+        {"too few holes for the own creature's six clovers",
+         [](json& s) {
+             auto& layout = HoleLayout(s, 30);
+             while (layout["poses"].size() > 5) layout["poses"].erase(layout["poses"].size() - 1);
+             layout["multis"] = json::array();
+         },
+         "HolesData layout 30: 5 single holes, fewer than the 6 clovers"},
+        {"too few holes for the other creature's four clovers",
+         [](json& s) {
+             auto& layout = HoleLayout(s, 33);
+             while (layout["poses"].size() > 3) layout["poses"].erase(layout["poses"].size() - 1);
+             layout["multis"] = json::array();
+         },
+         "HolesData layout 33: 3 single holes, fewer than the 4 clovers"},
+        {"two small seeds dearer than the buying lesson's start",
+         [](json& s) { RowWithId(s["seed"], 1)["silver"] = 24; },
+         "seed row 1 (id 1): two small seeds cost 48 silver, more than the 46"},
+        {"two small seeds dearer than ten clovers bring",
+         [](json& s) {
+             RowWithId(s["kind"], 1104)["selling"] = 0;
+             RowWithId(s["seed"], 1)["silver"] = 22;
+         },
+         "seed row 1 (id 1): two small seeds cost 44 silver, more than the 40"},
+        {"the small seed out of season in spring", [](json& s) { RowWithId(s["seed"], 1)["season"] = "summer"; },
+         "seed row 1 (id 1): the small seed must be sold for silver alone in spring"},
+        {"the small seed only in an event",
+         [](json& s) { RowWithId(s["seed"], 1)["eventId"] = s["eventDates"][0]["id"]; },
+         "seed row 1 (id 1): the small seed must be sold"},
+        {"the small seed for gold", [](json& s) { RowWithId(s["seed"], 1)["gold"] = 5; },
+         "seed row 1 (id 1): the small seed must be sold"},
+        {"another seed listed before the small seed", [](json& s) { RowWithId(s["seed"], 2)["sortId"] = 0; },
+         "seed row 2 (id 2): shows before the small seed"},
+        {"the clover's first colour never grows",
+         [](json& s) {
+             for (auto& v : s["variation"]) {
+                 if (v["flowerId"] == 1104) v["probability"] = 0;
+             }
+         },
+         "(id 1104): no variation of positive probability in its first colour"},
+        {"no garden basket to give", [](json& s) { EraseRowWithId(s["goods"], 71); }, "goods: no row 71"},
+        {"no row for the own creature", [](json& s) { EraseRowWithId(s["hedgehog"], -1); }, "fixed row -1"},
+        {"no row for the tutorial's second creature", [](json& s) { EraseRowWithId(s["hedgehog"], 0); },
+         "fixed row 0"},
+        {"no mix ticket",
+         [](json& s) {
+             for (auto& item : s["item"]) {
+                 if (item["itemType"] == 3) item["itemType"] = 2;
+             }
+         },
+         "item: no row of type 3"},
     };
     const json original = ContentSources();
     for (const auto& c : cases) {
