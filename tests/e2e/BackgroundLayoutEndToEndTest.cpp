@@ -70,13 +70,12 @@ constexpr Point kBoughtCheck{225, 470};
 constexpr Point kLayoutDone{405, 755};
 constexpr Point kDoor{45, 750};
 constexpr Point kFirstRoom{142, 350};
-// The room's lesson pages, then its menu's layout button.
-constexpr Point kRoomLesson1{225, 567}, kRoomLesson2{225, 460}, kRoomLesson3{225, 463};
+// The room menu's layout button.
 constexpr Point kRoomLayoutButton{225, 425};
 
 TEST_F(EndToEnd, BackgroundLayoutBuysAndAppliesSceneryInTheGardenAndARoom) {
     Install(bg::UnexpandedGarden(NewGame()));
-    constexpr int kEnd = 2160;
+    constexpr int kEnd = 2030;
     auto arguments = Offline(kEnd);
     arguments.insert(arguments.end(), {"--random-seed", "7"});
     const std::pair<Point, int> taps[] = {
@@ -90,12 +89,13 @@ TEST_F(EndToEnd, BackgroundLayoutBuysAndAppliesSceneryInTheGardenAndARoom) {
         // Its fences: the seaside set for gold.
         {kPartsTab, 1300}, {kExpandCell, 1360}, {kFourthCell, 1410}, {kGoldBuy, 1450}, {kYes, 1490},
         {kBoughtCheck, 1530},
-        // The first room: its lesson, its layout screen, the brick wall.
-        {kLayoutDone, 1580}, {kDoor, 1620}, {kFirstRoom, 1700}, {kRoomLesson1, 1820}, {kRoomLesson2, 1850},
-        {kRoomLesson3, 1890}, {kMenuButton, 1930}, {kRoomLayoutButton, 2000}, {kSecondCell, 2080}};
+        // The first room (its first lesson already seen, as the fixture says):
+        // its layout screen, the brick wall.
+        {kLayoutDone, 1580}, {kDoor, 1620}, {kFirstRoom, 1700}, {kMenuButton, 1800}, {kRoomLayoutButton, 1870},
+        {kSecondCell, 1950}};
     for (const auto& [point, frame] : taps) AddTap(arguments, point, frame);
     constexpr int kPurchaseShot = 1100, kAppliedShot = 1295, kSetShot = 1440, kSetBoughtShot = 1575,
-                  kRoomScreenShot = 2070;
+                  kRoomScreenShot = 1940;
     const auto shots = AddScreenshots(arguments, "decorating",
                                       {kPurchaseShot, kAppliedShot, kSetShot, kSetBoughtShot, kRoomScreenShot, kEnd});
     const Result run = Run(arguments);
