@@ -102,6 +102,22 @@ ClipBox DrawBox() {
     return box;
 }
 
+// Whether the triangle's texture runs a quarter turn from the screen (u
+// along y, v along x). SDL's software renderer blits a pair of such
+// triangles as a plain rectangle, half a turn wrong, so these go to it as
+// pieces of their own, which it never pairs.
+bool QuarterTurned(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c) {
+    const Vector2 p1 = b.position - a.position, p2 = c.position - a.position;
+    const Vector2 t1 = b.uv - a.uv, t2 = c.uv - a.uv;
+    const float det = p1.x * p2.y - p1.y * p2.x;
+    if (std::abs(det) < 1e-6f) return false;
+    // The screen-to-texture map: du/dx, du/dy, dv/dx, dv/dy.
+    const float ux = (t1.x * p2.y - t2.x * p1.y) / det, uy = (t2.x * p1.x - t1.x * p2.x) / det;
+    const float vx = (t1.y * p2.y - t2.y * p1.y) / det, vy = (t2.y * p1.x - t1.y * p2.x) / det;
+    const float straight = std::abs(ux) + std::abs(vy), turned = std::abs(uy) + std::abs(vx);
+    return turned > 0.0f && straight < turned * 1e-3f;
+}
+
 bool ClipIsEmpty() {
     const TargetFrame& f = Top();
     return !f.clips.empty() && (f.clips.back().width <= 0 || f.clips.back().height <= 0);
@@ -189,7 +205,9 @@ void RenderDevice::DrawTriangles(const Texture* texture, std::span<const RenderV
         const RenderVertex& va = vertices[static_cast<std::size_t>(a)];
         const RenderVertex& vb = vertices[static_cast<std::size_t>(b)];
         const RenderVertex& vc = vertices[static_cast<std::size_t>(c)];
-        if (TriangleInside(va, vb, vc, box) ||
+        if (texture && QuarterTurned(va, vb, vc)) {
+            ClipTriangle(va, vb, vc, box, s.pieces);
+        } else if (TriangleInside(va, vb, vc, box) ||
             (WithinRasterRange(va, vb, vc) && !(texture && TooBigForTexture(va, vb, vc, tw, th)))) {
             s.kept.insert(s.kept.end(), {a, b, c});
         } else {

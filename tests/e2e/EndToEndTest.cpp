@@ -3,6 +3,7 @@
 // saves, an expired clock, a return from the background and a time service
 // on the loopback.
 #include "e2e/EndToEnd.h"
+#include "e2e/GardenSaves.h"
 #include "tools/timeserver/TimeServer.h"
 
 namespace e2e {
@@ -144,9 +145,13 @@ TEST_F(EndToEnd, LoadingWithAnExpiredClockShowsTheFailureAndGoesBackToTheTitle) 
 }
 
 // Run 5: back from the background in the garden, the game goes through
-// "Loading" again.
+// "Loading" again; in the middle of the new player's lesson it stays where
+// it is.
 TEST_F(EndToEnd, LoadingAgainOnAReturnFromTheBackground) {
-    auto arguments = FirstRun(300);
+    // A garden whose day has no dialogs left: those hold the loader back.
+    Install(GardenSaves::CreatureGarden(NewGame()));
+    auto arguments = Offline(300);
+    AddTap(arguments, kTitle, kTitleTapFrame);
     arguments.insert(arguments.end(), {"--pause-at", "220:60"});
     const Result run = Run(arguments);
     ASSERT_EQ(run.status, 0) << run.log;
@@ -157,6 +162,16 @@ TEST_F(EndToEnd, LoadingAgainOnAReturnFromTheBackground) {
                                               "request \"Garden\" from \"Loading\" (history, fade 0.2 s / 0.2 s)",
                                               "switched to \"Garden\""}))
         << run.log;
+}
+
+TEST_F(EndToEnd, NoLoadingAgainOnAReturnInTheMiddleOfTheLesson) {
+    auto arguments = FirstRun(300);
+    arguments.insert(arguments.end(), {"--pause-at", "220:60"});
+    const Result run = Run(arguments);
+    ASSERT_EQ(run.status, 0) << run.log;
+    ASSERT_FALSE(run.SceneLines().empty());
+    EXPECT_EQ(run.SceneLines().size(), 6u) << run.log;
+    EXPECT_EQ(run.SceneLines().back(), "switched to \"Garden\"");
 }
 
 // With a time service on the loopback the clock is anchored to its answer,

@@ -4,7 +4,9 @@
 #include <exception>
 #include <utility>
 
+#include "engine/async/FrameWaits.h"
 #include "engine/async/TaskErrorLog.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Object.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "game/core/UtilScene.h"
@@ -140,6 +142,19 @@ engine::Vector2 TutorialGuide::SafeAreaPointOf(engine::Vector3 world) {
 
 void TutorialGuide::Destroy(engine::GameObject* object) {
     if (object) engine::Object::Destroy(object);
+}
+
+engine::Task<void> TutorialGuide::WaitUntilStill(engine::Transform* target, engine::CancellationToken token) {
+    const engine::Ref<engine::Transform> watched(target);
+    if (!watched) co_return;
+    engine::Vector3 last = watched->position();
+    while (true) {
+        co_await engine::Yield(engine::FramePhase::Update, token);
+        if (!watched) co_return;
+        const engine::Vector3 now = watched->position();
+        if (now == last) co_return;
+        last = now;
+    }
 }
 
 engine::Task<void> TutorialGuide::Guard(engine::Task<void> step) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Rect.h"
@@ -69,6 +70,9 @@ public:
     // The safe-area point of a UI object's world position.
     static engine::Vector2 SafeAreaPointOf(engine::Vector3 world);
     static void Destroy(engine::GameObject* object);
+    // Waits until the object stands still from one frame to the next (a
+    // window that opens grows from its centre), or until it is gone.
+    static engine::Task<void> WaitUntilStill(engine::Transform* target, engine::CancellationToken token);
 
     // Runs a step: a scene change ends it silently; any other error ends it
     // too, but first the UI input and the pause loader come back and the

@@ -56,8 +56,9 @@ engine::Task<void> GardenScene::MenuGuidanceSteps(std::vector<int> rows, bool wa
         engine::Ref<engine::GameObject> spotlight(spotlightBuilder->Show());
         if (!spotlight) co_return;
         TutorialGuide::Destroy(arrow.get());
-        // Below the button, pointing up at it.
-        arrow = engine::Ref<engine::GameObject>(TutorialGuide::ArrowAt(centre, -TutorialGuide::kButtonArrowLift, 180.0f));
+        // Above the button, pointing down at it: the button sits on the
+        // bottom edge, where an arrow from below would be off the screen.
+        arrow = engine::Ref<engine::GameObject>(TutorialGuide::ArrowAt(centre, TutorialGuide::kButtonArrowLift));
         if (arrow) arrow->SetTag(AppUtil::kTutorialTag);
         co_await engine::WaitUntilDestroy(spotlight.get(), token);
         if (!self) co_return;

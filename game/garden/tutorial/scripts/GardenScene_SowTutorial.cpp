@@ -125,6 +125,8 @@ engine::Task<void> GardenScene::SowTutorialSteps(bool smallSeed) {
             firstVisit = false;
         }
 
+        if (cell) co_await TutorialGuide::WaitUntilStill(cell->transform(), token);
+        if (!self) co_return;
         if (cell) {
             engine::Ref<engine::GameObject> arrow(TutorialGuide::ArrowAt(
                 TutorialGuide::SafeAreaPointOf(cell->transform()->position()), TutorialGuide::kCellArrowLift));

@@ -18,6 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/CameraUtil.h"
 #include "game/creatures/feeding/FeedWorld.h"
+#include "game/menu/dialogs/LessonWindows.h"
 
 namespace LocalApplication::feedtest {
 namespace {
@@ -464,15 +465,7 @@ protected:
     }
     // Reads the lesson windows through; false when they never end.
     bool ReadLessons() {
-        for (int i = 0; i < 20 && AppUtil::IsShowingTutorialDialog(); ++i) {
-            PressButton* read = nullptr;
-            for (PressButton* b : engine::Object::FindObjectsOfType<PressButton>()) {
-                if (SpriteOf(b->gameObject()) == "check") read = b;
-            }
-            if (read) Tap(read->gameObject());
-            Frames(2);
-        }
-        return !AppUtil::IsShowingTutorialDialog();
+        return lessontest::ReadLessons([this](engine::GameObject* go) { Tap(go); }, [this] { Frames(2); });
     }
 };
 

@@ -9,6 +9,7 @@
 #include "app/NavigationInstall.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
+#include "game/menu/dialogs/LessonWindows.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Unmask.h"
@@ -44,15 +45,7 @@ protected:
     }
     // Presses "check" until no lesson window is open; false when they never end.
     bool ReadLessons() {
-        for (int i = 0; i < 20 && AppUtil::IsShowingTutorialDialog(); ++i) {
-            PressButton* read = nullptr;
-            for (PressButton* b : engine::Object::FindObjectsOfType<PressButton>()) {
-                if (SpriteOf(b->gameObject()) == "check") read = b;
-            }
-            if (read) Tap(read->gameObject());
-            Frames(2);
-        }
-        return !AppUtil::IsShowingTutorialDialog();
+        return lessontest::ReadLessons([this](engine::GameObject* go) { Tap(go); }, [this] { Frames(2); });
     }
     // Frames until a lesson window opens, then reads it through.
     bool WaitAndReadLessons(int limit = 300) {
