@@ -74,7 +74,7 @@ engine::Rect TutorialGuide::GetFieldRect(const std::vector<Field*>& fields) {
 
 std::shared_ptr<UnmaskBuilder> TutorialGuide::FieldSpotlight(const std::vector<Field*>& fields) {
     const engine::Rect rect = GetFieldRect(fields);
-    auto hole = std::make_shared<ImageBuilder>(kHoleSprite, false);
+    auto hole = std::make_shared<ImageBuilder>(AppUtil::kSpotlightSprite, false);
     hole->SetSize(rect.size());
     hole->SetPosition(rect.center());
     return std::make_shared<UnmaskBuilder>(hole);
@@ -97,7 +97,7 @@ engine::Vector2 TutorialGuide::ButtonCentre(engine::RectTransform* button) {
 }
 
 std::shared_ptr<UnmaskBuilder> TutorialGuide::ButtonSpotlight(engine::RectTransform* button) {
-    auto hole = std::make_shared<ImageBuilder>(kHoleSprite, false);
+    auto hole = std::make_shared<ImageBuilder>(AppUtil::kSpotlightSprite, false);
     hole->SetAnchor(0.0f, 0.0f);
     hole->SetPosition(ButtonCentre(button));
     const engine::Vector2 size = button ? button->rect().size() : engine::Vector2::zero();

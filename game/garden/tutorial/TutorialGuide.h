@@ -22,7 +22,6 @@ class UnmaskBuilder;
 
 class TutorialGuide {
 public:
-    static constexpr const char* kHoleSprite = "circle";
     // The field spotlight reaches this far past the fields' centres.
     static constexpr float kFieldMargin = 300.0f;
     // A button spotlight is this much larger than its button.

@@ -10,6 +10,8 @@ namespace LocalApplication::AppUtil {
 // The tag callers give an arrow (and its spotlight's windows look for).
 inline constexpr const char* kTutorialTag = "Tutorial";
 inline constexpr const char* kArrowSprite = "arrow";
+// The shape every lesson spotlight cuts its hole with.
+inline constexpr const char* kSpotlightSprite = "circle";
 // How far the arrow moves towards what it points at, and one bob's time.
 inline constexpr float kArrowStroke = 15.0f;
 inline constexpr float kArrowSeconds = 3.0f;

@@ -46,7 +46,7 @@ void Destroy(engine::GameObject* go) {
 // fixed at its full-screen size and centred, so that it keeps covering the
 // screen wherever it hangs. Null when it cannot be made.
 engine::Unmask* NewSpotlight(engine::Vector2 anchor) {
-    auto shape = std::make_shared<ImageBuilder>(ItemDetailSpotlight::kHoleSprite, false);
+    auto shape = std::make_shared<ImageBuilder>(kSpotlightSprite, false);
     shape->SetSize(0.0f, 0.0f);
     shape->SetAnchor(anchor);
     UnmaskBuilder builder(shape);
@@ -97,14 +97,6 @@ int HeldSilver() {
     return save ? save->GetSilver() : 0;
 }
 
-// The silver at which the lesson stops asking for more flowers.
-std::int64_t LessonTarget() {
-    const FlowerKindOds* kind = FlowerKindOds::GetData(ItemDetailSpotlight::kCloverKind);
-    const FlowerVariationOds* clover =
-        kind ? FlowerVariationOds::GetData(ItemDetailSpotlight::kCloverKind, kind->First()) : nullptr;
-    const std::int64_t price = clover ? clover->SellingPrice() : 0;
-    return price * ItemDetailSpotlight::kCloverCount + ItemDetailSpotlight::kSilverBeyondClovers;
-}
 
 // An empty holder whose rectangle spans from the lower left of one button to
 // the upper right of another, in the hole's parent.
@@ -209,7 +201,7 @@ engine::Task<void> ItemDetailSpotlight::RunSellAsync(engine::Unmask* detail, eng
     std::function<bool()> growing = [sell] { return sell && engine::Tweens::IsTweening(sell.get()); };
     engine::Task<void> grown = engine::WaitWhile(std::move(growing));
     co_await grown;
-    const std::int64_t target = LessonTarget();
+    const std::int64_t target = ItemDetailSpotlight::LessonTarget();
     const std::weak_ptr<engine::ReactiveProperty<int>> chosen = sellNum;
     sellNum.reset();
     engine::RectTransform* plus = Named(sell.get(), kSellPlusButtonName);
@@ -255,6 +247,17 @@ engine::Task<void> ItemDetailSpotlight::RunSellAsync(engine::Unmask* detail, eng
         SetShown(detailRoot.get(), true);
         SetShown(detailArrow.get(), true);
     }
+}
+
+const FlowerVariationOds* ItemDetailSpotlight::LessonClover() {
+    const FlowerKindOds* kind = FlowerKindOds::GetData(kCloverKind);
+    return kind ? FlowerVariationOds::GetData(kCloverKind, kind->First()) : nullptr;
+}
+
+std::int64_t ItemDetailSpotlight::LessonTarget() {
+    const FlowerVariationOds* clover = LessonClover();
+    const std::int64_t price = clover ? clover->SellingPrice() : 0;
+    return price * kCloverCount + kSilverBeyondClovers;
 }
 
 }  // namespace LocalApplication::AppUtil

@@ -14,13 +14,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Unmask.h"
 
+namespace LocalApplication {
+class FlowerVariationOds;
+}
+
 namespace LocalApplication::AppUtil {
 
 struct ItemDetailState;
 
 class ItemDetailSpotlight {
 public:
-    static constexpr const char* kHoleSprite = "circle";
     // The hole is the button grown by this much along each axis; the
     // arrow's tip stands this far above the hole's centre.
     static constexpr float kHoleMargin = 20.0f;
@@ -31,6 +34,10 @@ public:
     static constexpr int kCloverKind = 1104;
     static constexpr int kCloverCount = 10;
     static constexpr int kSilverBeyondClovers = 40;
+    // The clover the lesson sells (its kind's most likely colour), and the
+    // silver at which the lesson stops asking for more.
+    static const FlowerVariationOds* LessonClover();
+    static std::int64_t LessonTarget();
 
     // lesson: the lesson's spotlight hole. Started without waiting.
     static engine::Task<void> RunDetailAsync(engine::Unmask* lesson, std::shared_ptr<ItemDetailState> state);

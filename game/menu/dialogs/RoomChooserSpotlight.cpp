@@ -65,7 +65,7 @@ engine::Task<void> RoomChooserSpotlight::RunAsync(engine::Unmask* lesson, engine
         const engine::Vector3 world = tile->position();
         const engine::Vector2 at(world.x / scale, world.y / scale);
 
-        auto hole = std::make_shared<ImageBuilder>(kHoleSprite, false);
+        auto hole = std::make_shared<ImageBuilder>(AppUtil::kSpotlightSprite, false);
         hole->SetAnchor(0.0f, 0.0f);
         hole->SetPosition(at);
         hole->SetSize(tile->rect().size() + engine::Vector2(kHoleMargin, kHoleMargin));

@@ -13,7 +13,6 @@ namespace LocalApplication {
 
 class RoomChooserSpotlight {
 public:
-    static constexpr const char* kHoleSprite = "circle";
     // The hole is the tile grown by this much along each axis; the arrow's
     // tip stands this far above the tile's centre.
     static constexpr float kHoleMargin = 20.0f;

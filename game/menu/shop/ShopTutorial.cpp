@@ -21,7 +21,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Unmask.h"
 #include "game/core/input/GameInput.h"
-#include "game/data/master/FlowerKindOds.h"
 #include "game/data/master/FlowerVariationOds.h"
 #include "game/data/master/SeedOds.h"
 #include "game/data/save/SaveDataManager.h"
@@ -48,7 +47,6 @@ using engine::Vector2;
 using engine::Vector3;
 using Spot = AppUtil::ItemDetailSpotlight;
 
-constexpr const char* kHoleSprite = "circle";
 constexpr const char* kBackButtonName = "BackButton";
 constexpr const char* kPanelTag = "UiPanel";
 // A new game starts with this much silver; only then does the lesson teach
@@ -112,7 +110,7 @@ struct Hole {
 GameObject* MakeSpotlight(const std::vector<Hole>& holes, engine::Transform* parent = nullptr) {
     std::vector<std::shared_ptr<GraphicBuilder>> shapes;
     for (const Hole& hole : holes) {
-        auto shape = std::make_shared<ImageBuilder>(kHoleSprite, false);
+        auto shape = std::make_shared<ImageBuilder>(AppUtil::kSpotlightSprite, false);
         shape->SetAnchor(0.0f, 0.0f);
         shape->SetPosition(hole.at);
         shape->SetSize(hole.size);
@@ -170,20 +168,9 @@ int SmallSeeds() {
     return save && seed ? save->GetItemCount(seed->ItemId()) : 0;
 }
 
-// The flower the lesson sells: the clover kind in its most likely colour.
-const FlowerVariationOds* Clover() {
-    const FlowerKindOds* kind = FlowerKindOds::GetData(Spot::kCloverKind);
-    return kind ? FlowerVariationOds::GetData(Spot::kCloverKind, kind->First()) : nullptr;
-}
-
 int Held(const FlowerVariationOds* flower) {
     SaveDataManager* save = SaveDataManager::Instance();
     return save && flower ? save->GetItemCount(flower->ItemId()) : 0;
-}
-
-std::int64_t SellTarget(const FlowerVariationOds* clover) {
-    const std::int64_t price = clover ? clover->SellingPrice() : 0;
-    return price * Spot::kCloverCount + Spot::kSilverBeyondClovers;
 }
 
 void StopScrolling(engine::Component* cell) {
@@ -327,7 +314,7 @@ engine::Task<void> ShopScene::SellTutorial() {
     co_await bound;
     if (!self || !SaveAlive()) co_return;
 
-    const FlowerVariationOds* clover = Clover();
+    const FlowerVariationOds* clover = Spot::LessonClover();
     RectTransform* root = LessonRoot();
     if (!clover || !root) co_return;
     SellContent* found = nullptr;
@@ -379,7 +366,7 @@ engine::Task<void> ShopScene::SellTutorial() {
     // this spotlight and its arrow (found by tag) and shows them again.
     Ref<GameObject> spotlight = MakeSpotlight({{t, flowerHole}});
     Ref<GameObject> arrow = MakeArrow(t + side, kPointLeft, AppUtil::kTutorialTag);
-    const std::int64_t goal = SellTarget(clover);
+    const std::int64_t goal = Spot::LessonTarget();
     std::function<bool()> opened = [clover] {
         return GameObject::FindWithTag(kPanelTag) != nullptr || Held(clover) <= 0;
     };
