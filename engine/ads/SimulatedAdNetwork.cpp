@@ -22,6 +22,9 @@ struct SimulatedAdNetwork::State {
         std::function<void(bool filled)> answer;
     };
 
+    // Frame steps of 1/30 s do not add up to whole seconds exactly.
+    static constexpr double kSlack = 1e-6;
+
     explicit State(SimulatedAdSettings s) : settings(s), rng(s.seed) {}
 
     bool DrawFill() {
@@ -42,7 +45,7 @@ struct SimulatedAdNetwork::State {
         foreground += step;
         std::vector<PendingLoad> due;
         auto it = std::stable_partition(loads.begin(), loads.end(),
-                                        [this](const PendingLoad& l) { return l.due > foreground; });
+                                        [this](const PendingLoad& l) { return l.due > foreground + kSlack; });
         std::move(it, loads.end(), std::back_inserter(due));
         loads.erase(it, loads.end());
         for (PendingLoad& l : due) l.answer(DrawFill());

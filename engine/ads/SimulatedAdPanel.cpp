@@ -114,7 +114,9 @@ void SimulatedAdPanel::Advance(double seconds, bool backPressed) {
         return;
     }
     if (finished() || !(seconds > 0)) return;
-    remaining_ = std::max(0.0, remaining_ - seconds);
+    remaining_ -= seconds;
+    // Frame steps of 1/30 s do not add up to whole seconds exactly.
+    if (remaining_ < 1e-6) remaining_ = 0;
     ShowDigits();
     if (finished() && onZero_) onZero_();
 }
