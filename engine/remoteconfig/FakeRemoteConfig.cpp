@@ -29,8 +29,10 @@ void FakeRemoteConfig::Finish(RemoteConfigFetchStatus status, nlohmann::json con
     if (open_.empty()) return;
     FetchCompleted onCompleted = std::move(open_.front());
     open_.erase(open_.begin());
-    // The fake lives in the test's scope, beyond the frames it steps.
-    MainLoop::Post([this, status, config = std::move(config), onCompleted = std::move(onCompleted)]() mutable {
+    // A fake destroyed before the frame reports nothing, as the desktop service does.
+    MainLoop::Post([this, alive = std::weak_ptr<int>(lifetime_), status, config = std::move(config),
+                    onCompleted = std::move(onCompleted)]() mutable {
+        if (alive.expired()) return;
         if (status == RemoteConfigFetchStatus::Updated) {
             config_ = std::move(config);
             source_ = RemoteConfigSource::Remote;

@@ -2,6 +2,7 @@
 // A remote-configuration service for tests: a fetch stays open until the
 // test answers it, and its completion then runs on the main loop at the next
 // frame, as the desktop service's does.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ private:
     RemoteConfigSource source_;
     std::vector<RemoteConfigAttributes> fetches_;
     std::vector<FetchCompleted> open_;
+    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace engine

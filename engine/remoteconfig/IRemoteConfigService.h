@@ -3,7 +3,8 @@
 // takes at run time, fetched for an environment with the app's attributes.
 // Every fetch reports its end exactly once, on the main loop, whatever
 // happened to the request; the configuration only ever changes to a
-// document that passed the checks (RemoteConfigDocument).
+// document that passed the checks (RemoteConfigDocument). Used from the
+// main thread only.
 #include <cstdint>
 #include <functional>
 #include <string>
