@@ -5,12 +5,11 @@
 #include <string>
 #include <utility>
 
+#include "engine/ads/AdOverlayCanvas.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -52,16 +51,8 @@ SimulatedAdPanel::SimulatedAdPanel(const SimulatedAdArt& art, double seconds, st
 SimulatedAdPanel::~SimulatedAdPanel() { Remove(); }
 
 void SimulatedAdPanel::Build(const SimulatedAdArt& art) {
-    GameObject* go = GameObject::Create<RectTransform>("SimulatedAdvert");
-    Object::DontDestroyOnLoad(go);
+    GameObject* go = CreateAdOverlayCanvas("SimulatedAdvert", kSortingOrder);
     root_ = go;
-    auto* canvas = go->AddComponent<Canvas>();
-    canvas->SetRenderMode(RenderMode::ScreenSpaceOverlay);
-    canvas->SetSortingOrder(kSortingOrder);
-    auto* scaler = go->AddComponent<CanvasScaler>();
-    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({750, 1334});
-    scaler->SetMatchWidthOrHeight(0.5f);
     go->AddComponent<GraphicRaycaster>();
 
     Transform* root = go->transform();

@@ -2,11 +2,10 @@
 
 #include <utility>
 
+#include "engine/ads/AdOverlayCanvas.h"
 #include "engine/ads/SimulatedAdPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -14,16 +13,8 @@ namespace engine::ads {
 
 SimulatedBannerStrip::SimulatedBannerStrip(std::shared_ptr<Sprite> picture, BannerPosition position,
                                            BannerSize size) {
-    GameObject* go = GameObject::Create<RectTransform>("SimulatedBanner");
-    Object::DontDestroyOnLoad(go);
+    GameObject* go = CreateAdOverlayCanvas("SimulatedBanner", SimulatedAdPanel::kSortingOrder - 1);
     root_ = go;
-    auto* canvas = go->AddComponent<Canvas>();
-    canvas->SetRenderMode(RenderMode::ScreenSpaceOverlay);
-    canvas->SetSortingOrder(SimulatedAdPanel::kSortingOrder - 1);
-    auto* scaler = go->AddComponent<CanvasScaler>();
-    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({750, 1334});
-    scaler->SetMatchWidthOrHeight(0.5f);
 
     const float edge = position == BannerPosition::Top ? 1.0f : 0.0f;
     auto* strip = static_cast<RectTransform*>(GameObject::Create<RectTransform>("Strip", go->transform())->transform());
