@@ -84,7 +84,9 @@ public:
         if (!s) return;
         auto self = this->shared_from_this();
         if (!ready_ || s->settings.failShow || s->panel) {
-            const char* why = !ready_ ? "the advert is not ready" : s->panel ? "another advert is showing" : "show failed";
+            const char* why = !ready_    ? "the advert is not ready"
+                              : s->panel ? "another advert is showing"
+                                         : "show failed";
             ready_ = false;
             s->reports.Post([self, why] { self->failedToShow.Fire(why); });
             return;
