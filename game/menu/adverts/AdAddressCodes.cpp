@@ -1,5 +1,6 @@
 #include "game/menu/adverts/AdAddressCodes.h"
 
+#include "engine/net/LoopbackAddress.h"
 #include "game/core/GameConst.h"
 
 namespace LocalApplication {
@@ -39,20 +40,7 @@ AdAddressBases AdAddressBases::Default() {
 
 bool IsAllowedAdAddress(std::string_view address) {
     if (address.starts_with("https://")) return address.size() > 8;
-    if (!address.starts_with("http://")) return false;
-    std::string_view rest = address.substr(7);
-    std::size_t end = rest.find_first_of("/?#");
-    std::string_view authority = rest.substr(0, end);
-    if (authority.find('@') != std::string_view::npos) return false;
-    std::string_view host = authority;
-    if (host.starts_with('[')) {
-        std::size_t close = host.find(']');
-        if (close == std::string_view::npos) return false;
-        host = host.substr(0, close + 1);
-    } else {
-        host = host.substr(0, host.find(':'));
-    }
-    return host == "localhost" || host == "127.0.0.1" || host == "[::1]";
+    return address.starts_with("http://") && engine::IsLoopbackUrl(address);
 }
 
 std::optional<std::string> ExpandPictureCode(std::string_view code, const AdAddressBases& bases) {
