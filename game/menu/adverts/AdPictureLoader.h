@@ -16,7 +16,7 @@ namespace LocalApplication {
 using AdPictureLoader = std::function<engine::Task<std::shared_ptr<engine::Texture2D>>(
     std::string url, engine::CancellationToken cancelToken)>;
 
-// No advert picture needs more: bigger bodies stop the transfer unread.
+// No advert picture needs more; a longer body or a bigger picture fails.
 inline constexpr std::size_t kMaxAdPictureBytes = 4u * 1024u * 1024u;
 inline constexpr int kMaxAdPictureSide = 2048;
 
