@@ -162,6 +162,21 @@ void TextTable() {
     Write("localize", "rows.json", Text(some.dump()));
 }
 
+// A remote configuration with lists past the cap, which hand-written seeds
+// would make unreadable.
+void RemoteConfig() {
+    std::string pictures, links, days;
+    for (int i = 0; i < 60; ++i) {
+        const std::string n = std::to_string(i);
+        pictures += (i ? ",vkm:p" : "vkm:p") + n;
+        links += (i ? ",id" : "id") + n;
+        days += (i ? "," : "") + n;
+    }
+    const nlohmann::json config{{"goodsImageUrls", pictures}, {"goodsLinkUrls", links}, {"eventID", days},
+                                {"eventStartDate", days},     {"eventEndDate", days}};
+    Write("remote_config", "long-lists.json", Text(config.dump()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -175,5 +190,6 @@ int main(int argc, char** argv) {
     MasterTables();
     TextTable();
     Layouts();
+    RemoteConfig();
     return 0;
 }

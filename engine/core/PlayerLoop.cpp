@@ -2,6 +2,7 @@
 
 #include "engine/core/Destruction.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/core/MainLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/WorldState.h"
@@ -44,6 +45,7 @@ void PlayerLoop::RunFrame(double unscaledDeltaSeconds) {
 
     Time::BeginFrame(unscaledDeltaSeconds);
     Enter(FramePhase::Input);
+    MainLoop::RunPosted();
     Listeners(FramePhase::Input).Invoke();
 
     Enter(FramePhase::FixedUpdate);

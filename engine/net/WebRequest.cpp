@@ -2,10 +2,13 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -44,7 +47,52 @@ struct Transfer {
     std::size_t maxBodyBytes = std::numeric_limits<std::size_t>::max();
     std::size_t bodyBytes = 0;  // arrived so far, never above the cap
     bool overCap = false;
+    bool originHttps = false;
+    long status = 0;  // of the response whose headers are arriving
+    std::string refusedRedirect;
 };
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    }
+    return true;
+}
+
+// A redirect may lead to https anywhere, or to plain http on this machine
+// only: a fetch must never be talked down to plain http on the network.
+// A relative target stays on the current host and scheme, which the
+// protocol list already vets.
+bool RedirectAllowed(std::string_view location, bool originHttps) {
+    std::string target(location);
+    if (target.starts_with("//")) target = (originHttps ? "https:" : "http:") + target;
+    if (target.find("://") == std::string::npos) return true;
+    if (StartsWithNoCase(target, "https://")) return true;
+    return StartsWithNoCase(target, "http://") && IsLoopbackUrl(target);
+}
+
+std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    const std::size_t bytes = size * count;
+    std::string_view line(data, bytes);
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' ')) {
+        line.remove_suffix(1);
+    }
+    if (StartsWithNoCase(line, "http/")) {
+        const auto space = line.find(' ');
+        transfer->status = space == std::string_view::npos ? 0 : std::atol(std::string(line.substr(space + 1)).c_str());
+    } else if (transfer->status >= 300 && transfer->status < 400 && StartsWithNoCase(line, "location:")) {
+        std::string_view location = line.substr(9);
+        while (!location.empty() && (location.front() == ' ' || location.front() == '\t')) location.remove_prefix(1);
+        if (!RedirectAllowed(location, transfer->originHttps)) {
+            // Taking fewer bytes than offered stops the transfer before the hop.
+            transfer->refusedRedirect = std::string(location);
+            return 0;
+        }
+    }
+    return bytes;
+}
 
 std::size_t OnWrite(char* data, std::size_t size, std::size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
@@ -145,7 +193,8 @@ void WebRequest::Send() {
                                    uploadFile = uploadFile_, downloadFile = downloadFile_,
                                    removeFileOnAbort = removeFileOnAbort_, stream = bool(receiveHandler_),
                                    maxBodyBytes = MaxBodyBytes(), awaited] {
-        Transfer transfer{shared.get(), {}, nullptr, method != Method::Put, stream, maxBodyBytes};
+        Transfer transfer{shared.get(), {},    nullptr, method != Method::Put, stream, maxBodyBytes, 0,
+                          false,        StartsWithNoCase(url, "https://"), 0, {}};
         WebRequestResult result = WebRequestResult::ConnectionError;
         long code = 0;
         std::string error;
@@ -163,6 +212,10 @@ void WebRequest::Send() {
             curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
             curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
             curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+            // Only a server on this machine may redirect to plain http.
+            curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, IsLoopbackUrl(url) ? "http,https" : "https");
+            curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
+            curl_easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
             curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
             curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnWrite);
             curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
@@ -185,6 +238,10 @@ void WebRequest::Send() {
                 result = WebRequestResult::DataProcessingError;
                 error = "the response body is longer than " + std::to_string(maxBodyBytes) + " bytes";
                 transfer.body.clear();  // a refused body is not handed on, not even in part
+            } else if (!transfer.refusedRedirect.empty()) {
+                result = WebRequestResult::ConnectionError;
+                error = "refused a redirect to " + transfer.refusedRedirect;
+                transfer.body.clear();
             } else if (status != CURLE_OK) {
                 result = status == CURLE_WRITE_ERROR ? WebRequestResult::DataProcessingError
                                                      : WebRequestResult::ConnectionError;
