@@ -49,7 +49,7 @@ struct SimulatedAdNetwork::State {
         std::move(it, loads.end(), std::back_inserter(due));
         loads.erase(it, loads.end());
         for (PendingLoad& l : due) l.answer(DrawFill());
-        if (panel) panel->Advance(step, Input::GetKeyDown(KeyCode::Escape));
+        if (panel) panel->Advance(step, Input::TakeKeyDown(KeyCode::Escape));
     }
 
     SimulatedAdSettings settings;
@@ -182,7 +182,9 @@ void LoadFullScreen(const std::shared_ptr<State>& s, Callback onLoaded) {
 
 SimulatedAdNetwork::SimulatedAdNetwork(SimulatedAdSettings settings) : state_(std::make_shared<State>(settings)) {
     State* raw = state_.get();
-    state_->tick = PlayerLoop::Add(FramePhase::Update, [raw] { raw->Tick(); });
+    // In the input phase, before any scene's Update: the back key an open
+    // advert takes is not seen by the screen under it.
+    state_->tick = PlayerLoop::Add(FramePhase::Input, [raw] { raw->Tick(); });
 }
 
 SimulatedAdNetwork::~SimulatedAdNetwork() {

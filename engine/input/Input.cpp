@@ -135,6 +135,13 @@ bool Input::GetKeyDown(KeyCode key) {
     return S().keys.GetKeyDown(key);
 }
 
+bool Input::TakeKeyDown(KeyCode key) {
+    Refresh();
+    const bool down = S().keys.GetKeyDown(key);
+    S().keys.UseKeyDown(key);
+    return down;
+}
+
 bool Input::GetKeyUp(KeyCode key) {
     Refresh();
     return S().keys.GetKeyUp(key);

@@ -39,6 +39,10 @@ public:
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
+    // Whether the key went down this frame; the press is then used up, so
+    // nothing read after it this frame sees it (an overlay that answers the
+    // back key keeps the screen under it from answering too).
+    static bool TakeKeyDown(KeyCode key);
     // Named buttons: "Cancel" is the back key (Escape). Unknown names are
     // never down.
     static bool GetButton(std::string_view name);

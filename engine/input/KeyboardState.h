@@ -21,6 +21,8 @@ public:
     bool GetKey(KeyCode key) const { return held_[Index(key)]; }
     bool GetKeyDown(KeyCode key) const { return down_[Index(key)]; }
     bool GetKeyUp(KeyCode key) const { return up_[Index(key)]; }
+    // The key's press of this frame is used up: later readers see no press.
+    void UseKeyDown(KeyCode key) { down_[Index(key)] = false; }
 
 private:
     static constexpr std::size_t kKeys = static_cast<std::size_t>(KeyCode::End) + 1;

@@ -8,7 +8,9 @@
 #include "AdReportLog.h"
 #include "engine/ads/SimulatedAdPanel.h"
 #include "engine/ads/SimulatedSecondaryAdService.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
@@ -151,16 +153,23 @@ TEST_F(SimulatedAdNetworkTest, BackKeyClosesAtAnyTimeAndEarnsNothingBeforeZero) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Make();
+        // The screen under the advert reads the back key in its Update.
+        int backSeenUnder = 0;
+        engine::PlayerLoop::Add(engine::FramePhase::Update, [&] {
+            if (engine::Input::GetButtonDown("Cancel")) ++backSeenUnder;
+        });
         std::shared_ptr<FullScreenAd> ad = LoadAndShow(c.rewarded);
         Frames(c.framesShown);
         ASSERT_NE(panel(), nullptr);
         scene_->Type("", true);
         EXPECT_EQ(log_.Take(), c.reports);
         EXPECT_EQ(panel(), nullptr);
+        EXPECT_EQ(backSeenUnder, 0) << "the key that closed the advert reached the screen under it";
         // The back key again, or more time, sends nothing more.
         scene_->Type("", true);
         Frames(16 * kFps);
         EXPECT_EQ(log_.Take(), Reports{});
+        EXPECT_EQ(backSeenUnder, 1);
         TearDown();
     }
 }
