@@ -52,6 +52,13 @@ bool GameSettings::GetBool(std::string_view key, bool fallback) {
     return it->get<bool>();
 }
 
+double GameSettings::GetNumber(std::string_view key, double fallback) {
+    const auto& settings = Settings();
+    const auto it = settings.find(key);
+    if (it == settings.end() || !it->is_number()) return fallback;
+    return it->get<double>();
+}
+
 void GameSettings::Reload() { Cache().reset(); }
 
 }  // namespace LocalApplication

@@ -15,6 +15,7 @@ public:
     // missing.
     static std::string GetString(std::string_view key, std::string_view fallback);
     static bool GetBool(std::string_view key, bool fallback);
+    static double GetNumber(std::string_view key, double fallback);
 
     // Reads the file again on next use (after the data folder changed).
     static void Reload();

@@ -2,6 +2,7 @@
 
 #include "engine/net/LoopbackAddress.h"
 #include "game/core/GameConst.h"
+#include "game/core/GameSettings.h"
 
 namespace LocalApplication {
 namespace {
@@ -28,13 +29,18 @@ bool Dropped(std::string_view code) { return code.empty() || code.starts_with('-
 }  // namespace
 
 AdAddressBases AdAddressBases::Default() {
+    const auto setting = [](std::string_view key, std::string_view fallback) {
+        std::string value = GameSettings::GetString(key, fallback);
+        return value.empty() ? std::string(fallback) : value;
+    };
     return AdAddressBases{
-        GameConst::appServer() + "appadv/icon/",
-        "https://garden.pomelin.example/icon/",
-        "https://apps.apple.com/app/",
-        "https://play.google.com/store/apps/details?id=com.pomelin.",
-        "https://www.youtube.com/channel/",
-        "https://www.youtube.com/watch?v=",
+        setting("adverts.iconFolder", GameConst::appServer() + "appadv/icon/"),
+        setting("adverts.otherGameIconFolder", "https://garden.pomelin.example/icon/"),
+        setting("adverts.appStorePage", "https://apps.store.example/app/"),
+        setting("adverts.playStorePage", "https://play.store.example/apps/details?id=") +
+            setting("adverts.packagePrefix", "example.pomelin."),
+        setting("adverts.videoChannelPage", "https://video.example/channel/"),
+        setting("adverts.videoWatchPage", "https://video.example/watch?v="),
     };
 }
 
