@@ -12,6 +12,7 @@
 #include "engine/core/MainLoop.h"
 #include "engine/core/PendingWork.h"
 #include "engine/device/AtomicFile.h"
+#include "engine/device/Network.h"
 #include "engine/device/FileContents.h"
 #include "engine/device/Log.h"
 #include "engine/net/LoopbackAddress.h"
@@ -138,6 +139,11 @@ void DesktopRemoteConfig::Fetch(const RemoteConfigAttributes& attributes, FetchC
     const auto url = RemoteConfigFetchUrl(url_, environmentId_, attributes.locale);
     if (!url) {
         Log::Warning("remote configuration: refusing an address that is neither https nor on this machine");
+        complete(Answer{});
+        return;
+    }
+    // Without a network the request would only wait for its time limit.
+    if (!Network::IsReachable()) {
         complete(Answer{});
         return;
     }

@@ -13,6 +13,7 @@
 
 #include "ConfigServer.h"
 #include "engine/core/MainLoop.h"
+#include "engine/device/Network.h"
 #include "support/HeadlessWorld.h"
 #include "support/TempFolder.h"
 
@@ -112,15 +113,21 @@ TEST_F(DesktopRemoteConfigTest, NoAnswerStillCompletesAndKeepsTheLastGoodConfigu
         std::string url;
         double timeoutSeconds;
         Status status;
+        bool offline = false;
     } cases[] = {
         {"no server", "http://127.0.0.1:1/config", 5.0, Status::Failed},
         {"too slow", server.Url(), 0.1, Status::TimedOut},
         {"plain http elsewhere", "http://pomelin.example/config", 5.0, Status::Failed},
+        // Not even asked: the answer would come.
+        {"no network", server.Url(), 5.0, Status::Failed, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        Network::SetReachability(c.offline ? NetworkReachability::NotReachable
+                                           : NetworkReachability::ReachableViaLocalAreaNetwork);
         DesktopRemoteConfig service(Options(c.url, c.timeoutSeconds));
         EXPECT_EQ(FetchAndWait(service), std::vector<Status>{c.status});
+        Network::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
         EXPECT_EQ(service.config(), json::parse(R"({"from":"cache"})"));
         EXPECT_EQ(ReadFile(cacheFile), R"({"from":"cache"})");
     }
