@@ -1,5 +1,5 @@
 #pragma once
-// The 486 sprite names that code refers to, as named constants whose value is
+// The 499 sprite names that code refers to, as named constants whose value is
 // their own name (ImageId::album_back is "album_back").
 #include <string>
 #include <vector>
@@ -83,7 +83,9 @@
     X(sns_save) X(snsicon) X(snsicon_tate) X(soldout) X(sound_bar) X(sound_slider) X(stnp01) X(table) \
     X(tag_01) X(tag_02) X(tane) X(taptostart) X(text_loading) X(toggle_box) X(toggle_check) X(tracking_os) \
     X(trakking) X(tumami) X(uketoru_muryou) X(uketoru_yuryou) X(use_rpticket) X(vkc) X(water_icon) \
-    X(wraping_ribbon) X(yajirusi_button) X(zukan_flower_name)
+    X(wraping_ribbon) X(yajirusi_button) X(zukan_flower_name) \
+    X(ad_movie) X(ad_close) X(ad_number_0) X(ad_number_1) X(ad_number_2) X(ad_number_3) X(ad_number_4) \
+    X(ad_number_5) X(ad_number_6) X(ad_number_7) X(ad_number_8) X(ad_number_9)
 
 namespace LocalApplication {
 
