@@ -85,7 +85,8 @@
     X(trakking) X(tumami) X(uketoru_muryou) X(uketoru_yuryou) X(use_rpticket) X(vkc) X(water_icon) \
     X(wraping_ribbon) X(yajirusi_button) X(zukan_flower_name) \
     X(ad_movie) X(ad_close) X(ad_number_0) X(ad_number_1) X(ad_number_2) X(ad_number_3) X(ad_number_4) \
-    X(ad_number_5) X(ad_number_6) X(ad_number_7) X(ad_number_8) X(ad_number_9)
+    X(ad_number_5) X(ad_number_6) X(ad_number_7) X(ad_number_8) X(ad_number_9) \
+    X(ad_ticket_flower)
 
 namespace LocalApplication {
 
