@@ -1,5 +1,5 @@
 #pragma once
-// The 499 sprite names that code refers to, as named constants whose value is
+// The 500 sprite names that code refers to, as named constants whose value is
 // their own name (ImageId::album_back is "album_back").
 #include <string>
 #include <vector>
