@@ -16,9 +16,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/device/TimeSpan.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/save/CharaHash.h"
 #include "game/garden/services/GardenLayoutMode.h"
+#include "game/menu/adverts/AdType.h"
 #include "game/menu/dialogs/IOptionMenu.h"
 
 namespace engine {
@@ -26,6 +28,9 @@ class Unmask;
 }
 
 namespace LocalApplication {
+
+class IAdData;
+class SeedOds;
 
 class MenuButton : public engine::Behaviour, public IOptionMenu {
 public:
@@ -44,6 +49,16 @@ public:
     static constexpr const char* kMailSubject = "pomelin";
     static constexpr const char* kMailBody =
         "下記に『ご意見・ご要望・不具合のご連絡』などお問い合わせ内容をご記入ください";
+    static constexpr const char* kLeafletSprite = "pmnkoukoku";
+    static constexpr const char* kIconAdvertName = "IconAdvert";
+    static constexpr const char* kLeafletQuestion = "ぽめりんの頭にチラシ（広告）がついています\n読んでみますか？";
+    static constexpr const char* kLeafletGoldText = "{0}が{1}個ついていました";
+    static constexpr const char* kLeafletSilverText = "銀の花びらが{0}枚ついていました";
+    static constexpr const char* kGoldPetals = "金の花びら";
+    static constexpr const char* kNetworkText = "通信に失敗しました\n電波環境や端末オプションを\nご確認ください";
+    static constexpr const char* kLoadingText = "Now Loading...";
+    // How long the leaflet's advert may take to arrive, per attempt.
+    static constexpr double kLeafletAdSeconds = 15.0;
 
     // The scene's camera button; may be absent.
     engine::Ref<engine::GameObject> cameraButton;
@@ -103,6 +118,24 @@ public:
     // dialog, paging through the open events.
     static engine::GameObject* CreateEventButton(engine::Transform* parent);
     static engine::RectTransform* ShowEventDialog();
+
+    // Adverts. One icon advert hung below parent at x; none without a link
+    // or a picture. Ends with parent.
+    static engine::Task<void> ShowIconAsync(std::shared_ptr<IAdData> data, float x, engine::Transform* parent);
+    // The gold leaflet's test: today's read is the gold one and the drawn
+    // seed (row 1 or 2, in seed) is held fewer times than its maximum.
+    static bool IsSeedInterstitial(const SeedOds*& seed);
+    // An advert of the drawn channel; an interstitial that does not arrive
+    // within timeout, or cannot be shown, gives way to a house advert.
+    // onAdClose runs once, when the advert has closed or nothing could be
+    // shown.
+    static engine::Task<void> ShowAdAsync(std::function<void()> onAdClose, engine::TimeSpan timeout);
+    // A house advert of the channel; when its picture does not arrive within
+    // timeout, the network message and onAdClose at once.
+    static engine::Task<void> ShowLocalAdAsync(std::function<void()> onAdClose, engine::TimeSpan timeout,
+                                               AdType adType);
+    // The leaflet on the button area: read, it gives petals, then an advert.
+    static engine::GameObject* CreateLeaflet(engine::Transform* parent);
 
     // The open menu's frame (null when none is open or it is closing), and
     // whether it is sliding.
