@@ -11,7 +11,10 @@
 #include "engine/core/PendingWork.h"
 #include "engine/core/World.h"
 #include "engine/device/Network.h"
+#include "engine/async/CompletionSource.h"
+#include "game/core/TimeUtil.h"
 #include "game/core/scenes/PauseLoader.h"
+#include "game/data/save/StoreFixture.h"
 #include "support/HeadlessWorld.h"
 
 namespace LocalApplication {
@@ -234,6 +237,96 @@ TEST_F(AdManagerTest, AReportAfterTheManagerHasGoneRunsNothing) {
         EXPECT_EQ(closing.runs, 0);
         AdManager::Reset();
     }
+}
+
+// The daily allowances both advert offers rely on, read through the store as
+// they are: the clock's zone is Tokyo, the game day starts at 05:00.
+class AdAllowanceTest : public testing_support::StoreTest {
+protected:
+    using Answer = std::pair<bool, engine::DateTime>;
+
+    void SetUp() override {
+        StoreTest::SetUp();
+        engine::Network::SetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        TimeUtil::SetServerTimeRequest([this](engine::CancellationToken token) { return Await(server, token); });
+    }
+    void TearDown() override {
+        TimeUtil::SetServerTimeRequest(nullptr);
+        StoreTest::TearDown();
+    }
+
+    static engine::Task<Answer> Await(engine::CompletionSource<Answer> source, engine::CancellationToken token) {
+        auto registration = token.Register([source]() mutable { source.TrySetCanceled(); });
+        co_return co_await source;
+    }
+    static engine::DateTime Local(int d, int h, int mi, int s) {
+        return testing_support::Utc(2024, 3, d, h, mi, s) - engine::TimeSpan::FromHours(9);
+    }
+    // The time server answers with that time.
+    void ServerSays(engine::DateTime time) {
+        TimeUtil::Load();
+        auto answering = server;
+        server = {};
+        answering.TrySetResult(Answer{true, time});
+        ASSERT_TRUE(TimeUtil::IsServerTime());
+    }
+    static void At(engine::DateTime time) { TimeUtil::SetStartTime(time); }
+
+    struct Allowance {
+        const char* name;
+        bool (SaveDataManager::*isRemaining)();
+        void (SaveDataManager::*use)(bool);
+    };
+    static constexpr Allowance kAllowances[] = {
+        {"advert tickets", &SaveDataManager::IsRemainingAdTicket, &SaveDataManager::DecrementRemainingAdTicket},
+        {"interstitials", &SaveDataManager::IsRemainingInterstitial, &SaveDataManager::DecrementInterstitial},
+    };
+
+    engine::CompletionSource<Answer> server;
+};
+
+TEST_F(AdAllowanceTest, FourUsesAGameDayThirtySecondsApartAlsoAcrossMidnight) {
+    ServerSays(Local(1, 23, 59, 0));
+    SaveDataManager* store = SaveDataManager::Instance();
+    // Both allowances step together; each answers for itself.
+    auto remaining = [&](engine::DateTime at) {
+        At(at);
+        std::vector<bool> answers;
+        for (const Allowance& a : kAllowances) answers.push_back((store->*a.isRemaining)());
+        return answers;
+    };
+    auto use = [&] {
+        for (const Allowance& a : kAllowances) (store->*a.use)(true);
+    };
+    const std::vector<bool> yes{true, true}, no{false, false};
+    ASSERT_EQ(remaining(Local(1, 23, 59, 50)), yes);
+    use();
+    EXPECT_EQ(remaining(Local(2, 0, 0, 19)), no) << "29 s later, past midnight";
+    EXPECT_EQ(remaining(Local(2, 0, 0, 20)), yes);
+    use();
+    for (int minute : {1, 2}) {
+        ASSERT_EQ(remaining(Local(2, 0, minute, 0)), yes);
+        use();
+    }
+    EXPECT_EQ(remaining(Local(2, 0, 3, 0)), no) << "four used";
+    EXPECT_EQ(remaining(Local(2, 4, 59, 59)), no);
+    EXPECT_EQ(remaining(Local(2, 5, 0, 0)), yes) << "a new game day";
+}
+
+TEST_F(AdAllowanceTest, ANewGameDayWaitsForTheServerTime) {
+    ServerSays(Local(1, 10, 0, 0));
+    SaveDataManager* store = SaveDataManager::Instance();
+    for (int i = 0; i < 4; ++i) {
+        At(Local(1, 10, i, 0));
+        for (const Allowance& a : kAllowances) (store->*a.use)(true);
+    }
+    // The next run starts without an answer from the time server.
+    store = NextScene();
+    At(Local(2, 6, 0, 0));
+    ASSERT_FALSE(TimeUtil::IsServerTime());
+    for (const Allowance& a : kAllowances) EXPECT_FALSE((store->*a.isRemaining)()) << a.name;
+    ServerSays(Local(2, 6, 0, 0));
+    for (const Allowance& a : kAllowances) EXPECT_TRUE((store->*a.isRemaining)()) << a.name;
 }
 
 }  // namespace
