@@ -19,6 +19,7 @@
 #include "game/menu/adverts/AdManager.h"
 #include "game/menu/adverts/LocalAdList.h"
 #include "game/menu/dialogs/DialogScene.h"
+#include "game/menu/dialogs/DialogScreenshotScene.h"
 
 namespace LocalApplication {
 namespace {
@@ -96,13 +97,14 @@ TEST_F(LocalAdTest, WithoutRemoteEntriesTheBuiltInListServesAndTheLoadedActionWa
     const auto& builtIn = LocalAdList::AdList();
     ASSERT_EQ(builtIn.size(), 2u) << "the bundle's list";
     std::vector<std::string> links;
+    std::vector<std::pair<int, int>> sizes;
     for (const auto& entry : builtIn) {
         links.push_back(entry->linkUrl());
         EXPECT_EQ(entry->linkUrl().rfind("https://pomelin.example/", 0), 0u) << entry->linkUrl();
         ASSERT_NE(entry->texture(), nullptr);
-        EXPECT_LE(entry->texture()->width(), 640);
-        EXPECT_LE(entry->texture()->height(), 700);
+        sizes.emplace_back(entry->texture()->width(), entry->texture()->height());
     }
+    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{640, 700}, {640, 480}}));
     for (bool online : {true, false}) {
         SCOPED_TRACE(online ? "online, empty game list" : "offline");
         engine::Network::SetReachability(online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
@@ -234,6 +236,41 @@ TEST_F(LocalAdTest, TheListAssetIsCheckedForEntriesPicturesAndHttpsLinks) {
         [](const std::string& name) { return name == "a" ? std::make_shared<engine::Texture2D>(2, 2) : nullptr; });
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0]->linkUrl(), "https://x.test/a");
+}
+
+class LocalAdPictureTest : public dialog_test::DialogScreenshotScene {
+protected:
+    void TearDown() override {
+        AdManager::Reset();
+        LocalAdList::Reset();
+        DialogScreenshotScene::TearDown();
+    }
+};
+
+TEST_F(LocalAdPictureTest, TheAdvertCoversTheScreenInBlackWithItsPictureAndAWhiteCross) {
+    const auto builtIn = LocalAdList::AdList();
+    ASSERT_EQ(builtIn.size(), 2u);
+    LocalAdList::SetAdList({builtIn[1]});  // 640 x 480, shown as it is
+    AdManager& manager = *AdManager::Instance();
+    manager.StartLocalAd(AdType::vkGoods, {});
+    engine::PlayerLoop::RunFrame(1.0 / 30.0);
+    ASSERT_TRUE(manager.CanShowLocalAd());
+    manager.ShowLocalAd({});
+    for (int i = 0; i < 3; ++i) engine::PlayerLoop::RunFrame(1.0 / 30.0);
+    Snap("local_ad.png");
+
+    const engine::Color32 black{0, 0, 0, 255};
+    EXPECT_EQ(At(0, 300), black) << "above the picture";
+    EXPECT_EQ(At(-360, -600), black) << "the page underneath is covered";
+    EXPECT_NE(At(0, 0), black) << "the picture";
+    EXPECT_NE(At(-300, 200), black) << "the picture's corner";
+    int white = 0;
+    for (int x = kWidth - 50; x < kWidth; ++x)
+        for (int y = kHeight - 50; y < kHeight; ++y) {
+            const engine::Color32 p = screen->Pixel(x, y);
+            if (p.r > 200 && p.g > 200 && p.b > 200) ++white;
+        }
+    EXPECT_GT(white, 20) << "the cross in the upper right corner";
 }
 
 }  // namespace
