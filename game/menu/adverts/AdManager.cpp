@@ -277,6 +277,8 @@ void AdManager::ShowLocalAd(std::function<void()> onAdClose) {
         if (owner->localAd_ && owner->localAd_->id() == shown) owner->DestroyLocalAd();
         if (onAdClose) onAdClose();
     });
+    // Without its panel (no template) nothing covers the game.
+    if (localAd_ && !localAd_->panel()) SetResumeLoader(true);
 }
 
 void AdManager::DestroyLocalAd() {

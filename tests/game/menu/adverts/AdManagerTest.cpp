@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/ads/FakeAdService.h"
@@ -21,6 +22,26 @@ namespace LocalApplication {
 namespace {
 
 using engine::ads::FakeAdService;
+
+// The fake, keeping the adverts it delivers so a test can send reports of
+// its own after the real ones.
+class KeepingService final : public FakeAdService {
+public:
+    void LoadInterstitial(const std::string& unitId, InterstitialLoaded onLoaded) override {
+        FakeAdService::LoadInterstitial(unitId, [this, onLoaded](auto ad, const std::string& error) {
+            delivered = ad;
+            onLoaded(ad, error);
+        });
+    }
+    void LoadRewarded(const std::string& unitId, RewardedLoaded onLoaded) override {
+        FakeAdService::LoadRewarded(unitId, [this, onLoaded](auto ad, const std::string& error) {
+            delivered = ad;
+            onLoaded(ad, error);
+        });
+    }
+    // Written on the report thread; read once the reports have settled.
+    std::shared_ptr<engine::ads::FullScreenAd> delivered;
+};
 
 class RecordingSecondaryService final : public engine::ads::SecondaryAdService {
 public:
@@ -81,7 +102,7 @@ protected:
         };
     }
 
-    FakeAdService service;
+    KeepingService service;
     RecordingSecondaryService secondary;
     PauseLoader* loader = nullptr;
 };
@@ -192,6 +213,35 @@ TEST_F(AdManagerTest, AFailedShowEndsTheAdvertOnceWithTheResumeLoaderOn) {
     EXPECT_TRUE(failed.loaderOn);
     EXPECT_TRUE(loader->enabled());
     EXPECT_FALSE(Manager().CanShowRewardVideo());
+}
+
+TEST_F(AdManagerTest, ReportsAfterTheFirstEndingRunNothing) {
+    for (bool rewarded : {false, true}) {
+        SCOPED_TRACE(rewarded ? "rewarded" : "interstitial");
+        Closing closing;
+        Closing failed;
+        if (rewarded) {
+            Manager().StartRewardVideoLoading();
+            Settle();
+            ASSERT_TRUE(Manager().ShowRewardVideo(RewardRecorder(closing), Recorder(failed)));
+        } else {
+            Manager().StartInterstitialLoading();
+            Settle();
+            ASSERT_TRUE(Manager().ShowInterstitial(Recorder(closing)));
+        }
+        ASSERT_TRUE(service.FinishShown(true));
+        engine::PendingWork::WaitIdle(5.0);
+        ASSERT_NE(service.delivered, nullptr);
+        // A network that reports again, and a failure after the close.
+        std::thread late([ad = service.delivered] {
+            ad->closed.Fire();
+            ad->failedToShow.Fire("late");
+        });
+        late.join();
+        Settle();
+        EXPECT_EQ(closing.runs, 1);
+        EXPECT_EQ(failed.runs, 0);
+    }
 }
 
 TEST_F(AdManagerTest, AReportDuringAPauseRunsOnceAfterTheResumeWithoutAReload) {
