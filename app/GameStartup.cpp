@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/AdvertsStartup.h"
 #include "app/GameServices.h"
 #include "app/ScriptedSceneLoads.h"
 #include "engine/assets/AssetDelivery.h"
@@ -39,6 +40,7 @@ void FindInstalledBundles() {
 void Install(const engine::AppOptions& options) {
     FindInstalledBundles();
     GameServices::Install();
+    AdvertsStartup::Install();
     // A time service named on the command line (./run starts one on the
     // loopback) stands in for the built-in address, not for one the
     // player's settings file names.
@@ -56,6 +58,7 @@ void Install(const engine::AppOptions& options) {
 // Destroying the world lets every enabled, dirty store write its file.
 void Shutdown() {
     engine::World::Reset();
+    AdvertsStartup::Shutdown();
     engine::AudioDevice::Close();
 }
 
