@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <exception>
 #include <utility>
 
 #include "engine/async/FrameWaits.h"
@@ -28,8 +27,8 @@ constexpr const char* kCloseFont = "Arial.ttf";
 std::atomic<std::uint64_t> nextId{1};
 
 // The flow owns what it uses: the advert may be replaced while it waits.
-engine::Task<void> LoadAsync(std::weak_ptr<void> alive, std::shared_ptr<std::shared_ptr<engine::Texture2D>> slot,
-                             std::shared_ptr<IAdData> data, engine::TimeSpan timeout, std::function<void()> onLoaded,
+engine::Task<void> LoadAsync(std::weak_ptr<std::shared_ptr<engine::Texture2D>> slot, std::shared_ptr<IAdData> data,
+                             engine::TimeSpan timeout, std::function<void()> onLoaded,
                              engine::CancellationToken lifetime) {
     std::shared_ptr<engine::Texture2D> texture;
     try {
@@ -47,12 +46,13 @@ engine::Task<void> LoadAsync(std::weak_ptr<void> alive, std::shared_ptr<std::sha
             auto fetch = data->GetTextureAsync(limit.Token());
             texture = co_await fetch;
         }
-    } catch (const std::exception&) {
+    } catch (...) {
         // Failed, timed out or given up: the advert stays unloaded.
         co_return;
     }
-    if (!texture || alive.expired() || lifetime.IsCancellationRequested()) co_return;
-    *slot = std::move(texture);
+    auto stored = slot.lock();
+    if (!texture || !stored || lifetime.IsCancellationRequested()) co_return;
+    *stored = std::move(texture);
     if (onLoaded) onLoaded();
 }
 
@@ -64,10 +64,10 @@ LocalAd::~LocalAd() { lifetime_.Cancel(); }
 
 void LocalAd::Load(engine::TimeSpan timeout, std::function<void()> onLoaded) {
     if (!adData_) return;
-    // The flow writes through an aliasing pointer into the state, so it
-    // needs nothing of this object once it is gone.
+    // The flow holds the picture's slot weakly, so it needs nothing of this
+    // object once it is gone.
     std::shared_ptr<std::shared_ptr<engine::Texture2D>> slot(state_, &state_->texture);
-    LoadAsync(state_, slot, adData_, timeout, std::move(onLoaded), lifetime_.Token()).Forget();
+    LoadAsync(slot, adData_, timeout, std::move(onLoaded), lifetime_.Token()).Forget();
 }
 
 engine::Vector2 LocalAd::FitPicture(engine::Vector2 picture) {
