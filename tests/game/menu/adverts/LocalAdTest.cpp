@@ -63,6 +63,20 @@ protected:
 
     static AdManager& Manager() { return *AdManager::Instance(); }
 
+    // The run's remote configuration holds this document.
+    AdRemoteConfig& Configure(nlohmann::json document, AdPictureLoader loadPicture = {}) {
+        AdRemoteConfig::SetInstance(nullptr);
+        config.reset();
+        remote = std::make_unique<engine::FakeRemoteConfig>(std::move(document));
+        AdRemoteConfig::Options options;
+        options.bases = testing::TestBases();
+        options.adLocale = [] { return AdLocale::Japan(); };
+        options.loadPicture = std::move(loadPicture);
+        config = std::make_unique<AdRemoteConfig>(*remote, std::move(options));
+        AdRemoteConfig::SetInstance(config.get());
+        return *config;
+    }
+
     // A built-in list of one entry with a picture of that size.
     static void OnePicture(int width, int height, std::string link = "https://pomelin.example/one/") {
         LocalAdList::SetAdList({std::make_shared<LocalAdData>(std::make_shared<engine::Texture2D>(width, height), link)});
@@ -91,6 +105,8 @@ protected:
 
     std::vector<std::string> opened;
     PauseLoader* loader = nullptr;
+    std::unique_ptr<engine::FakeRemoteConfig> remote;
+    std::unique_ptr<AdRemoteConfig> config;
 };
 
 TEST_F(LocalAdTest, WithoutRemoteEntriesTheBuiltInListServesAndTheLoadedActionWaitsAFrame) {
@@ -105,6 +121,7 @@ TEST_F(LocalAdTest, WithoutRemoteEntriesTheBuiltInListServesAndTheLoadedActionWa
         sizes.emplace_back(entry->texture()->width(), entry->texture()->height());
     }
     EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{640, 700}, {640, 480}}));
+    ASSERT_TRUE(Configure(nlohmann::json::object()).gameList().empty());
     for (bool online : {true, false}) {
         SCOPED_TRACE(online ? "online, empty game list" : "offline");
         engine::Network::SetReachability(online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
@@ -182,18 +199,13 @@ TEST_F(LocalAdTest, APictureTapOpensNothingButHttps) {
 }
 
 TEST_F(LocalAdTest, ARemotePictureThatMissesTheTimeLimitLeavesTheAdvertUnloaded) {
-    engine::FakeRemoteConfig remote(nlohmann::json{{"gameImageUrls", "vkm:a"}, {"gameAndroidUrls", "id1"}});
-    AdRemoteConfig::Options options;
-    options.bases = testing::TestBases();
-    options.adLocale = [] { return AdLocale::Japan(); };
     int asked = 0;
-    options.loadPicture = [&asked](std::string, engine::CancellationToken token) {
-        ++asked;
-        return NeverArrives(token);
-    };
-    AdRemoteConfig config(remote, std::move(options));
+    const AdRemoteConfig& config = Configure({{"gameImageUrls", "vkm:a"}, {"gameAndroidUrls", "id1"}},
+                                             [&asked](std::string, engine::CancellationToken token) {
+                                                 ++asked;
+                                                 return NeverArrives(token);
+                                             });
     ASSERT_EQ(config.gameList().size(), 1u);
-    AdRemoteConfig::SetInstance(&config);
     int loaded = 0;
     ASSERT_TRUE(Manager().StartLocalAd(AdType::vkGame, engine::TimeSpan::FromSeconds(1), [&] { ++loaded; }));
     EXPECT_EQ(asked, 1);
@@ -203,7 +215,6 @@ TEST_F(LocalAdTest, ARemotePictureThatMissesTheTimeLimitLeavesTheAdvertUnloaded)
     Manager().ShowLocalAd({});
     ASSERT_NE(Manager().localAd(), nullptr);
     EXPECT_EQ(Manager().localAd()->panel(), nullptr);
-    AdRemoteConfig::SetInstance(nullptr);
 }
 
 TEST_F(LocalAdTest, AnEmptyBuiltInListHoldsNothing) {
