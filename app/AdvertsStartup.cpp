@@ -20,6 +20,7 @@
 #include "game/data/master/MasterEnvironment.h"
 #include "game/menu/adverts/AdManager.h"
 #include "game/menu/adverts/AdRemoteConfig.h"
+#include "game/menu/adverts/AdTicketPrefab.h"
 
 namespace AdvertsStartup {
 namespace {
@@ -123,6 +124,8 @@ void Install() {
     GameInit::adManagerInit = [] { AdManager::Instance()->Init(); };
     ConnectConsent();
     WatchForArt();
+    // The garden's golden flower.
+    AdTicketPrefab::Install();
 }
 
 void Shutdown() {
