@@ -11,6 +11,8 @@
 
 #include "AdvertsWorld.h"
 #include "engine/remoteconfig/FakeRemoteConfig.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "engine/device/Network.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/ui/RawImage.h"
@@ -186,6 +188,28 @@ TEST_F(LocalAdTest, APictureTapOpensTheLinkAndTheCrossClosesOnce) {
     Manager().DestroyLocalAd();
     Frames(2);
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(LocalAdTest, AnAdvertEndingWithItsSceneRunsNothing) {
+    for (bool worldReset : {false, true}) {
+        SCOPED_TRACE(worldReset ? "world reset" : "scene change");
+        // The new scene's controller, which the advert's watch binds to.
+        if (!engine::GameObject::FindWithTag("Main")) engine::GameObject::Create("Main")->SetTag("Main");
+        OnePicture(640, 700);
+        int closed = 0;
+        ASSERT_NE(ShowLoaded([&] { ++closed; }), nullptr);
+        if (worldReset) {
+            engine::World::Reset();
+        } else {
+            ASSERT_TRUE(engine::SceneManager::LoadScene("Room"));
+            Frames(3);
+            ASSERT_EQ(switches, std::vector<std::string>{"Room"});
+        }
+        EXPECT_EQ(closed, 0);
+        EXPECT_EQ(Manager().localAd()->panel(), nullptr);
+        Frames(2);
+        EXPECT_EQ(closed, 0);
+    }
 }
 
 TEST_F(LocalAdTest, APictureTapOpensNothingButHttps) {
