@@ -18,10 +18,10 @@
 #include "game/core/UtilRandom.h"
 #include "game/core/UtilScene.h"
 #include "game/core/scenes/PauseLoader.h"
-#include "game/creatures/CharaOperate.h"
 #include "game/data/save/SaveDataManager.h"
 #include "game/garden/garden/GardenScene.h"
 #include "game/garden/scenery/GardenBackground.h"
+#include "game/garden/services/CreatureServices.h"
 #include "game/garden/stage/HedgehogScene.h"
 #include "game/garden/stage/StageSorting.h"
 #include "game/menu/adverts/AdManager.h"
@@ -117,7 +117,11 @@ void AdTicket::Seat(engine::Vector3 spot) {
 // ---- the offer ------------------------------------------------------------
 
 void AdTicket::Click() {
-    if (HedgehogScene::isLayoutMode() || CharaOperate::operating() || !enabled() || GardenScene::CharaSelecting) return;
+    // A running creature operation is asked through the garden's hook,
+    // which the operations fill.
+    if (HedgehogScene::isLayoutMode() || CreatureServices::isOperating() || !enabled() || GardenScene::CharaSelecting) {
+        return;
+    }
     SetEnabled(false);
     SoundManager::Instance()->PlaySe(SoundId::se01_sentaku);
     auto dialog = std::make_shared<DialogBuilder>(DialogType::YesNo);
