@@ -81,6 +81,7 @@ void LocalAd::Show(std::function<void()> onPanelGone) {
     auto panelBuilder = std::make_shared<PanelBuilder>();
     panelBuilder->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
     panelBuilder->SetParent(Util::GetMainCanvasObject(true));
+    panelBuilder->SetName(kPanelName);
     engine::GameObject* content = panelBuilder->Show();
     if (!content) return;
     engine::GameObject* root = PanelBuilder::PanelRoot(content);
@@ -92,6 +93,7 @@ void LocalAd::Show(std::function<void()> onPanelGone) {
     const engine::Ref<engine::GameObject> panelRef = root;
     auto close = std::make_shared<ButtonBuilder>();
     close->SetParent(content);
+    close->SetName(kCloseName);
     close->SetSize(kCloseSize);
     close->SetOrigin(engine::TextAnchor::UpperRight);
     close->SetPosition(0.0f, 0.0f);
@@ -121,6 +123,7 @@ void LocalAd::Show(std::function<void()> onPanelGone) {
 
     auto picture = std::make_shared<ButtonBuilder>();
     picture->SetParent(content);
+    picture->SetName(kPictureName);
     picture->SetSize(kPictureBox);
     picture->SetAnchor(0.5f, 0.5f);
     picture->SetPosition(0.0f, 0.0f);

@@ -23,6 +23,10 @@ public:
     static constexpr engine::Vector2 kPictureBox{640.0f, 700.0f};
     static constexpr engine::Vector2 kCloseSize{100.0f, 100.0f};
     static constexpr int kCloseFontSize = 200;
+    // Object names on the panel, for whoever looks for them (tests, scripts).
+    static constexpr const char* kPanelName = "LocalAdPanel";
+    static constexpr const char* kCloseName = "LocalAdClose";
+    static constexpr const char* kPictureName = "LocalAdPicture";
 
     explicit LocalAd(std::shared_ptr<IAdData> adData);
     // Stops a loading still under way; a shown panel stays (the manager

@@ -94,15 +94,18 @@ protected:
         return Manager().localAd() ? Manager().localAd()->panel() : nullptr;
     }
 
+    // The close button (whose label is the cross) or the picture.
     static engine::GameObject* Find(engine::GameObject* panel, const char* what) {
-        if (std::string(what) == "close") {
-            for (auto* text : panel->GetComponentsInChildren<engine::Text>(true)) {
-                if (text->text() == "×") return text->transform()->parent()->gameObject();
-            }
-        } else {
-            for (auto* raw : panel->GetComponentsInChildren<engine::RawImage>(true)) return raw->gameObject();
+        for (auto* child : panel->GetComponentsInChildren<engine::RectTransform>(true)) {
+            if (child->gameObject()->name() == (std::string(what) == "close" ? LocalAd::kCloseName
+                                                                             : LocalAd::kPictureName))
+                return child->gameObject();
         }
         return nullptr;
+    }
+    static engine::GameObject* Picture(engine::GameObject* panel) {
+        auto* raw = Find(panel, "picture")->GetComponentInChildren<engine::RawImage>();
+        return raw ? raw->gameObject() : nullptr;
     }
 
     std::vector<std::string> opened;
@@ -153,7 +156,8 @@ TEST_F(LocalAdTest, PicturesAreFittedInto640By700KeepingTheirProportions) {
     OnePicture(320, 350);
     engine::GameObject* panel = ShowLoaded({});
     ASSERT_NE(panel, nullptr);
-    engine::GameObject* picture = Find(panel, "picture");
+    ASSERT_NE(Find(panel, "picture"), nullptr);
+    engine::GameObject* picture = Picture(panel);
     ASSERT_NE(picture, nullptr);
     EXPECT_VEC2_EQ(Rect(picture)->rect().size(), Vector2(640, 700));
 }
@@ -177,6 +181,8 @@ TEST_F(LocalAdTest, APictureTapOpensTheLinkAndTheCrossClosesOnce) {
 
     engine::GameObject* close = Find(panel, "close");
     ASSERT_NE(close, nullptr);
+    ASSERT_NE(close->GetComponentInChildren<engine::Text>(), nullptr);
+    EXPECT_EQ(close->GetComponentInChildren<engine::Text>()->text(), "×");
     EXPECT_VEC2_EQ(Rect(close)->rect().size(), Vector2(100, 100));
     Tap(close);
     Frames(3);
