@@ -24,12 +24,11 @@
 #include "game/garden/services/CreatureServices.h"
 #include "game/garden/stage/HedgehogScene.h"
 #include "game/garden/stage/StageSorting.h"
+#include "game/menu/adverts/AdLoadingPanel.h"
 #include "game/menu/adverts/AdManager.h"
 #include "game/menu/adverts/AdRemoteConfig.h"
 #include "game/menu/dialogs/AppUtilBuy.h"
-#include "game/ui/builders/TextBuilder.h"
 #include "game/ui/windows/DialogBuilder.h"
-#include "game/ui/windows/PanelBuilder.h"
 
 namespace LocalApplication {
 
@@ -58,23 +57,6 @@ void RemoveFlower(const engine::Ref<AdTicket>& flower) {
 std::vector<engine::Vector3> TicketSpots() {
     const std::shared_ptr<const BackgroundItem> item = GardenBackground::backgroundItem();
     return item ? item->AdTicketPositions() : std::vector<engine::Vector3>{};
-}
-
-// The panel the advert is awaited on. The back key must not close it, so
-// its root carries no panel tag.
-engine::GameObject* ShowLoadingPanel() {
-    PanelBuilder panel;
-    engine::GameObject* content = panel.Show();
-    if (!content) return nullptr;
-    engine::GameObject* root = PanelBuilder::PanelRoot(content);
-    root->SetTag(engine::GameObject::kUntagged);
-    TextBuilder text(AdTicket::kLoadingText, false);
-    text.SetParent(content);
-    text.SetColor(engine::Color::white());
-    text.SetFontSize(AdTicket::kLoadingFontSize);
-    text.ResizeForPreffedSize();
-    text.Show();
-    return root;
 }
 
 }  // namespace
@@ -144,7 +126,7 @@ void AdTicket::Request() {
         OkDialog(kNetworkText)->Show();
         return;
     }
-    loadingPanel_ = ShowLoadingPanel();
+    loadingPanel_ = AdLoadingPanel::Show();
     SetResumeLoader(false);
     isLoading_ = true;
     auto closing = std::make_shared<Closing>();

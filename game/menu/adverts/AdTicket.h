@@ -38,8 +38,6 @@ public:
     static constexpr const char* kNetworkText = "通信に失敗しました\n電波環境や端末オプションを\nご確認ください";
     static constexpr const char* kLoadFailedText = "広告の読み込みに失敗しました";
     static constexpr const char* kReceivedText = "金の花びらを{0}枚受け取りました";
-    static constexpr const char* kLoadingText = "Now Loading...";
-    static constexpr int kLoadingFontSize = 40;
 
     // An advert is on its way: from the request until it is on screen or
     // has failed.

@@ -23,6 +23,7 @@
 #include "game/garden/scenery/GardenBackground.h"
 #include "game/garden/stage/HedgehogScene.h"
 #include "game/garden/stage/StageSorting.h"
+#include "game/menu/adverts/AdLoadingPanel.h"
 #include "game/menu/adverts/AdManager.h"
 #include "game/menu/adverts/AdRemoteConfig.h"
 #include "game/menu/adverts/AdTicketPrefab.h"
@@ -255,7 +256,7 @@ TEST_F(AdTicketTest, ARewardedVideoUsesOneTicketAndPaysOnlyWhenWatched) {
         AcceptOffer(flower);
         ASSERT_TRUE(FramesUntil([this] { return service.showing(); }));
         EXPECT_FALSE(AdTicket::IsLoading());
-        EXPECT_FALSE(Showing(AdTicket::kLoadingText));
+        EXPECT_FALSE(Showing(AdLoadingPanel::kText));
         EXPECT_FALSE(loader->enabled());
         EXPECT_FALSE(flower->enabled());
 
@@ -326,7 +327,7 @@ TEST_F(AdTicketTest, OfflineOrAFailedShowSpendsNothingAndTheFlowerStays) {
         PressOk();
         ExpectNothingSpent(flower, gold);
         EXPECT_TRUE(flower->enabled());
-        EXPECT_FALSE(Showing(AdTicket::kLoadingText));
+        EXPECT_FALSE(Showing(AdLoadingPanel::kText));
         TapFlower(flower);
         EXPECT_EQ(NewestText(), WithReward(AdTicket::kOfferText)) << "it can be tapped again";
         PressOk();
@@ -353,12 +354,12 @@ TEST_F(AdTicketTest, AnAdvertThatNeverComesEndsAsAFailedLoadAfterBothTimeLimits)
 
     EXPECT_TRUE(AdTicket::IsLoading());
     EXPECT_TRUE(MenuServices::isAdTicketLoading());
-    EXPECT_TRUE(Showing(AdTicket::kLoadingText));
+    EXPECT_TRUE(Showing(AdLoadingPanel::kText));
     EXPECT_FALSE(loader->enabled());
     Back();
     Frames(2);
     EXPECT_EQ(PanelBuilder::NewestPanel(), nullptr) << "the back key does nothing, not even the quit question";
-    EXPECT_TRUE(Showing(AdTicket::kLoadingText));
+    EXPECT_TRUE(Showing(AdLoadingPanel::kText));
 
     Frames(static_cast<int>(AdTicket::kTimeoutSeconds) * kFramesPerSecond);
     EXPECT_EQ(pictures.size(), 1u) << "the house advert is asked for after the video's time limit";
