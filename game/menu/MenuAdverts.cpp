@@ -25,6 +25,7 @@
 #include "game/data/master/SeedOds.h"
 #include "game/data/save/SaveDataManager.h"
 #include "game/menu/MenuButton.h"
+#include "game/menu/adverts/AdLoadingPanel.h"
 #include "game/menu/adverts/AdManager.h"
 #include "game/menu/adverts/AdRemoteConfig.h"
 #include "game/menu/adverts/IAdData.h"
@@ -50,11 +51,6 @@ constexpr int kLeafletSilverMax = 50;
 constexpr int kLeafletGold = 1;
 // The seed rows the gold leaflet's test draws from.
 constexpr std::array<int, 2> kGoldLeafletSeeds{1, 2};
-constexpr int kLoadingFontSize = 40;
-
-void SetResumeLoader(bool on) {
-    if (PauseLoader* loader = PauseLoader::Existing()) loader->SetEnabled(on);
-}
 
 // An OK dialog that only its button closes.
 std::shared_ptr<DialogBuilder> OkDialog(const char* text) {
@@ -91,33 +87,18 @@ engine::Task<bool> WaitReady(std::function<bool()> ready, engine::TimeSpan timeo
 
 // The panel the leaflet's advert is awaited on. The back key must not close
 // it, so its root carries no panel tag.
-engine::GameObject* ShowLoadingPanel() {
-    PanelBuilder panel;
-    engine::GameObject* content = panel.Show();
-    if (!content) return nullptr;
-    engine::GameObject* root = PanelBuilder::PanelRoot(content);
-    root->SetTag(engine::GameObject::kUntagged);
-    TextBuilder text(MenuButton::kLoadingText, false);
-    text.SetParent(content);
-    text.SetColor(engine::Color::white());
-    text.SetFontSize(kLoadingFontSize);
-    text.ResizeForPreffedSize();
-    text.Show();
-    return root;
-}
-
 void ShowLeafletAdvert(const engine::Ref<engine::GameObject>& leaflet) {
     // The menu went while the dialog was open (a scene change): nothing to
     // show the advert over.
     if (!leaflet || leaflet->IsBeingDestroyed()) {
-        SetResumeLoader(true);
+        PauseLoader::SetEnabledIfExisting(true);
         return;
     }
-    const engine::Ref<engine::GameObject> loading = ShowLoadingPanel();
+    const engine::Ref<engine::GameObject> loading = AdLoadingPanel::Show();
     Action closing = [loading, leaflet] {
         if (loading) engine::Object::Destroy(loading.get());
         if (leaflet) engine::Object::Destroy(leaflet.get());
-        SetResumeLoader(true);
+        PauseLoader::SetEnabledIfExisting(true);
     };
     MenuButton::ShowAdAsync(std::move(closing), engine::TimeSpan::FromSeconds(MenuButton::kLeafletAdSeconds))
         .Forget();
@@ -130,7 +111,7 @@ void ReadLeaflet(const engine::Ref<engine::GameObject>& leaflet) {
         ShowNetworkMessage();
         return;
     }
-    SetResumeLoader(false);
+    PauseLoader::SetEnabledIfExisting(false);
     SaveDataManager* save = SaveDataManager::Instance();
     std::shared_ptr<DialogBuilder> dialog;
     const SeedOds* seed = nullptr;

@@ -56,7 +56,6 @@ public:
     static constexpr const char* kLeafletSilverText = "銀の花びらが{0}枚ついていました";
     static constexpr const char* kGoldPetals = "金の花びら";
     static constexpr const char* kNetworkText = "通信に失敗しました\n電波環境や端末オプションを\nご確認ください";
-    static constexpr const char* kLoadingText = "Now Loading...";
     // How long the leaflet's advert may take to arrive, per attempt.
     static constexpr double kLeafletAdSeconds = 15.0;
 

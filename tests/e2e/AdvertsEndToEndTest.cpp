@@ -8,13 +8,13 @@
 // garden's 30 % draw places the flower, on the spot at kFlower. The
 // pictures are kept under pictures/.
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <string>
 
 #include "e2e/EndToEnd.h"
 #include "e2e/GardenSaves.h"
+#include "e2e/ScopedEnv.h"
 #include "tools/timeserver/TimeServer.h"
 
 namespace e2e {
@@ -38,28 +38,6 @@ constexpr EndToEnd::Box kAdvertPicture{60, 200, 390, 600};
 constexpr EndToEnd::Box kLeftBorder{0, 200, 8, 600};
 // The middle of a dialog window over the garden.
 constexpr EndToEnd::Box kDialogMiddle{120, 340, 330, 380};
-
-// An environment variable for the child, back as it was afterwards.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) previous_ = old;
-        setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (previous_) {
-            setenv(name_, previous_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> previous_;
-};
 
 int Tickets(const json& save) { return save["DailyDataCore"]["AdTicketDataCore"].value("CountCore", -1); }
 int Gold(const json& save) { return save.value("Gold", -1); }

@@ -4,13 +4,12 @@
 // close the card. The card's last day starts the card again.
 // One run against a loopback time service; the pictures are kept under
 // pictures/.
-#include <cstdlib>
 #include <fstream>
-#include <optional>
 #include <string>
 
 #include "e2e/EndToEnd.h"
 #include "e2e/LoginSaves.h"
+#include "e2e/ScopedEnv.h"
 #include "tools/timeserver/TimeServer.h"
 
 namespace e2e {
@@ -28,29 +27,8 @@ constexpr int kCardShot = 200, kDialogShot = 290, kCloseTap = 300, kGardenShot =
 // Day 7 of the content's card: 10 gold.
 constexpr int kDaySevenGold = 10;
 
-// TZ for the child, back as it was afterwards.
-class ScopedZone {
-public:
-    explicit ScopedZone(const char* zone) {
-        if (const char* old = std::getenv("TZ")) previous_ = old;
-        setenv("TZ", zone, 1);
-    }
-    ~ScopedZone() {
-        if (previous_) {
-            setenv("TZ", previous_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-    }
-    ScopedZone(const ScopedZone&) = delete;
-    ScopedZone& operator=(const ScopedZone&) = delete;
-
-private:
-    std::optional<std::string> previous_;
-};
-
 TEST_F(EndToEnd, LoginCardOfTheCardsLastDayStampsDaySevenPaysAndStartsAgain) {
-    const ScopedZone zone("Asia/Tokyo");
+    const ScopedEnv zone("TZ", "Asia/Tokyo");
     // The service answers the run's own instant.
     tools::TimeServer server("/app/", [] { return tools::TimeServer::Answer{200, "2023-12-21T03:00:00.000"}; });
     ASSERT_GT(server.Start(), 0);
@@ -96,7 +74,7 @@ constexpr int kLuckyTap = 260, kStampShot = 290, kPaidShot = 345, kLuckyLastFram
 
 TEST_F(EndToEnd, LuckyFlowerButtonOpensTheWindowWhichStampsAGrownKindAndPaysItsGold) {
     // 12:00 in Tokyo: the game day of 21 December.
-    const ScopedZone zone("Asia/Tokyo");
+    const ScopedEnv zone("TZ", "Asia/Tokyo");
     const nlohmann::json before = saves::ClearedLuckyFlower(NewGame(), kLuckyKind, 20231223);
     Install(before);
     auto arguments = Offline(kLuckyLastFrame);

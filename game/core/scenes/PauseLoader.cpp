@@ -9,6 +9,10 @@ namespace LocalApplication {
 
 PauseLoader* PauseLoader::Existing() { return Instantiated() ? Instance() : nullptr; }
 
+void PauseLoader::SetEnabledIfExisting(bool on) {
+    if (PauseLoader* loader = Existing()) loader->SetEnabled(on);
+}
+
 void PauseLoader::Awake() {
     Persistent = true;
     Singleton<PauseLoader>::Awake();

@@ -20,6 +20,8 @@ public:
     static bool IsPausing() { return isPausing_; }
     // The live loader, or null; unlike Instance() it makes none.
     static PauseLoader* Existing();
+    // Switches the live loader on or off; nothing when there is none.
+    static void SetEnabledIfExisting(bool on);
 
 protected:
     void Awake() override;

@@ -45,10 +45,6 @@ void OnMainLoop(std::function<void()> action) {
     }
 }
 
-void SetResumeLoader(bool on) {
-    if (PauseLoader* loader = PauseLoader::Existing()) loader->SetEnabled(on);
-}
-
 template <typename Ad>
 void ClearReports(Ad& ad) {
     ad.closed.Clear();
@@ -144,7 +140,7 @@ bool AdManager::ShowInterstitial(std::function<void()> onAdClose) {
         OnMainLoop([weak, weakAd, onAdClose] {
             auto slots = weak.lock();
             if (!slots || !slots->owner) return;
-            SetResumeLoader(true);
+            PauseLoader::SetEnabledIfExisting(true);
             if (onAdClose) onAdClose();
             // The caller may have loaded the next one meanwhile.
             if (slots->owner && slots->interstitial && slots->interstitial == weakAd.lock()) {
@@ -154,13 +150,13 @@ bool AdManager::ShowInterstitial(std::function<void()> onAdClose) {
     };
     ad->closed.Set(report);
     ad->failedToShow.Set([report](const std::string&) { report(); });
-    OnMainLoop([] { SetResumeLoader(false); });
+    OnMainLoop([] { PauseLoader::SetEnabledIfExisting(false); });
     ad->Show();
     return true;
 }
 
 void AdManager::DestroyInterstitial() {
-    OnMainLoop([] { SetResumeLoader(true); });
+    OnMainLoop([] { PauseLoader::SetEnabledIfExisting(true); });
     if (auto ad = std::exchange(slots_->interstitial, nullptr)) {
         ClearReports(*ad);
         ad->Destroy();
@@ -202,7 +198,7 @@ bool AdManager::ShowRewardVideo(std::function<void(bool isRewarded)> onAdClosed,
         auto slots = weak.lock();
         if (!slots || !slots->owner) return;
         if (slots->rewardedAd && slots->rewardedAd == weakAd.lock()) slots->rewardedAd.reset();
-        SetResumeLoader(true);
+        PauseLoader::SetEnabledIfExisting(true);
         if (then) then();
     };
     ad->earned.Set([earned] { earned->store(true); });
@@ -220,7 +216,7 @@ bool AdManager::ShowRewardVideo(std::function<void(bool isRewarded)> onAdClosed,
         if (auto shown = weakAd.lock()) ClearReports(*shown);
         OnMainLoop([end, onShowFailed] { end(onShowFailed); });
     });
-    SetResumeLoader(false);
+    PauseLoader::SetEnabledIfExisting(false);
     ad->Show();
     return true;
 }
@@ -266,11 +262,11 @@ bool AdManager::CanShowLocalAd() const { return localAd_ && localAd_->isLoaded()
 
 void AdManager::ShowLocalAd(std::function<void()> onAdClose) {
     if (!CanShowLocalAd()) return;
-    SetResumeLoader(false);
+    PauseLoader::SetEnabledIfExisting(false);
     std::weak_ptr<Slots> weak = slots_;
     const std::uint64_t shown = localAd_->id();
     localAd_->Show([weak, shown, onAdClose = std::move(onAdClose)] {
-        SetResumeLoader(true);
+        PauseLoader::SetEnabledIfExisting(true);
         auto slots = weak.lock();
         if (!slots || !slots->owner) return;
         AdManager* owner = slots->owner;
@@ -278,7 +274,7 @@ void AdManager::ShowLocalAd(std::function<void()> onAdClose) {
         if (onAdClose) onAdClose();
     });
     // Without its panel (no template) nothing covers the game.
-    if (localAd_ && !localAd_->panel()) SetResumeLoader(true);
+    if (localAd_ && !localAd_->panel()) PauseLoader::SetEnabledIfExisting(true);
 }
 
 void AdManager::DestroyLocalAd() {
@@ -326,18 +322,18 @@ bool AdManager::StartBannerLoading(engine::ads::BannerPosition position, engine:
 
 void AdManager::ShowBanner() {
     if (!slots_->banner) return;
-    SetResumeLoader(false);
+    PauseLoader::SetEnabledIfExisting(false);
     slots_->banner->Show();
 }
 
 void AdManager::HideBanner() {
     if (!slots_->banner) return;
-    SetResumeLoader(true);
+    PauseLoader::SetEnabledIfExisting(true);
     slots_->banner->Hide();
 }
 
 void AdManager::DestroyBanner() {
-    OnMainLoop([] { SetResumeLoader(true); });
+    OnMainLoop([] { PauseLoader::SetEnabledIfExisting(true); });
     if (auto banner = std::exchange(slots_->banner, nullptr)) {
         banner->loaded.Clear();
         banner->failedToLoad.Clear();

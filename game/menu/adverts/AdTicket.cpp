@@ -39,10 +39,6 @@ struct AdTicket::Closing {
 
 namespace {
 
-void SetResumeLoader(bool on) {
-    if (PauseLoader* loader = PauseLoader::Existing()) loader->SetEnabled(on);
-}
-
 std::shared_ptr<DialogBuilder> OkDialog(const char* text) {
     auto dialog = std::make_shared<DialogBuilder>(DialogType::Ok);
     dialog->SetText(text, true);
@@ -127,7 +123,7 @@ void AdTicket::Request() {
         return;
     }
     loadingPanel_ = AdLoadingPanel::Show();
-    SetResumeLoader(false);
+    PauseLoader::SetEnabledIfExisting(false);
     isLoading_ = true;
     auto closing = std::make_shared<Closing>();
     closing->flower = engine::Ref<AdTicket>(this);
@@ -211,7 +207,7 @@ void AdTicket::EndLoading() {
 
 void AdTicket::LoadFailed() {
     EndLoading();
-    SetResumeLoader(true);
+    PauseLoader::SetEnabledIfExisting(true);
     SetEnabled(true);
     OkDialog(kLoadFailedText)->Show();
 }
@@ -219,7 +215,7 @@ void AdTicket::LoadFailed() {
 void AdTicket::Close(const std::shared_ptr<Closing>& closing, bool earned) {
     if (closing->done) return;
     closing->done = true;
-    SetResumeLoader(true);
+    PauseLoader::SetEnabledIfExisting(true);
     SaveDataManager* save = SaveDataManager::Instance();
     // The ticket goes whether or not the advert was watched to the end.
     save->DecrementRemainingAdTicket(true);
@@ -240,7 +236,7 @@ void AdTicket::OnDestroy() {
     // must not stay resting, nor the resume loader off.
     if (!isLoading_) return;
     isLoading_ = false;
-    SetResumeLoader(true);
+    PauseLoader::SetEnabledIfExisting(true);
 }
 
 }  // namespace LocalApplication

@@ -26,6 +26,7 @@
 #include "game/core/scenes/PauseLoader.h"
 #include "game/data/master/SeedOds.h"
 #include "game/data/save/GameClockState.h"
+#include "game/menu/adverts/AdLoadingPanel.h"
 #include "game/menu/adverts/AdManager.h"
 #include "game/menu/adverts/LocalAd.h"
 #include "game/ui/builders/PressButton.h"
@@ -152,7 +153,7 @@ protected:
         }
         return false;
     }
-    static bool Loading() { return Shows(MenuButton::kLoadingText); }
+    static bool Loading() { return Shows(AdLoadingPanel::kText); }
     static std::vector<engine::GameObject*> Icons() {
         std::vector<engine::GameObject*> icons;
         for (PressButton* button : engine::Object::FindObjectsOfType<PressButton>()) {
