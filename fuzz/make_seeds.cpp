@@ -175,6 +175,11 @@ void RemoteConfig() {
     const nlohmann::json config{{"goodsImageUrls", pictures}, {"goodsLinkUrls", links}, {"eventID", days},
                                 {"eventStartDate", days},     {"eventEndDate", days}};
     Write("remote_config", "long-lists.json", Text(config.dump()));
+    // The configuration the game ships with, as it stands.
+    std::ifstream in(fs::path(POMELIN_SOURCE_DIR) / "content/remoteconfig/default.json", std::ios::binary);
+    const std::string bundled((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bundled.empty()) std::fprintf(stderr, "fuzz_seeds: content/remoteconfig/default.json cannot be read\n");
+    Write("remote_config", "default.json", Text(bundled));
 }
 
 }  // namespace
