@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -264,7 +265,10 @@ TEST_F(SimulatedAdNetworkTest, BannerConsentAndTheSecondServiceAnswer) {
     });
     engine::ads::SimulatedSecondaryAdService second;
     second.Initialize("app", true, [this](bool ok) { log_.Add(ok ? "second ok" : "second failed"); });
-    EXPECT_EQ(log_.Take(), (Reports{"no consent needed", "second ok"}));
+    // Two services, two report threads: either may answer first.
+    Reports answers = log_.Take();
+    std::sort(answers.begin(), answers.end());
+    EXPECT_EQ(answers, (Reports{"no consent needed", "second ok"}));
 }
 
 }  // namespace

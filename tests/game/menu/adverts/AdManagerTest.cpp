@@ -27,6 +27,9 @@ using engine::ads::FakeAdService;
 // its own after the real ones.
 class KeepingService final : public FakeAdService {
 public:
+    // Answers still on their way write into this object: let them land
+    // before it goes.
+    ~KeepingService() override { engine::PendingWork::WaitIdle(5.0); }
     void LoadInterstitial(const std::string& unitId, InterstitialLoaded onLoaded) override {
         FakeAdService::LoadInterstitial(unitId, [this, onLoaded](auto ad, const std::string& error) {
             delivered = ad;
