@@ -27,6 +27,7 @@
 #include "game/menu/MenuButton.h"
 #include "game/menu/adverts/AdLoadingPanel.h"
 #include "game/menu/adverts/AdManager.h"
+#include "game/menu/adverts/AdWait.h"
 #include "game/menu/adverts/AdRemoteConfig.h"
 #include "game/menu/adverts/IAdData.h"
 #include "game/ui/builders/ButtonBuilder.h"
@@ -71,22 +72,7 @@ Action Once(Action action) {
     };
 }
 
-// Waits, checking every frame, until ready holds; false when timeout passed
-// first. Only time in the foreground counts, as for the advert's own load.
-engine::Task<bool> WaitReady(std::function<bool()> ready, engine::TimeSpan timeout) {
-    engine::CancellationTokenSource limit;
-    limit.CancelAfter(timeout.TotalSeconds(), engine::DelayType::Unscaled);
-    try {
-        engine::Task<void> wait = engine::WaitUntil(std::move(ready), engine::FramePhase::Update, limit.Token());
-        co_await wait;
-    } catch (const engine::OperationCanceledException&) {
-        co_return false;
-    }
-    co_return true;
-}
-
-// The panel the leaflet's advert is awaited on. The back key must not close
-// it, so its root carries no panel tag.
+// After the petals: the advert, awaited on a panel the back key cannot close.
 void ShowLeafletAdvert(const engine::Ref<engine::GameObject>& leaflet) {
     // The menu went while the dialog was open (a scene change): nothing to
     // show the advert over.
@@ -231,7 +217,7 @@ engine::Task<void> MenuButton::ShowAdAsync(std::function<void()> onAdClose, engi
     // Without a network the load is refused: no use waiting for it.
     if (AdManager::Instance()->CanShowInterstitial() || AdManager::Instance()->StartInterstitialLoading(false)) {
         auto ready = [] { return AdManager::Instance()->CanShowInterstitial(); };
-        engine::Task<bool> wait = WaitReady(ready, timeout);
+        engine::Task<bool> wait = AdWait::UntilReadyAsync(ready, timeout);
         const bool arrived = co_await wait;
         if (arrived) shown = AdManager::Instance()->ShowInterstitial(close);
     }
@@ -247,7 +233,7 @@ engine::Task<void> MenuButton::ShowLocalAdAsync(std::function<void()> onAdClose,
     if (!AdManager::Instance()->CanShowLocalAd()) {
         AdManager::Instance()->StartLocalAd(adType, timeout, nullptr);
         auto ready = [] { return AdManager::Instance()->CanShowLocalAd(); };
-        engine::Task<bool> wait = WaitReady(ready, timeout);
+        engine::Task<bool> wait = AdWait::UntilReadyAsync(ready, timeout);
         co_await wait;
     }
     if (!AdManager::Instance()->CanShowLocalAd()) {

@@ -18,6 +18,7 @@
 #include "engine/core/Transform.h"
 #include "engine/device/TimeSpan.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/scenes/LoadingScene.h"
 #include "game/data/save/CharaHash.h"
 #include "game/garden/services/GardenLayoutMode.h"
 #include "game/menu/adverts/AdType.h"
@@ -55,7 +56,8 @@ public:
     static constexpr const char* kLeafletGoldText = "{0}が{1}個ついていました";
     static constexpr const char* kLeafletSilverText = "銀の花びらが{0}枚ついていました";
     static constexpr const char* kGoldPetals = "金の花びら";
-    static constexpr const char* kNetworkText = "通信に失敗しました\n電波環境や端末オプションを\nご確認ください";
+    // The network message, as the loading scene shows it.
+    static constexpr const char* kNetworkText = LoadingScene::kNetworkText;
     // How long the leaflet's advert may take to arrive, per attempt.
     static constexpr double kLeafletAdSeconds = 15.0;
 

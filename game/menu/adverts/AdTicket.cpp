@@ -25,6 +25,7 @@
 #include "game/garden/stage/HedgehogScene.h"
 #include "game/garden/stage/StageSorting.h"
 #include "game/menu/adverts/AdLoadingPanel.h"
+#include "game/menu/adverts/AdWait.h"
 #include "game/menu/adverts/AdManager.h"
 #include "game/menu/adverts/AdRemoteConfig.h"
 #include "game/menu/dialogs/AppUtilBuy.h"
@@ -138,26 +139,13 @@ void AdTicket::Request() {
 
 // ---- the adverts ----------------------------------------------------------
 
-engine::Task<bool> AdTicket::WaitReadyAsync(std::function<bool()> ready, engine::CancellationToken owner) {
-    engine::CancellationTokenSource limit = engine::CancellationTokenSource::CreateLinkedTokenSource({owner});
-    // Only time in the foreground counts, as for the advert's own load.
-    limit.CancelAfter(kTimeoutSeconds, engine::DelayType::Unscaled);
-    try {
-        engine::Task<void> wait = engine::WaitUntil(std::move(ready), engine::FramePhase::Update, limit.Token());
-        co_await wait;
-    } catch (const engine::OperationCanceledException&) {
-        co_return false;
-    }
-    co_return !owner.IsCancellationRequested();
-}
-
 engine::Task<void> AdTicket::RewardVideoAsync(std::shared_ptr<Closing> closing) {
     const engine::CancellationToken owner = engine::GetCancellationTokenOnDestroy(this);
     bool ready = false;
     // Without a network the load is refused: no use waiting for it.
     if (AdManager::Instance()->StartRewardVideoLoading()) {
         auto canShow = [] { return AdManager::Instance()->CanShowRewardVideo(); };
-        engine::Task<bool> wait = WaitReadyAsync(canShow, owner);
+        engine::Task<bool> wait = AdWait::UntilReadyAsync(canShow, timeout(), owner);
         ready = co_await wait;
         if (owner.IsCancellationRequested()) co_return;
     }
@@ -182,7 +170,7 @@ engine::Task<void> AdTicket::LocalAdAsync(AdType channel, std::shared_ptr<Closin
     AdManager::Instance()->StartLocalAd(channel, timeout(), [arrived] { *arrived = true; });
     // The picture, or the time limit, whichever comes first.
     auto ready = [arrived] { return *arrived; };
-    engine::Task<bool> wait = WaitReadyAsync(ready, owner);
+    engine::Task<bool> wait = AdWait::UntilReadyAsync(ready, timeout(), owner);
     co_await wait;
     if (owner.IsCancellationRequested()) co_return;
     ShowLocalAdvert(closing);

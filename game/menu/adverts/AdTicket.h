@@ -18,6 +18,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "engine/device/TimeSpan.h"
+#include "game/core/scenes/LoadingScene.h"
 #include "game/menu/adverts/AdType.h"
 
 namespace LocalApplication {
@@ -35,7 +36,8 @@ public:
 
     static constexpr const char* kOfferText =
         "金の花を発見しました\n動画を見ると\n金の花びらが{0}枚手に入ります\n広告を視聴しますか?";
-    static constexpr const char* kNetworkText = "通信に失敗しました\n電波環境や端末オプションを\nご確認ください";
+    // The network message, as the loading scene shows it.
+    static constexpr const char* kNetworkText = LoadingScene::kNetworkText;
     static constexpr const char* kLoadFailedText = "広告の読み込みに失敗しました";
     static constexpr const char* kReceivedText = "金の花びらを{0}枚受け取りました";
 
@@ -68,9 +70,6 @@ private:
     void ShowLocalAdvert(const std::shared_ptr<Closing>& closing);
     void LoadFailed();
     void EndLoading();
-    // Waits, checking every frame, until ready holds or timeout has passed
-    // (false); also false, at once, when the flower goes.
-    static engine::Task<bool> WaitReadyAsync(std::function<bool()> ready, engine::CancellationToken owner);
     static void Close(const std::shared_ptr<Closing>& closing, bool earned);
 
     engine::Ref<engine::GameObject> loadingPanel_;
