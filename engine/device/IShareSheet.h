@@ -1,7 +1,8 @@
 #pragma once
 // What the share-sheet service does: hand a post to the system (its chooser
 // or one social target) and report one result for it. The player is outside
-// the game meanwhile, so the result always comes later, never inside Share.
+// the game meanwhile, so the result comes later; a caller still starts its
+// wait before it calls Share, as some platforms answer inside the call.
 // The desktop writes posts into an outbox folder (DesktopShareSheet); tests
 // use FakeShareSheet.
 #include "engine/device/ShareSheetPost.h"
@@ -11,7 +12,7 @@ namespace engine {
 class IShareSheet {
 public:
     virtual ~IShareSheet() = default;
-    // done is called once, on a later frame.
+    // done is called once, normally on a later frame.
     virtual void Share(const SharePost& post, ShareCallback done) = 0;
 };
 

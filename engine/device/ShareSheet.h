@@ -9,7 +9,7 @@ namespace engine {
 
 class ShareSheet {
 public:
-    // See IShareSheet: done is called once, on a later frame.
+    // See IShareSheet: done is called once, normally on a later frame.
     static void Share(const SharePost& post, ShareCallback done);
 
     // Null goes back to the desktop outbox.
