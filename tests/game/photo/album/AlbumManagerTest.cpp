@@ -194,6 +194,25 @@ TEST_F(AlbumManagerTest, WithNeitherFileReadableEveryPhotoOfTheFolderIsListedAga
     EXPECT_EQ(aside, 2);
 }
 
+TEST_F(AlbumManagerTest, TheFavouritesAreDecodedOneAFrame) {
+    const auto kind = Add(Kind), other = Add(Kind + 1), free = Add(Free), cached = Add(3);
+    album()->ChangeBestShot(Kind, 0, true);
+    album()->ChangeBestShot(Kind + 1, 0, true);
+    album()->ChangeBestShot(Free, 0, true);
+    album()->ChangeBestShot(3, 0, true);
+    fs::remove(PhotoRecord::filePath(*other));  // no favourite without its PNG
+    PhotoCache::ReleaseCaches();
+    PhotoRecord::CreateCache(*cached, false);  // costs no frame
+
+    album()->CreateBestShotCache();
+    EXPECT_TRUE(PhotoCache::Contains(kind->shotTime));
+    EXPECT_FALSE(PhotoCache::Contains(free->shotTime));
+    Frames(1);
+    EXPECT_TRUE(PhotoCache::Contains(free->shotTime));
+    EXPECT_FALSE(PhotoCache::Contains(other->shotTime));
+    EXPECT_NE(PhotoCache::TryGetValue(kind->shotTime)->Thumbnail(), nullptr);
+}
+
 TEST_F(AlbumManagerTest, DeleteRemovesEveryPhotosCacheAndPngOnceAndThenBothFiles) {
     const auto kept = Add(Kind);
     const auto shared = Add(Free);
