@@ -127,3 +127,57 @@ TEST_F(PhotoSaverTest, AFailingGalleryOrNothingToSaveIsFalse) {
 
 }  // namespace
 }  // namespace LocalApplication
+
+// The game's own dialog, on the window tests' scene.
+#include "engine/core/Object.h"
+#include "game/ui/builders/PressButton.h"
+#include "game/ui/windows/WindowScene.h"
+
+namespace LocalApplication {
+namespace {
+
+class PhotoSaverDialogTest : public window_test::WindowScene {
+protected:
+    void SetUp() override {
+        WindowScene::SetUp();
+        engine::Gallery::SetBackend(gallery);
+        PhotoSaver::Services refused;
+        refused.hasPermission = [] { return false; };
+        refused.requestPermission = [] { return Answer(false); };
+        refused.openSettings = [this] { ++settingsOpened; };
+        PhotoSaver::SetServices(std::move(refused));
+    }
+    void TearDown() override {
+        PhotoSaver::SetServices({});
+        engine::Gallery::SetBackend(nullptr);
+        WindowScene::TearDown();
+    }
+    static PressButton* ButtonWithSprite(const std::string& sprite) {
+        for (PressButton* b : engine::Object::FindObjectsOfType<PressButton>()) {
+            if (b->image() && b->image()->sprite() && b->image()->sprite()->name() == sprite) return b;
+        }
+        return nullptr;
+    }
+
+    std::shared_ptr<engine::FakeGallery> gallery = std::make_shared<engine::FakeGallery>();
+    int settingsOpened = 0;
+};
+
+TEST_F(PhotoSaverDialogTest, TheRefusalDialogEndsTheCopyWhenItCloses) {
+    auto saving = PhotoSaver::SaveAsync(std::make_shared<engine::Texture2D>(2, 2));
+    Frame();
+    EXPECT_FALSE(saving.IsCompleted());
+    PressButton* yes = ButtonWithSprite("check");
+    ASSERT_NE(yes, nullptr);
+    Tap(yes->gameObject());
+    EXPECT_EQ(settingsOpened, 1);
+    Frame();
+    Frame();
+    ASSERT_TRUE(saving.IsCompleted());
+    EXPECT_FALSE(saving.Result());
+    EXPECT_EQ(ButtonWithSprite("check"), nullptr);
+    EXPECT_EQ(gallery->SaveCount(), 0);
+}
+
+}  // namespace
+}  // namespace LocalApplication
