@@ -5,11 +5,23 @@
 #include "engine/device/FileContents.h"
 #include "engine/render/ImageDecoder.h"
 #include "game/core/GameConst.h"
+#include "game/core/scenes/PauseLoader.h"
 #include "game/data/save/PhotoDataCore.h"
 #include "game/photo/TextureUtil.h"
 #include "game/photo/album/PhotoFile.h"
 
 namespace LocalApplication {
+
+namespace {
+
+engine::Task<void> Post(engine::SharePost post) {
+    PauseLoader::SetEnabledIfExisting(false);
+    auto answer = ShareHelper::PostAsync(std::move(post));
+    co_await answer;
+    PauseLoader::SetEnabledIfExisting(true);
+}
+
+}  // namespace
 
 void PhotoRecord::GetThumbnailMin(int width, int height, int& minX, int& minY) {
     const int side = std::min(width, height);
@@ -101,6 +113,12 @@ void PhotoRecord::Remove(const Save::PhotoData& photo) {
 
 std::string PhotoRecord::CheckShareUrl(std::string_view shareUrl) {
     return shareUrl.empty() ? GameConst::HomepageUrl() : std::string(shareUrl);
+}
+
+engine::Task<void> PhotoRecord::ShareAsync(const Save::PhotoData& photo, ShareType shareType,
+                                           std::string_view shareUrl) {
+    // The post is made before the flow starts, so the record may go meanwhile.
+    return Post(ShareHelper::PhotoPost(shareType, CheckShareUrl(shareUrl), filePath(photo)));
 }
 
 void PhotoRecord::Install() {

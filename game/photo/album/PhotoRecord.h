@@ -7,11 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/async/Task.h"
 #include "engine/device/DateTime.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "game/data/save/PhotoData.h"
 #include "game/photo/album/PhotoCache.h"
+#include "game/share/ShareHelper.h"
 
 namespace LocalApplication {
 
@@ -50,6 +52,11 @@ public:
 
     // The address a share posts: shareUrl, or the homepage when it is empty.
     static std::string CheckShareUrl(std::string_view shareUrl);
+    // Posts the photo's own PNG to shareType and ends with the sheet's
+    // answer; the restart on resume is off meanwhile, as the player is in
+    // another app. Callers start it and let it run.
+    static engine::Task<void> ShareAsync(const Save::PhotoData& photo, ShareType shareType,
+                                         std::string_view shareUrl = {});
 
     // Points Save::PhotoData::removeFiles here, so the save layer's own
     // deletes take the pictures with them.

@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "AlbumFixture.h"
+#include "engine/device/FakeShareSheet.h"
+#include "engine/device/ShareSheet.h"
 #include "engine/render/ImageDecoder.h"
 #include "engine/render/PngEncoder.h"
 #include "game/core/GameConst.h"
@@ -124,8 +126,32 @@ TEST_F(PhotoRecordTest, RemoveTakesTheEntryAndThePng) {
     Save::PhotoData::removeFiles = nullptr;
     EXPECT_FALSE(PhotoCache::Contains(photo->shotTime));
     EXPECT_FALSE(PhotoRecord::exists(*photo));
-    EXPECT_EQ(PhotoRecord::CheckShareUrl(""), GameConst::HomepageUrl());
-    EXPECT_EQ(PhotoRecord::CheckShareUrl("https://example.org/"), "https://example.org/");
+}
+
+TEST_F(PhotoRecordTest, SharingPostsThePhotosOwnPngWithTheHomepageWhenNoAddressIsGiven) {
+    auto sheet = std::make_shared<engine::FakeShareSheet>();
+    engine::ShareSheet::SetBackend(sheet);
+    const auto photo = Made(1);
+    const struct {
+        ShareType type;
+        std::string_view address;
+        std::string text;
+    } cases[] = {
+        {ShareType::Chooser, "", "#Pomelin\n" + GameConst::HomepageUrl()},
+        {ShareType::Mail, "https://example.org/", "#Pomelin\nhttps://example.org/"},
+        {ShareType::Line, "", ""},
+    };
+    for (const auto& c : cases) {
+        auto share = PhotoRecord::ShareAsync(*photo, c.type, c.address);
+        ASSERT_EQ(sheet->OpenCount(), 1u);
+        EXPECT_EQ(sheet->Posts().back().text, c.text);
+        EXPECT_EQ(sheet->Posts().back().imagePath, PhotoRecord::filePath(*photo));
+        EXPECT_FALSE(share.IsCompleted());  // until the sheet answers
+        sheet->Answer(engine::ShareResult::Success);
+        Frames(2);
+        EXPECT_TRUE(share.IsCompleted());
+    }
+    engine::ShareSheet::SetBackend(nullptr);
 }
 
 }  // namespace
