@@ -11,6 +11,9 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareScreen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/photo/ScreenShot.h"
 #include "game/photo/TextureUtil.h"
 #include "support/HeadlessWorld.h"
@@ -75,6 +78,35 @@ TEST_F(ScreenShotTest, ACameraOfTheScreenIsCapturedAfterTheLateUpdate) {
     EXPECT_EQ(picture->filterMode(), engine::FilterMode::Point);
     EXPECT_EQ(Centre(*picture), kGreen);
     EXPECT_FALSE(camera->targetTexture());  // back on the screen
+}
+
+TEST_F(ScreenShotTest, CanvasesOfTheCameraAreInThePictureTheOverlayIsNot) {
+    const auto canvas = [](const char* name, engine::Camera* bound, engine::Vector2 anchorMax, engine::Color c) {
+        engine::GameObject* go = engine::GameObject::Create<engine::RectTransform>(name);
+        auto* canvas = go->AddComponent<engine::Canvas>();
+        if (bound) {
+            canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+            canvas->SetWorldCamera(bound);
+        }
+        auto* child = engine::GameObject::Create<engine::RectTransform>("Fill", go->transform());
+        auto* rect = static_cast<engine::RectTransform*>(child->transform());
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax(anchorMax);
+        rect->SetSizeDelta({0, 0});
+        child->AddComponent<engine::Image>()->SetColor(c);
+    };
+    canvas("Controls", nullptr, {1, 1}, engine::Color(1, 1, 1, 1));          // photo mode's buttons
+    canvas("Scenery", camera, {0.25f, 0.25f}, engine::Color(1, 1, 0, 1));  // drawn with the camera
+    Frames(1);
+    EXPECT_EQ(screen->Pixel(10, 10), Color32(255, 255, 255, 255));
+
+    auto shot = ScreenShot::TakeScreenShotAsync(20, 20, camera, engine::TextureFormat::RGB24);
+    Frames(1);
+    ASSERT_TRUE(shot.IsCompleted());
+    const auto& picture = *shot.Result();
+    EXPECT_EQ(Centre(picture), kRed);
+    EXPECT_EQ(picture.GetPixels32()[0], Color32(255, 255, 0, 255));
+    EXPECT_EQ(picture.GetPixels32()[19 * 20 + 19], kBlue);
 }
 
 TEST_F(ScreenShotTest, ACameraWithItsOwnTargetIsCapturedAtOnceAndNoCameraFails) {
