@@ -4,7 +4,9 @@
 #include <fstream>
 
 #include "AlbumFixture.h"
+#include "engine/codec/Lz4BlockEnvelope.h"
 #include "engine/core/World.h"
+#include "game/data/save/SaveCodec.h"
 #include "game/core/GameConst.h"
 #include "game/photo/album/AlbumManager.h"
 #include "game/photo/album/PhotoRecord.h"
@@ -160,6 +162,34 @@ TEST_F(AlbumManagerTest, ChangesReachTheFileAndANewFileHasThePresetLabels) {
         EXPECT_EQ(labels[id]->ColorId, id);
         EXPECT_FALSE(labels[id]->labelName.has_value());
     }
+}
+
+TEST_F(AlbumManagerTest, PhotosAndLabelsOfAnUnknownKindAreDroppedAndGoneAfterTheNextWrite) {
+    const auto first = Add(Kind), second = Add(Kind);
+    auto payload = Save::SaveCodec::SerializePayload<Save::IAlbumData>(album()->Data());
+    // A photo union is [0, [5 members]]; a label union [0, [3 members]].
+    const std::vector<std::uint8_t> photo{0x92, 0x00, 0x95}, label{0x92, 0x00, 0x93};
+    auto at = std::search(payload.begin(), payload.end(), photo.begin(), photo.end());
+    ASSERT_NE(at, payload.end());
+    at[1] = 0x01;  // the first photo
+    auto last = std::find_end(payload.begin(), payload.end(), label.begin(), label.end());
+    ASSERT_NE(last, payload.end());
+    last[1] = 0x07;  // the last label
+    const auto bytes = engine::Lz4BlockEnvelope::Wrap(payload);
+    engine::World::Reset();
+    std::ofstream(Main(), std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+
+    ASSERT_EQ(album()->GetCharaAlbum(Kind).size(), 1u);
+    EXPECT_EQ(album()->GetCharaAlbum(Kind)[0]->shotTime, second->shotTime);
+    EXPECT_EQ(album()->GetLabelList().size(), 9u);
+    EXPECT_FALSE(album()->ContainsLabel(9));
+    album()->SetLabel(Kind, 0, 1, true);
+    ASSERT_TRUE(album()->Save());
+    engine::World::Reset();
+    EXPECT_EQ(album()->GetCharaAlbum(Kind).size(), 1u);
+    EXPECT_EQ(album()->GetLabelList().size(), 9u);
+    EXPECT_TRUE(PhotoRecord::exists(*first));  // a dropped record's PNG is kept
 }
 
 TEST_F(AlbumManagerTest, WithNeitherFileReadableEveryPhotoOfTheFolderIsListedAgain) {
