@@ -300,6 +300,32 @@ TEST_F(ContentTest, BrokenCopiesAreRefusedNamingTheRow) {
         {"no row for the own creature", [](json& s) { EraseRowWithId(s["hedgehog"], -1); }, "fixed row -1"},
         {"no row for the tutorial's second creature", [](json& s) { EraseRowWithId(s["hedgehog"], 0); },
          "fixed row 0"},
+        // The arrangement's themes.
+        {"a month without a month theme",
+         [](json& s) {
+             RowWithId(s["arrangementThemes"], 2)["months"] = {6, 8};
+             RowWithId(s["arrangementThemes"], 5)["months"] = {1};  // no longer every month
+         },
+         "arrangementThemes: no month theme for month 7"},
+        {"a date theme on a day February lacks",
+         [](json& s) { RowWithId(s["arrangementThemes"], 13)["dateCondition"]["day"] = 30; },
+         "arrangementThemes row 12 (id 13): dateCondition 2/30 is no day"},
+        {"a week theme past the fifth Monday",
+         [](json& s) { RowWithId(s["arrangementThemes"], 6)["weekCondition"]["week"] = 6; },
+         "arrangementThemes row 5 (id 6): weekCondition names month 5 week 6"},
+        {"a theme that is neither a month, a week nor a date theme",
+         [](json& s) { RowWithId(s["arrangementThemes"], 1)["dateCondition"]["month"] = 0; },
+         "arrangementThemes row 0 (id 1): a date or week month of 0"},
+        {"a theme for a special kind only", [](json& s) { RowWithId(s["arrangementThemes"], 9)["hedgehogs"] = {101}; },
+         "arrangementThemes row 8 (id 9): hedgehogs names 101"},
+        {"a theme falling back on layouts HolesData lacks",
+         [](json& s) { RowWithId(s["arrangementThemes"], 5)["holes"] = json::array(); },
+         "arrangementThemes row 4 (id 5): holes offers layout 34"},
+        {"star thresholds out of order", [](json& s) { RowWithId(s["arrangementThemes"], 3)["starPoints"] = {80, 40}; },
+         "arrangementThemes row 2 (id 3): starPoints are not positive and strictly ascending"},
+        {"flower points for a theme without a row",
+         [](json& s) { s["variation"][0]["arrangementPoints"].push_back({{"id", 99}, {"point", 1}}); },
+         "variation row 0 (id 1): arrangementPoints name theme 99"},
         {"no mix ticket",
          [](json& s) {
              for (auto& item : s["item"]) {
