@@ -94,16 +94,44 @@ json ReadJson(const std::string& path) {
     return json::parse(text.str());
 }
 
-// The opening lesson's windows hold their text in every language: the text
-// wrapped at the window's width (the font and size of a tutorial window)
-// stays within the room the window leaves it beside its picture and button.
-TEST_F(ContentTest, OpeningTutorialTextsFitTheirWindowsInEveryLanguage) {
+// A tutorial window holds its text in every language: the text wrapped at
+// the window's width (the font and size of a tutorial window) stays within
+// the room the window leaves it beside its picture and button. The table
+// must be loaded (LoadLocalizeSource).
+void ExpectTutorialTextFits(int id, float top, float bottom) {
+    static const json rows = ReadJson("content/gamedata/tutorials.json");
+    static const float pictureHeight =
+        ReadJson("content/art/sprites.json")["atlases"]["Help"]["size"][1].get<float>();
+    const auto row = std::find_if(rows.begin(), rows.end(), [id](const json& r) { return r["id"] == id; });
+    ASSERT_NE(row, rows.end()) << "no tutorial row " << id;
+    const float width = (*row)["windowSize"][0].get<float>() - 2 * TutorialWindow::kTextSide;
+    float room = (*row)["windowSize"][1].get<float>() - top - bottom;
+    if ((*row)["helpImageNumber"].get<int>() >= 0) room -= pictureHeight + TutorialWindow::kSequence.pictureGap;
+    for (LanguageCode language : GameConst::SupportedLanguages) {
+        LocalizationSheetX column = LocalizationSheetX::unknown;
+        std::string text = Localizer::Get((*row)["textText"].get<std::string>(), language, column);
+        ASSERT_NE(column, LocalizationSheetX::unknown) << "row " << id << " has no text";
+        for (std::size_t at; (at = text.find("\\n")) != std::string::npos;) text.replace(at, 2, "\n");
+        engine::TextGenerationSettings settings;
+        settings.font = column == LocalizationSheetX::ja ? engine::Font::gameFont() : engine::Font::builtinFont();
+        settings.fontSize = 28;
+        settings.lineSpacing = 1.2f;
+        settings.generationExtents = engine::Vector2(width, room);
+        engine::TextGenerator generator;
+        EXPECT_LE(generator.GetPreferredHeight(text, settings), room)
+            << "row " << id << " in " << LanguageCodeExtension::ToLanguageName(language) << ": " << text;
+    }
+}
+
+void LoadLocalizeSource() {
     const std::string table = ReadJson("content/localize/localize.json").dump();
     std::string error;
     LocalizeOds::SetTable(LocalizeOds::Decode({reinterpret_cast<const std::uint8_t*>(table.data()), table.size()}, error));
     ASSERT_EQ(error, "");
-    const float pictureHeight = ReadJson("content/art/sprites.json")["atlases"]["Help"]["size"][1].get<float>();
+}
 
+TEST_F(ContentTest, OpeningTutorialTextsFitTheirWindowsInEveryLanguage) {
+    LoadLocalizeSource();
     std::vector<int> ids;
     for (const auto& list : {TutorialIds::InitMessage(), TutorialIds::ComeMixMessage(), TutorialIds::FirstSeedBasketMessage(),
                              TutorialIds::FirstCutMessage(), TutorialIds::AllCuttedMessage(),
@@ -116,31 +144,20 @@ TEST_F(ContentTest, OpeningTutorialTextsFitTheirWindowsInEveryLanguage) {
                    TutorialIds::BuyMessage(), TutorialIds::MoveToGardenMessage(), TutorialIds::SowSmallSeedMessage()}) {
         ids.push_back(id);
     }
-    const json rows = ReadJson("content/gamedata/tutorials.json");
-    auto check = [&](int id, float top, float bottom) {
-        const auto row = std::find_if(rows.begin(), rows.end(), [id](const json& r) { return r["id"] == id; });
-        ASSERT_NE(row, rows.end()) << "no tutorial row " << id;
-        const float width = (*row)["windowSize"][0].get<float>() - 2 * TutorialWindow::kTextSide;
-        float room = (*row)["windowSize"][1].get<float>() - top - bottom;
-        if ((*row)["helpImageNumber"].get<int>() >= 0) room -= pictureHeight + TutorialWindow::kSequence.pictureGap;
-        for (LanguageCode language : GameConst::SupportedLanguages) {
-            LocalizationSheetX column = LocalizationSheetX::unknown;
-            std::string text = Localizer::Get((*row)["textText"].get<std::string>(), language, column);
-            ASSERT_NE(column, LocalizationSheetX::unknown) << "row " << id << " has no text";
-            for (std::size_t at; (at = text.find("\\n")) != std::string::npos;) text.replace(at, 2, "\n");
-            engine::TextGenerationSettings settings;
-            settings.font = column == LocalizationSheetX::ja ? engine::Font::gameFont() : engine::Font::builtinFont();
-            settings.fontSize = 28;
-            settings.lineSpacing = 1.2f;
-            settings.generationExtents = engine::Vector2(width, room);
-            engine::TextGenerator generator;
-            EXPECT_LE(generator.GetPreferredHeight(text, settings), room)
-                << "row " << id << " in " << LanguageCodeExtension::ToLanguageName(language) << ": " << text;
-        }
-    };
-    for (int id : ids) check(id, -TutorialWindow::kTextTop, TutorialWindow::kTextBottom);
+    for (int id : ids) ExpectTutorialTextFits(id, -TutorialWindow::kTextTop, TutorialWindow::kTextBottom);
     // The pattern question leaves the sample's look above its text.
-    check(TutorialIds::CheckSelectMixMessage(), 140.0f, 160.0f);
+    ExpectTutorialTextFits(TutorialIds::CheckSelectMixMessage(), 140.0f, 160.0f);
+    LocalizeOds::ResetAssetSource();
+}
+
+// The lessons of the album, its favourites and labels, and the camera.
+TEST_F(ContentTest, PhotoTutorialTextsFitTheirWindowsInEveryLanguage) {
+    LoadLocalizeSource();
+    for (const auto& list : {TutorialIds::AlbumSceneTutorial(), TutorialIds::CharaAlbumTutorial(),
+                             TutorialIds::MedalIconTutorial(), TutorialIds::BestShotTutorial(),
+                             TutorialIds::BestAlbumTutorial(), TutorialIds::CameraTutorial()}) {
+        for (int id : list) ExpectTutorialTextFits(id, -TutorialWindow::kTextTop, TutorialWindow::kTextBottom);
+    }
     LocalizeOds::ResetAssetSource();
 }
 
