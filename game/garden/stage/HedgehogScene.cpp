@@ -23,7 +23,6 @@
 #include "game/garden/services/ShareServices.h"
 #include "game/garden/stage/CameraController.h"
 #include "game/garden/stage/TouchManager.h"
-#include "game/photo/album/AlbumManager.h"
 #include "game/ui/builders/ImageBuilder.h"
 #include "game/ui/windows/DialogBuilder.h"
 #include "game/ui/windows/PanelBuilder.h"
@@ -329,7 +328,7 @@ engine::GameObject* HedgehogScene::OpenQuitDialog() {
 
 void HedgehogScene::Quit() {
     WriteIfDirty<SaveDataManager>();
-    WriteIfDirty<AlbumManager>();
+    PhotoServices::writeAlbumIfDirty();
     engine::Application::Quit();
 }
 
