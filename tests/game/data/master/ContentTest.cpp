@@ -150,13 +150,23 @@ TEST_F(ContentTest, OpeningTutorialTextsFitTheirWindowsInEveryLanguage) {
     LocalizeOds::ResetAssetSource();
 }
 
-// The lessons of the album, its favourites and labels, and the camera.
+// The lessons of the album, its favourites and labels, and the camera; a
+// page sized for a picture has that picture drawn.
 TEST_F(ContentTest, PhotoTutorialTextsFitTheirWindowsInEveryLanguage) {
     LoadLocalizeSource();
+    const json pictures = ReadJson("content/art/sprites.json")["atlases"]["Help"]["sprites"];
     for (const auto& list : {TutorialIds::AlbumSceneTutorial(), TutorialIds::CharaAlbumTutorial(),
                              TutorialIds::MedalIconTutorial(), TutorialIds::BestShotTutorial(),
                              TutorialIds::BestAlbumTutorial(), TutorialIds::CameraTutorial()}) {
-        for (int id : list) ExpectTutorialTextFits(id, -TutorialWindow::kTextTop, TutorialWindow::kTextBottom);
+        for (int id : list) {
+            ExpectTutorialTextFits(id, -TutorialWindow::kTextTop, TutorialWindow::kTextBottom);
+            const auto* page = TutorialOds::GetData(id);
+            ASSERT_NE(page, nullptr) << id;
+            if (page->HelpImageNumber() < 0) continue;
+            const std::string name =
+                "help_" + std::to_string(page->HelpGroup()) + "_" + std::to_string(page->HelpImageNumber());
+            EXPECT_NE(std::find(pictures.begin(), pictures.end(), name), pictures.end()) << id << ": " << name;
+        }
     }
     LocalizeOds::ResetAssetSource();
 }
