@@ -7,6 +7,7 @@
 
 #include "app/AdvertsStartup.h"
 #include "app/GameServices.h"
+#include "app/PhotoStartup.h"
 #include "app/ScriptedSceneLoads.h"
 #include "engine/assets/AssetDelivery.h"
 #include "engine/audio/AudioDevice.h"
@@ -41,6 +42,7 @@ void Install(const engine::AppOptions& options) {
     FindInstalledBundles();
     GameServices::Install();
     AdvertsStartup::Install();
+    PhotoStartup::Install();
     // A time service named on the command line (./run starts one on the
     // loopback) stands in for the built-in address, not for one the
     // player's settings file names.
@@ -59,6 +61,7 @@ void Install(const engine::AppOptions& options) {
 void Shutdown() {
     engine::World::Reset();
     AdvertsStartup::Shutdown();
+    PhotoStartup::Shutdown();
     engine::AudioDevice::Close();
 }
 

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    engine::AppInfo::Set({"Pomelin Garden", "pomelin", POMELIN_APP_VERSION});
+    engine::AppInfo::Set({"Pomelin Garden", "pomelin", POMELIN_APP_VERSION, "Pomelin", "org.pomelin.garden"});
     auto headlessClock = engine::DeviceSetup::Apply(options);
     // One running copy per data folder: two would write over each other's
     // files. The lock has already said why on standard error. A folder that

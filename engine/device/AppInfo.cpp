@@ -16,4 +16,6 @@ void AppInfo::Set(AppIdentity identity) { Current() = std::move(identity); }
 
 const AppIdentity& AppInfo::Identity() { return Current(); }
 
+void AppInfo::SetPackageId(std::string packageId) { Current().packageId = std::move(packageId); }
+
 }  // namespace engine

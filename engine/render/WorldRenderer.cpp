@@ -134,6 +134,11 @@ Event<>& WorldRenderer::overlayRender() {
     return e;
 }
 
+Event<>& WorldRenderer::frameDrawn() {
+    static Event<> e;
+    return e;
+}
+
 std::vector<Renderer*> WorldRenderer::SortedRenderers(const Camera& camera) {
     const auto planes = camera.CalculateFrustumPlanes();
     SortTree tree(camera);
@@ -165,6 +170,7 @@ void WorldRenderer::RenderCamera(Camera& camera) {
 void WorldRenderer::RenderFrame() {
     for (Camera* c : Camera::allCameras()) RenderCamera(*c);
     overlayRender().Invoke();
+    frameDrawn().Invoke();
 }
 
 }  // namespace engine

@@ -32,6 +32,9 @@ public:
 
     static Event<Camera&>& cameraRendered();
     static Event<>& overlayRender();
+    // After the overlay: the screen now holds the frame's whole picture,
+    // which the next frame's clear wipes (reads of the screen wait for it).
+    static Event<>& frameDrawn();
 };
 
 }  // namespace engine

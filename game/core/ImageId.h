@@ -1,5 +1,5 @@
 #pragma once
-// The 500 sprite names that code refers to, as named constants whose value is
+// The 503 sprite names that code refers to, as named constants whose value is
 // their own name (ImageId::album_back is "album_back").
 #include <string>
 #include <vector>
@@ -86,7 +86,8 @@
     X(wraping_ribbon) X(yajirusi_button) X(zukan_flower_name) \
     X(ad_movie) X(ad_close) X(ad_number_0) X(ad_number_1) X(ad_number_2) X(ad_number_3) X(ad_number_4) \
     X(ad_number_5) X(ad_number_6) X(ad_number_7) X(ad_number_8) X(ad_number_9) \
-    X(ad_ticket_flower)
+    X(ad_ticket_flower) \
+    X(arrangement_curtain) X(arrangement_star) X(arrangement_star_off)
 
 namespace LocalApplication {
 

@@ -474,6 +474,70 @@ public:
         }
     }
 
+    // The arrangement picks its theme by the calendar and falls back on the
+    // month themes, so every month needs one; every other column must name
+    // what exists, or the scene would offer a creature, a layout or a day
+    // that is not there.
+    void ArrangementThemes(const HoleLayoutTable& holes) {
+        static constexpr int daysIn[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        const auto& themes = t.arrangementThemes;
+        std::set<int> layouts;
+        for (const auto& layout : holes.layouts) layouts.insert(layout.index);
+        auto isMonth = [](int m) { return m >= 1 && m <= 12; };
+        for (const auto& theme : themes) {
+            auto fail = [&](const std::string& what) { Fail("arrangementThemes", themes, theme, what); };
+            const auto& date = theme.Date();
+            const auto& week = theme.Week();
+            if (date.month == 0 || week.month == 0) {
+                fail("a date or week month of 0 makes neither a month theme nor one of that kind: never chosen");
+            }
+            if (date.InForce() && (!isMonth(date.month) || date.day < 1 || date.day > daysIn[date.month - 1])) {
+                fail("dateCondition " + std::to_string(date.month) + "/" + std::to_string(date.day) + " is no day");
+            }
+            if (week.InForce() && (!isMonth(week.month) || week.week < 1 || week.week > 5)) {
+                fail("weekCondition names month " + std::to_string(week.month) + " week " + std::to_string(week.week) +
+                     ", which no Monday starts");
+            }
+            for (const int m : theme.Months()) {
+                if (!isMonth(m)) fail("months holds " + std::to_string(m) + ", which is no month");
+            }
+            for (const int kind : theme.Hedgehogs()) {
+                const auto found = std::find_if(t.hedgehog.begin(), t.hedgehog.end(),
+                                                [kind](const HedgehogOds& row) { return row.Id() == kind; });
+                if (found == t.hedgehog.end() || found->IsSpecialHedgehog()) {
+                    fail("hedgehogs names " + std::to_string(kind) + ", which is no kind a player can arrange");
+                }
+            }
+            for (const int id : theme.Holes()) {
+                if (!layouts.contains(id)) fail("holes offers layout " + std::to_string(id) + ", which HolesData lacks");
+            }
+            const auto& stars = theme.StarPoints();
+            if (stars.empty()) fail("starPoints is empty: every score would give one star");
+            for (std::size_t i = 0; i < stars.size(); ++i) {
+                if (stars[i] < 1 || (i > 0 && stars[i] <= stars[i - 1])) {
+                    fail("starPoints are not positive and strictly ascending");
+                    break;
+                }
+            }
+            if (theme.JpName().empty()) fail("jpName is empty");
+        }
+        for (int month = 1; month <= 12; ++month) {
+            const bool covered = std::any_of(themes.begin(), themes.end(), [month](const ArrangementThemeOds& theme) {
+                return theme.IsMonthTheme() && theme.ContainsMonth(month);
+            });
+            if (!covered) errors.push_back("arrangementThemes: no month theme for month " + std::to_string(month));
+        }
+        for (const auto& v : t.variation) {
+            for (const auto& p : v.ArrangementPoints()) {
+                if (!Has(themes, p.id)) {
+                    Fail("variation", t.variation, v, "arrangementPoints name theme " + std::to_string(p.id) +
+                                                          ", which has no row");
+                }
+                if (p.point < 0) Fail("variation", t.variation, v, "negative arrangement point");
+            }
+        }
+    }
+
     static bool IsPoint(const std::vector<float>& xy) {
         return xy.size() == 2 && std::isfinite(xy[0]) && std::isfinite(xy[1]);
     }
@@ -616,6 +680,7 @@ std::vector<std::string> OdsValidator::Validate(const OdsTables& tables, const M
     check.SeedsGrowAPlainKind(rarity);
     check.Creatures();
     check.HoleLayouts(holes);
+    check.ArrangementThemes(holes);
     check.OpeningTutorial(holes);
     check.Colours(matching);
     check.MixParts();

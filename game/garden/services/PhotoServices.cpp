@@ -4,10 +4,12 @@ namespace LocalApplication {
 
 std::function<bool()> PhotoServices::isPhotoModeOpen;
 std::function<void()> PhotoServices::createPhotoMode;
+std::function<void()> PhotoServices::writeAlbumIfDirty;
 
 void PhotoServices::Reset() {
     isPhotoModeOpen = [] { return false; };
     createPhotoMode = [] {};
+    writeAlbumIfDirty = [] {};
 }
 
 namespace {

@@ -11,6 +11,9 @@ public:
     static std::function<bool()> isPhotoModeOpen;
     // Opens photo mode over the garden or a room.
     static std::function<void()> createPhotoMode;
+    // Writes the album store if it changed; the garden calls it on quit. The
+    // album lives above the garden, so it reaches the store only this way.
+    static std::function<void()> writeAlbumIfDirty;
 
     // Back to the defaults.
     static void Reset();

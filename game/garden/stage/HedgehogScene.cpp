@@ -17,7 +17,6 @@
 #include "game/core/TimeUtil.h"
 #include "game/core/input/GameInput.h"
 #include "game/core/scenes/StagioScene.h"
-#include "game/data/save/AlbumManager.h"
 #include "game/data/save/SaveDataManager.h"
 #include "game/garden/services/MenuServices.h"
 #include "game/garden/services/PhotoServices.h"
@@ -329,7 +328,7 @@ engine::GameObject* HedgehogScene::OpenQuitDialog() {
 
 void HedgehogScene::Quit() {
     WriteIfDirty<SaveDataManager>();
-    WriteIfDirty<AlbumManager>();
+    PhotoServices::writeAlbumIfDirty();
     engine::Application::Quit();
 }
 

@@ -94,16 +94,44 @@ json ReadJson(const std::string& path) {
     return json::parse(text.str());
 }
 
-// The opening lesson's windows hold their text in every language: the text
-// wrapped at the window's width (the font and size of a tutorial window)
-// stays within the room the window leaves it beside its picture and button.
-TEST_F(ContentTest, OpeningTutorialTextsFitTheirWindowsInEveryLanguage) {
+// A tutorial window holds its text in every language: the text wrapped at
+// the window's width (the font and size of a tutorial window) stays within
+// the room the window leaves it beside its picture and button. The table
+// must be loaded (LoadLocalizeSource).
+void ExpectTutorialTextFits(int id, float top, float bottom) {
+    static const json rows = ReadJson("content/gamedata/tutorials.json");
+    static const float pictureHeight =
+        ReadJson("content/art/sprites.json")["atlases"]["Help"]["size"][1].get<float>();
+    const auto row = std::find_if(rows.begin(), rows.end(), [id](const json& r) { return r["id"] == id; });
+    ASSERT_NE(row, rows.end()) << "no tutorial row " << id;
+    const float width = (*row)["windowSize"][0].get<float>() - 2 * TutorialWindow::kTextSide;
+    float room = (*row)["windowSize"][1].get<float>() - top - bottom;
+    if ((*row)["helpImageNumber"].get<int>() >= 0) room -= pictureHeight + TutorialWindow::kSequence.pictureGap;
+    for (LanguageCode language : GameConst::SupportedLanguages) {
+        LocalizationSheetX column = LocalizationSheetX::unknown;
+        std::string text = Localizer::Get((*row)["textText"].get<std::string>(), language, column);
+        ASSERT_NE(column, LocalizationSheetX::unknown) << "row " << id << " has no text";
+        for (std::size_t at; (at = text.find("\\n")) != std::string::npos;) text.replace(at, 2, "\n");
+        engine::TextGenerationSettings settings;
+        settings.font = column == LocalizationSheetX::ja ? engine::Font::gameFont() : engine::Font::builtinFont();
+        settings.fontSize = 28;
+        settings.lineSpacing = 1.2f;
+        settings.generationExtents = engine::Vector2(width, room);
+        engine::TextGenerator generator;
+        EXPECT_LE(generator.GetPreferredHeight(text, settings), room)
+            << "row " << id << " in " << LanguageCodeExtension::ToLanguageName(language) << ": " << text;
+    }
+}
+
+void LoadLocalizeSource() {
     const std::string table = ReadJson("content/localize/localize.json").dump();
     std::string error;
     LocalizeOds::SetTable(LocalizeOds::Decode({reinterpret_cast<const std::uint8_t*>(table.data()), table.size()}, error));
     ASSERT_EQ(error, "");
-    const float pictureHeight = ReadJson("content/art/sprites.json")["atlases"]["Help"]["size"][1].get<float>();
+}
 
+TEST_F(ContentTest, OpeningTutorialTextsFitTheirWindowsInEveryLanguage) {
+    LoadLocalizeSource();
     std::vector<int> ids;
     for (const auto& list : {TutorialIds::InitMessage(), TutorialIds::ComeMixMessage(), TutorialIds::FirstSeedBasketMessage(),
                              TutorialIds::FirstCutMessage(), TutorialIds::AllCuttedMessage(),
@@ -116,31 +144,30 @@ TEST_F(ContentTest, OpeningTutorialTextsFitTheirWindowsInEveryLanguage) {
                    TutorialIds::BuyMessage(), TutorialIds::MoveToGardenMessage(), TutorialIds::SowSmallSeedMessage()}) {
         ids.push_back(id);
     }
-    const json rows = ReadJson("content/gamedata/tutorials.json");
-    auto check = [&](int id, float top, float bottom) {
-        const auto row = std::find_if(rows.begin(), rows.end(), [id](const json& r) { return r["id"] == id; });
-        ASSERT_NE(row, rows.end()) << "no tutorial row " << id;
-        const float width = (*row)["windowSize"][0].get<float>() - 2 * TutorialWindow::kTextSide;
-        float room = (*row)["windowSize"][1].get<float>() - top - bottom;
-        if ((*row)["helpImageNumber"].get<int>() >= 0) room -= pictureHeight + TutorialWindow::kSequence.pictureGap;
-        for (LanguageCode language : GameConst::SupportedLanguages) {
-            LocalizationSheetX column = LocalizationSheetX::unknown;
-            std::string text = Localizer::Get((*row)["textText"].get<std::string>(), language, column);
-            ASSERT_NE(column, LocalizationSheetX::unknown) << "row " << id << " has no text";
-            for (std::size_t at; (at = text.find("\\n")) != std::string::npos;) text.replace(at, 2, "\n");
-            engine::TextGenerationSettings settings;
-            settings.font = column == LocalizationSheetX::ja ? engine::Font::gameFont() : engine::Font::builtinFont();
-            settings.fontSize = 28;
-            settings.lineSpacing = 1.2f;
-            settings.generationExtents = engine::Vector2(width, room);
-            engine::TextGenerator generator;
-            EXPECT_LE(generator.GetPreferredHeight(text, settings), room)
-                << "row " << id << " in " << LanguageCodeExtension::ToLanguageName(language) << ": " << text;
-        }
-    };
-    for (int id : ids) check(id, -TutorialWindow::kTextTop, TutorialWindow::kTextBottom);
+    for (int id : ids) ExpectTutorialTextFits(id, -TutorialWindow::kTextTop, TutorialWindow::kTextBottom);
     // The pattern question leaves the sample's look above its text.
-    check(TutorialIds::CheckSelectMixMessage(), 140.0f, 160.0f);
+    ExpectTutorialTextFits(TutorialIds::CheckSelectMixMessage(), 140.0f, 160.0f);
+    LocalizeOds::ResetAssetSource();
+}
+
+// The lessons of the album, its favourites and labels, and the camera; a
+// page sized for a picture has that picture drawn.
+TEST_F(ContentTest, PhotoTutorialTextsFitTheirWindowsInEveryLanguage) {
+    LoadLocalizeSource();
+    const json pictures = ReadJson("content/art/sprites.json")["atlases"]["Help"]["sprites"];
+    for (const auto& list : {TutorialIds::AlbumSceneTutorial(), TutorialIds::CharaAlbumTutorial(),
+                             TutorialIds::MedalIconTutorial(), TutorialIds::BestShotTutorial(),
+                             TutorialIds::BestAlbumTutorial(), TutorialIds::CameraTutorial()}) {
+        for (int id : list) {
+            ExpectTutorialTextFits(id, -TutorialWindow::kTextTop, TutorialWindow::kTextBottom);
+            const auto* page = TutorialOds::GetData(id);
+            ASSERT_NE(page, nullptr) << id;
+            if (page->HelpImageNumber() < 0) continue;
+            const std::string name =
+                "help_" + std::to_string(page->HelpGroup()) + "_" + std::to_string(page->HelpImageNumber());
+            EXPECT_NE(std::find(pictures.begin(), pictures.end(), name), pictures.end()) << id << ": " << name;
+        }
+    }
     LocalizeOds::ResetAssetSource();
 }
 
@@ -300,6 +327,32 @@ TEST_F(ContentTest, BrokenCopiesAreRefusedNamingTheRow) {
         {"no row for the own creature", [](json& s) { EraseRowWithId(s["hedgehog"], -1); }, "fixed row -1"},
         {"no row for the tutorial's second creature", [](json& s) { EraseRowWithId(s["hedgehog"], 0); },
          "fixed row 0"},
+        // The arrangement's themes.
+        {"a month without a month theme",
+         [](json& s) {
+             RowWithId(s["arrangementThemes"], 2)["months"] = {6, 8};
+             RowWithId(s["arrangementThemes"], 5)["months"] = {1};  // no longer every month
+         },
+         "arrangementThemes: no month theme for month 7"},
+        {"a date theme on a day February lacks",
+         [](json& s) { RowWithId(s["arrangementThemes"], 13)["dateCondition"]["day"] = 30; },
+         "arrangementThemes row 12 (id 13): dateCondition 2/30 is no day"},
+        {"a week theme past the fifth Monday",
+         [](json& s) { RowWithId(s["arrangementThemes"], 6)["weekCondition"]["week"] = 6; },
+         "arrangementThemes row 5 (id 6): weekCondition names month 5 week 6"},
+        {"a theme that is neither a month, a week nor a date theme",
+         [](json& s) { RowWithId(s["arrangementThemes"], 1)["dateCondition"]["month"] = 0; },
+         "arrangementThemes row 0 (id 1): a date or week month of 0"},
+        {"a theme for a special kind only", [](json& s) { RowWithId(s["arrangementThemes"], 9)["hedgehogs"] = {101}; },
+         "arrangementThemes row 8 (id 9): hedgehogs names 101"},
+        {"a theme falling back on layouts HolesData lacks",
+         [](json& s) { RowWithId(s["arrangementThemes"], 5)["holes"] = json::array(); },
+         "arrangementThemes row 4 (id 5): holes offers layout 34"},
+        {"star thresholds out of order", [](json& s) { RowWithId(s["arrangementThemes"], 3)["starPoints"] = {80, 40}; },
+         "arrangementThemes row 2 (id 3): starPoints are not positive and strictly ascending"},
+        {"flower points for a theme without a row",
+         [](json& s) { s["variation"][0]["arrangementPoints"].push_back({{"id", 99}, {"point", 1}}); },
+         "variation row 0 (id 1): arrangementPoints name theme 99"},
         {"no mix ticket",
          [](json& s) {
              for (auto& item : s["item"]) {

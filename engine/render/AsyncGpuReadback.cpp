@@ -1,0 +1,7 @@
+#include "engine/render/AsyncGpuReadback.h"
+
+namespace engine {
+
+AsyncGpuReadbackRequest AsyncGpuReadback::Request(RenderTexture*) { return AsyncGpuReadbackRequest{}; }
+
+}  // namespace engine
