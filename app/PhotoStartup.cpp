@@ -13,6 +13,9 @@
 #include "game/garden/services/PhotoServices.h"
 #include "game/menu/MenuEnvironment.h"
 #include "game/photo/album/AlbumManager.h"
+#include "game/photo/album/scene/AlbumSceneInstall.h"
+#include "game/photo/arrangement/ArrangementInstall.h"
+#include "game/photo/mode/PhotoModeInstall.h"
 #include "game/photo/album/PhotoCache.h"
 #include "game/photo/album/PhotoRecord.h"
 
@@ -56,6 +59,9 @@ void Install() {
         return std::make_shared<BookPhoto>(std::move(photo));
     };
     MenuEnvironment::albumHaveNew = [] { return AlbumManager::Instance()->HaveNew(); };
+    AlbumSceneInstall::Install();
+    PhotoModeInstall::Install();
+    ArrangementInstall::Install();
 }
 
 void Shutdown() {

@@ -122,6 +122,7 @@ TEST_F(AlbumManagerTest, LabelListingsAndNewMarks) {
         Selector(int i, bool c) : id(i), chara(c) {}
         int AlbumId() const override { return id; }
         bool IsCharaAlbum() const override { return chara; }
+        std::shared_ptr<ILocalizable> LocalizableName() const override { return nullptr; }
     };
     const Selector label(Kind, false), kind(Kind, true), unknown(99, true);
     EXPECT_TRUE(album()->HaveNew(&kind));

@@ -1,0 +1,7 @@
+#include "game/photo/album/scene/AlbumSceneInstall.h"
+
+namespace AlbumSceneInstall {
+
+void Install() {}
+
+}  // namespace AlbumSceneInstall

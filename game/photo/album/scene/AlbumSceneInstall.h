@@ -1,0 +1,7 @@
+#pragma once
+// Registers the album scene and connects the picture book's album jump.
+namespace AlbumSceneInstall {
+
+void Install();
+
+}  // namespace AlbumSceneInstall

@@ -1,0 +1,7 @@
+#include "game/photo/arrangement/ArrangementInstall.h"
+
+namespace ArrangementInstall {
+
+void Install() {}
+
+}  // namespace ArrangementInstall

@@ -1,0 +1,7 @@
+#pragma once
+// Registers the arrangement scene.
+namespace ArrangementInstall {
+
+void Install();
+
+}  // namespace ArrangementInstall

@@ -1,0 +1,7 @@
+#include "game/photo/mode/PhotoModeInstall.h"
+
+namespace PhotoModeInstall {
+
+void Install() {}
+
+}  // namespace PhotoModeInstall
