@@ -3,8 +3,10 @@
 // album, the free album and a label.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/render/Sprite.h"
 #include "game/data/save/LabelData.h"
 #include "game/photo/album/IAlbumSelector.h"
 
@@ -20,6 +22,9 @@ public:
     // Sprite names of the icon images, loaded on first use and kept: the
     // parts of the own creature's pattern, "icon_free", or "icon<id:00>".
     const std::vector<std::string>& Icons() const;
+    // The icons' sprites, null where the atlas lacks one (the re-coloured
+    // creature's part icons come from their own atlas).
+    std::vector<std::shared_ptr<engine::Sprite>> IconSprites() const;
 
 private:
     int albumId_;
@@ -29,6 +34,7 @@ private:
 
 class FreeAlbumSelector : public CharaAlbumSelector {
 public:
+    static constexpr std::string_view FreeAlbumName = "フリーアルバム";
     FreeAlbumSelector();
     std::shared_ptr<ILocalizable> LocalizableName() const override;
     // The one shared instance.
@@ -56,5 +62,10 @@ bool SameChoice(const IAlbumSelector* a, const IAlbumSelector* b);
 // The no-label entry followed by the ten labels (a photo's label choice), or
 // just the ten labels.
 std::vector<AlbumChoice> LabelChoices(bool withNone);
+
+// The free album (unless it is leaveOut) followed by every kind with a
+// collection record but leaveOut: by kind id, or in the kind table's sort
+// order (kinds the table lacks are left out then).
+std::vector<AlbumChoice> CharaChoices(int leaveOut, bool bySortId);
 
 }  // namespace LocalApplication
