@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/device/DateTime.h"
-#include "game/data/save/CharaHash.h"
 #include "game/data/save/IFlowerData.h"
 #include "game/data/save/OrderedMap.h"
 
@@ -15,7 +14,7 @@ class ArrangementData {
 public:
     virtual ~ArrangementData() = default;
 
-    std::shared_ptr<CharaHash> CharaId;
+    int CharaId = 0;  // the creature kind
     std::string Name;
     OrderedMap<int, std::shared_ptr<IFlowerData>> Flowers;  // slot index -> flower
     int ThemeId = -1;

@@ -1,7 +1,13 @@
 #include "game/photo/arrangement/ArrangementInstall.h"
 
+#include "game/photo/arrangement/ArrangementSceneBuilder.h"
+#include "game/photo/arrangement/HedgehogSelectContentPrefab.h"
+
 namespace ArrangementInstall {
 
-void Install() {}
+void Install() {
+    LocalApplication::ArrangementSceneBuilder::Register();
+    LocalApplication::HedgehogSelectContentPrefab::Register();
+}
 
 }  // namespace ArrangementInstall

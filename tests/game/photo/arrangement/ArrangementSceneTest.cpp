@@ -1,0 +1,167 @@
+// The arrangement scene on a headless world: a temporary creature dressed in
+// the care view never reaches the file, whichever way the arrangement ends;
+// only the flower-frame and flower-count lessons seen meanwhile are kept.
+#include "game/photo/arrangement/ArrangementScene.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/assets/TemplateRegistry.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/care/CareFlowerPrefab.h"
+#include "game/care/CarePreview.h"
+#include "game/care/PlantContentPrefab.h"
+#include "game/core/PrefabId.h"
+#include "game/core/TimeUtil.h"
+#include "game/core/UtilScene.h"
+#include "game/core/scenes/FirstScenesWorld.h"
+#include "game/core/scenes/StagioTestScene.h"
+#include "game/creatures/NormalCharaPrefab.h"
+#include "game/creatures/body/CharaBodyPrefab.h"
+#include "game/creatures/flowers/FlowerBase.h"
+#include "game/data/master/FlowerVariationOds.h"
+#include "game/data/save/FlowerData.h"
+#include "game/data/save/FlowerDataCore.h"
+#include "game/data/save/SaveDataManager.h"
+#include "game/photo/arrangement/ArragementResult.h"
+#include "game/photo/arrangement/ArrangementInstall.h"
+#include "game/ui/windows/PanelBuilder.h"
+
+namespace LocalApplication {
+namespace {
+
+using Flag = SaveDataManager::ProgressId;
+constexpr int kKind = 1;
+
+class ArrangementSceneTest : public scenetest::FirstScenesWorld {
+protected:
+    void SetUp() override {
+        FirstScenesWorld::SetUp();
+        ASSERT_TRUE(StartGameServices());
+        CharaBodyPrefab::Register();
+        CareFlowerPrefab::Register();
+        PlantContentPrefab::Register();
+        ArrangementInstall::Install();
+        variation = FlowerVariationOds::GetData([](const FlowerVariationOds& row) { return row.Size() == 1; });
+        ASSERT_NE(variation, nullptr);
+        Save().AddComeCount(kKind, true);
+        ASSERT_TRUE(Save().Save());
+        before = File();
+        ASSERT_NE(before, nullptr);
+    }
+    void TearDown() override {
+        CarePreview::previewChara = nullptr;
+        engine::TemplateRegistry::Register(NormalCharaPrefab::kBodyTemplate, {});
+        engine::TemplateRegistry::Register(PrefabId::PlantContent, {});
+        engine::TemplateRegistry::Register(PrefabId::HedgehogSelectContent, {});
+        engine::TemplateRegistry::Register(CareFlowerPrefab::kName, {});
+        FirstScenesWorld::TearDown();
+    }
+
+    static SaveDataManager& Save() { return *SaveDataManager::Instance(); }
+    std::shared_ptr<Save::SaveData> File() const {
+        const auto bytes = SaveDataManager::LoadBytes((data / SaveDataManager::FileName).string());
+        return bytes ? SaveDataManager::Deserialise(*bytes) : nullptr;
+    }
+
+    // Into the scene, an arrangement of the kind started and dressed with a
+    // bloom, and the flower-frame lesson seen meanwhile.
+    ArrangementScene* Arrange() {
+        engine::SceneManager::LoadScene(StagioTestScene::Arrangement);
+        Frames(4);
+        auto* scene = Util::GetMain<ArrangementScene>();
+        if (!scene) return nullptr;
+        scene->StartArrengement(kKind);
+        Frames(4);
+        key = ArrangementScene::charaHash();
+        if (!key) return nullptr;
+        const int today = FlowerBase::GameDay(TimeUtil::GetCheckedCurrentTime(true));
+        Save().SetCharaFlower(key, 0, Save::FlowerData::CreateData(*variation, Save::GrowthType::FromSeed, today, today),
+                              true);
+        Save().SetProgressFlag(Flag::FlowerFrameTutorial, true, true);
+        Frames(2);
+        return scene;
+    }
+
+    // The file holds what it held before, the lessons apart.
+    void ExpectFileAsBefore() {
+        const auto file = File();
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(file->CharaData.Find(key), nullptr) << "no temporary creature";
+        int flag = Flag::FlowerFrameTutorial;
+        const int word = SaveDataManager::GetFlagProgressId(flag);
+        const int* bits = file->Progress.Find(word);
+        ASSERT_NE(bits, nullptr);
+        EXPECT_TRUE((*bits >> flag) & 1) << "the lesson seen is kept";
+        // Put the lesson back as it was: then not a byte differs.
+        const int* old = before->Progress.Find(word);
+        if (old) {
+            file->Progress.Set(word, *old);
+        } else {
+            file->Progress.Remove(word);
+        }
+        EXPECT_EQ(SaveDataManager::Serialize(file), SaveDataManager::Serialize(before));
+    }
+
+    void Answer(int index) {
+        engine::GameObject* panel = PanelBuilder::NewestPanel();
+        ASSERT_NE(panel, nullptr);
+        std::vector<engine::Button*> buttons;
+        for (engine::Button* b : panel->GetComponentsInChildren<engine::Button>())
+            if (b->gameObject() != panel) buttons.push_back(b);
+        ASSERT_GT(buttons.size(), static_cast<std::size_t>(index));
+        Tap(buttons[static_cast<std::size_t>(index)]->gameObject());
+    }
+
+    const FlowerVariationOds* variation = nullptr;
+    std::shared_ptr<Save::SaveData> before;
+    std::shared_ptr<Save::CharaHash> key;
+};
+
+TEST_F(ArrangementSceneTest, WhileArrangingNothingIsWritten) {
+    ASSERT_NE(Arrange(), nullptr);
+    ASSERT_TRUE(Save().GetCharaId(key).has_value()) << "the temporary creature lives in memory";
+    const auto file = File();
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(SaveDataManager::Serialize(file), SaveDataManager::Serialize(before));
+}
+
+TEST_F(ArrangementSceneTest, BackAndYesReloadsTheFileKeepingTheLessons) {
+    ArrangementScene* scene = Arrange();
+    ASSERT_NE(scene, nullptr);
+    scene->Back();
+    Frames(2);
+    Answer(0);
+    Frames(10);
+    EXPECT_EQ(ArrangementScene::charaHash(), nullptr);
+    ASSERT_NE(Util::GetMain<ArrangementScene>(), nullptr) << "the scene again";
+    EXPECT_TRUE(Util::GetMain<ArrangementScene>()->mainWindow->gameObject()->activeSelf());
+    ExpectFileAsBefore();
+}
+
+TEST_F(ArrangementSceneTest, SubmitScoresThenLeavesNothingBehind) {
+    ArrangementScene* scene = Arrange();
+    ASSERT_NE(scene, nullptr);
+    const engine::Ref<ArragementResult> result = scene->result;
+    scene->Submit();
+    ASSERT_TRUE(FramesUntil([&] { return result && result->buttonsParent && result->buttonsParent->activeSelf(); }, 900));
+    ASSERT_NE(result->photo, nullptr);
+    EXPECT_EQ(result->photo->width(), ArragementResult::PhotoWidth);
+    EXPECT_EQ(result->photo->height(), ArragementResult::PhotoHeight);
+    const std::string shown = result->pointText->text();
+    EXPECT_EQ(shown.size(), 4u) << shown;
+    int stars = 0;
+    for (const auto& star : result->starImages) stars += star && star->activeSelf() ? 1 : 0;
+    EXPECT_GE(stars, 1);
+    Frames(4);
+    EXPECT_EQ(ArrangementScene::charaHash(), nullptr);
+    EXPECT_TRUE(Save().enabled()) << "autosave on again";
+    ExpectFileAsBefore();
+}
+
+}  // namespace
+}  // namespace LocalApplication
