@@ -1,0 +1,7 @@
+#include "game/photo/album/scene/AlbumSceneHooks.h"
+
+namespace LocalApplication {
+
+std::function<bool()> AlbumSceneHooks::isWebShowing;
+
+}  // namespace LocalApplication
