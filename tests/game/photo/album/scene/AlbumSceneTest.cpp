@@ -1,0 +1,154 @@
+// The album scene: what its creature tab lists, the label tab, the label
+// settings list with its edit window, and the end of the scene.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "AlbumSceneWorld.h"
+#include "game/core/GameConst.h"
+#include "game/photo/album/scene/LabelEditWindow.h"
+#include "game/ui/windows/PanelBuilder.h"
+
+namespace LocalApplication::album_scene_test {
+namespace {
+
+constexpr int Free = GameConst::FreeAlbumId;
+
+class AlbumSceneTest : public AlbumSceneWorld {
+protected:
+    // The edit window of the label with that id, as the settings list opens it.
+    LabelEditWindow* Edit(int labelId) {
+        const auto label = Albums()->GetLabelData(labelId);
+        EXPECT_NE(label, nullptr);
+        LabelEditWindow* edit = LabelEditWindow::Open(std::make_shared<LabelSelector>(label), {});
+        Frame();
+        return edit;
+    }
+};
+
+TEST_F(AlbumSceneTest, BeforeAnyCollectionRecordOnlyTheFreeAlbumIsListed) {
+    AlbumScene* scene = BuildScene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(Listed(scene), (std::vector<int>{Free}));
+    EXPECT_EQ(Shown(FirstRow(scene)->countText), "0/18");
+    EXPECT_FALSE(scene->settingButton->activeSelf());
+}
+
+TEST_F(AlbumSceneTest, AKindWithoutRecordHasNoRowEvenWithPhotos) {
+    Collect(1);
+    AddPhotos(3, 2);
+    ASSERT_EQ(Albums()->GetAlbumCount(3), 2);
+    AlbumScene* scene = BuildScene();
+    EXPECT_EQ(Listed(scene), (std::vector<int>{Free, 1}));
+}
+
+TEST_F(AlbumSceneTest, TheLabelTabListsTheTenLabelsWithTheSettingsButton) {
+    AlbumScene* scene = BuildScene();
+    Tap(scene->labelToggle->gameObject());
+    Frame();
+    ASSERT_NE(scene->lb, nullptr);
+    EXPECT_EQ(scene->lb->dataCount(), 10);
+    EXPECT_EQ(Listed(scene).front(), 0);
+    EXPECT_TRUE(scene->settingButton->activeSelf());
+    Tap(scene->charaToggle->gameObject());
+    Frame();
+    EXPECT_EQ(Listed(scene), (std::vector<int>{Free}));
+    EXPECT_FALSE(scene->settingButton->activeSelf());
+}
+
+TEST_F(AlbumSceneTest, TheSettingsListHidesCountsAndPutsTheRowsBackAFrameAfterClosing) {
+    AlbumScene* scene = BuildScene();
+    Tap(scene->labelToggle->gameObject());
+    Frame();
+    const auto listTap = AlbumSelectContent::clickAction;
+    ASSERT_TRUE(listTap);
+    Tap(scene->settingButton.get());
+    Frame();
+    engine::GameObject* panel = PanelBuilder::NewestPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(AlbumSelectContent::disableCount);
+    auto rows = panel->GetComponentsInChildren<AlbumSelectContent>(false);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_FALSE(Shows(rows.front()->countText.get()));
+
+    // A row opens its label's edit window on top.
+    Tap(rows.front()->gameObject());
+    Frame();
+    ASSERT_NE(engine::Object::FindObjectOfType<LabelEditWindow>(), nullptr);
+    engine::Object::Destroy(PanelBuilder::NewestPanel());
+    Frame();
+
+    TapBeside();
+    Frame();
+    Frame();
+    EXPECT_FALSE(AlbumSelectContent::disableCount);
+    EXPECT_EQ(PanelBuilder::NewestPanel(), nullptr);
+    // The list's own tap again: a row opens its label album, not an editor.
+    Tap(FirstRow(scene)->gameObject());
+    Frame();
+    EXPECT_EQ(engine::Object::FindObjectOfType<LabelEditWindow>(), nullptr);
+    ASSERT_NE(Album::CurrentAlbum(), nullptr);
+    EXPECT_FALSE(Album::CurrentAlbum()->IsCharaAlbum());
+}
+
+TEST_F(AlbumSceneTest, ATapOutsideTheEditWindowAppliesNothing) {
+    LabelEditWindow* edit = Edit(2);
+    ASSERT_NE(edit, nullptr);
+    edit->OnNameEntered("changed");
+    edit->ChooseColor(7);
+    TapBeside();
+    Frame();
+    EXPECT_EQ(engine::Object::FindObjectOfType<LabelEditWindow>(), nullptr);
+    const auto label = Albums()->GetLabelData(2);
+    EXPECT_EQ(label->labelName, std::nullopt);
+    EXPECT_EQ(label->ColorId, 2);
+}
+
+TEST_F(AlbumSceneTest, ConfirmingStoresTheTypedNameAndColour) {
+    const std::string longName = "abcdefghijklmnopqrst";
+    struct Case {
+        std::optional<std::string> typed;
+        std::optional<std::string> stored;
+    };
+    const Case cases[] = {
+        {std::nullopt, std::nullopt},           // untouched: a preset keeps no name of its own
+        {"   ", std::nullopt},                  // blank: the name before
+        {longName, longName.substr(0, 15)},     // cut to the typing limit
+        {"Picnic", "Picnic"},
+    };
+    for (const Case& c : cases) {
+        Albums()->GetLabelData(4)->labelName.reset();
+        LabelEditWindow* edit = Edit(4);
+        ASSERT_NE(edit, nullptr);
+        if (c.typed) edit->OnNameEntered(*c.typed);
+        edit->ChooseColor(9);
+        edit->Confirm();
+        Frame();
+        const auto label = Albums()->GetLabelData(4);
+        EXPECT_EQ(label->labelName, c.stored) << (c.typed ? *c.typed : "(untouched)");
+        EXPECT_EQ(label->ColorId, 9);
+        EXPECT_EQ(engine::Object::FindObjectOfType<LabelEditWindow>(), nullptr);
+    }
+}
+
+TEST_F(AlbumSceneTest, ALongStoredNameIsKeptWholeUnlessRetyped) {
+    const std::string stored = "a name from an older file, long";
+    Albums()->GetLabelData(1)->labelName = stored;
+    LabelEditWindow* edit = Edit(1);
+    EXPECT_NE(Shown(edit->nameText), stored) << "cut on screen";
+    edit->Confirm();
+    Frame();
+    EXPECT_EQ(Albums()->GetLabelData(1)->labelName, stored);
+}
+
+TEST_F(AlbumSceneTest, TheSceneConnectsTheViewersSwitchWhileItLives) {
+    AlbumScene* scene = BuildScene();
+    EXPECT_TRUE(Album::changeAlbum);
+    engine::Object::Destroy(scene->gameObject());
+    Frame();
+    EXPECT_FALSE(Album::changeAlbum);
+}
+
+}  // namespace
+}  // namespace LocalApplication::album_scene_test
