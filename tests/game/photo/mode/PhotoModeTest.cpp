@@ -1,0 +1,356 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "game/photo/TextureUtil.h"
+#include "game/photo/album/PhotoRecord.h"
+#include "game/photo/album/views/PhotoContent.h"
+#include "PhotoModeWorld.h"
+
+namespace LocalApplication::photomode_test {
+namespace {
+
+constexpr int kYes = 0;
+constexpr int kNo = 1;
+constexpr int kKind = 1;
+
+engine::RectTransform* RectOf(const engine::Component* c) {
+    return static_cast<engine::RectTransform*>(c->transform());
+}
+engine::RectTransform* RectOf(const engine::GameObject* go) {
+    return static_cast<engine::RectTransform*>(go->transform());
+}
+
+class PhotoModeTest : public PhotoModeWorld {
+protected:
+    // A tap on the frame: shoots unless told otherwise; the save question
+    // is up afterwards when it did.
+    void TapFrame(int heldFrames = 1) {
+        const Vector2 at = FrameCentre();
+        pointers->Down(at);
+        pointers->Idle(heldFrames - 1);
+        pointers->Up(at);
+        Steps(2);
+    }
+    // A creature album with room for photos.
+    static void GiveKindAlbum(int capacity) { Save()->GetCollectionData(kKind)->AlbumCapacity = capacity; }
+};
+
+TEST_F(PhotoModeTest, ModeTogglesStandFromTheTopRightCornerByExpansion) {
+    struct Case {
+        bool expanded;
+        std::vector<float> xs;
+    } cases[] = {{false, {-160.0f, -80.0f}}, {true, {-280.0f, -200.0f, -120.0f}}};
+    for (const Case& c : cases) {
+        Save()->SetProgressFlag(PhotoMode::ExpandGardenFlag, c.expanded, false);
+        PhotoMode* mode = Open();
+        ASSERT_NE(mode, nullptr);
+        const auto& toggles = mode->modeToggles();
+        ASSERT_EQ(toggles.size(), c.xs.size()) << "expanded " << c.expanded;
+        for (std::size_t i = 0; i < toggles.size(); ++i) {
+            engine::RectTransform* rt = RectOf(toggles[i].get());
+            EXPECT_VEC2_EQ(rt->anchoredPosition(), Vector2(c.xs[i], -10.0f));
+            EXPECT_VEC2_EQ(rt->anchorMin(), Vector2(1.0f, 1.0f));
+            EXPECT_VEC2_EQ(rt->pivot(), Vector2(0.0f, 1.0f));
+            EXPECT_EQ(toggles[i]->isOn(), i == 0);
+        }
+        // The last toggle switches to its screen state.
+        Tap(toggles.back()->gameObject());
+        Frame();
+        EXPECT_EQ(mode->mode(), c.expanded ? PhotoMode::Mode::AllStage : PhotoMode::Mode::OneScreen);
+        engine::Object::Destroy(mode->gameObject());
+        Steps(2);
+    }
+}
+
+TEST_F(PhotoModeTest, WithoutCreaturesTheBackKeyClosesAndTheSceneComesBack) {
+    PhotoMode* mode = Open();
+    ASSERT_NE(mode, nullptr);
+    EXPECT_EQ(mode->mode(), PhotoMode::Mode::CharaSelect);
+    EXPECT_TRUE(mode->selectButtons().empty());
+    EXPECT_TRUE(PhotoServices::isPhotoModeOpen());
+    EXPECT_FALSE(stage->sceneUi->activeSelf());
+
+    Back();
+    Frame();
+    EXPECT_FALSE(PhotoServices::isPhotoModeOpen());
+    EXPECT_TRUE(stage->sceneUi->activeSelf());
+    EXPECT_TRUE(cc->CanZoom());
+}
+
+TEST_F(PhotoModeTest, SelectButtonsFollowTheirCreaturesAndGoWithThem) {
+    FakeTarget* walker = AddCreature(0.0f, 0.0f);
+    FakeTarget* leaver = AddCreature(2.0f, 0.0f);
+    PhotoMode* mode = Open();
+    ASSERT_NE(mode, nullptr);
+    ASSERT_EQ(mode->selectButtons().size(), 2u);
+    engine::GameObject* button = mode->selectButtons().front();
+
+    walker->transform()->SetPosition({1.0f, 0.5f, 0.0f});
+    Frame();
+    EXPECT_VEC2_EQ(RectOf(button)->anchoredPosition(), PhotoMode::CanvasPosition({1.0f, 0.5f, 0.0f}));
+
+    engine::Object::Destroy(leaver->gameObject());
+    Steps(2);
+    EXPECT_EQ(mode->selectButtons().size(), 1u);
+
+    // The frame opens round the creature.
+    Tap(button);
+    Frame();
+    ASSERT_EQ(mode->mode(), PhotoMode::Mode::CharaPhoto);
+    const engine::Rect r = mode->photoRect();
+    EXPECT_VEC2_EQ(Vector2(r.x + r.width / 2, r.y + r.height / 2), PhotoMode::CanvasPosition({1.0f, 0.5f, 0.0f}));
+    EXPECT_VEC2_EQ(Vector2(r.width, r.height), Vector2(300.0f, 225.0f));
+    EXPECT_TRUE(mode->selectButtons().empty());
+    EXPECT_FALSE(cc->CanZoom());
+}
+
+TEST_F(PhotoModeTest, OnlyAShortTapOnTheFrameShoots) {
+    AddCreature(0.0f, 0.0f);
+    struct Case {
+        int heldFrames;
+        bool shoots;
+    } cases[] = {{1, true}, {14, true}, {17, false}};
+    for (const Case& c : cases) {
+        PhotoMode* mode = OpenFrame();
+        ASSERT_NE(mode, nullptr);
+        TapFrame(c.heldFrames);
+        EXPECT_EQ(mode->isShoting(), c.shoots) << c.heldFrames << " frames";
+        EXPECT_EQ(Showing("フリーアルバムに保存しますか?"), c.shoots) << c.heldFrames << " frames";
+        engine::Object::Destroy(mode->gameObject());
+        Steps(3);
+    }
+}
+
+TEST_F(PhotoModeTest, AMovedFingerNeverShootsAndMovesTheFrameAtHalfSpeed) {
+    AddCreature(0.0f, 0.0f);
+    PhotoMode* mode = OpenFrame();
+    ASSERT_NE(mode, nullptr);
+    const Vector2 from = FrameCentre();
+    pointers->Down(from);
+    std::vector<float> xs;
+    for (int i = 1; i <= 8; ++i) {
+        pointers->Move(from + Vector2(10.0f * i, 0.0f));
+        xs.push_back(mode->photoRect().x);
+    }
+    // Within 30 pixels the frame holds the finger and stays; from then on
+    // every 10 pixels (20 units) move it 10 units.
+    EXPECT_FLOAT_EQ(xs[1], xs[0]);
+    for (std::size_t i = 5; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], 10.0f, 1e-3f) << "step " << i;
+    pointers->Up(from + Vector2(80.0f, 0.0f));
+    Steps(2);
+    EXPECT_FALSE(mode->isShoting());
+    EXPECT_EQ(mode->mode(), PhotoMode::Mode::CharaPhoto);
+}
+
+TEST_F(PhotoModeTest, PinchSizesTheFrameWithinItsLimitsEitherWayUp) {
+    AddCreature(0.0f, 0.0f);
+    PhotoMode* mode = OpenFrame();
+    ASSERT_NE(mode, nullptr);
+    struct Case {
+        bool upright;
+        Vector2 largest;
+        Vector2 smallest;
+    } cases[] = {{false, {600.0f, 450.0f}, {300.0f, 225.0f}}, {true, {450.0f, 600.0f}, {225.0f, 300.0f}}};
+    for (const Case& c : cases) {
+        if (c.upright) {
+            Tap(mode->orientationToggle()->gameObject());
+            Frame();
+            ASSERT_TRUE(mode->portrait());
+        }
+        const Vector2 centre = FrameCentre();
+        pointers->Down(centre, 0);
+        pointers->Down(centre + Vector2(20.0f, 0.0f), 1);
+        for (float dx : {200.0f, 400.0f, 600.0f}) pointers->Move(centre + Vector2(dx, 0.0f), 1);
+        const engine::Rect big = mode->photoRect();
+        EXPECT_VEC2_EQ(Vector2(big.width, big.height), c.largest);
+        for (float dx : {300.0f, 10.0f, 1.0f}) pointers->Move(centre + Vector2(dx, 0.0f), 1);
+        const engine::Rect small = mode->photoRect();
+        EXPECT_VEC2_EQ(Vector2(small.width, small.height), c.smallest);
+        EXPECT_VEC2_EQ(RectOf(mode->rectImage())->sizeDelta(), c.smallest);
+        pointers->Up(centre + Vector2(1.0f, 0.0f), 1);
+        pointers->Up(centre, 0);
+        Steps(2);
+        EXPECT_FALSE(mode->isShoting()) << "a pinch is no tap";
+    }
+}
+
+TEST_F(PhotoModeTest, AFramePushedAgainstASideScrollsTheCameraSidewaysOnly) {
+    cc->SetGroundWidth(22.0f);
+    AddCreature(0.0f, 0.0f);
+    PhotoMode* mode = OpenFrame();
+    ASSERT_NE(mode, nullptr);
+    const Vector2 from = FrameCentre();
+    const Vector2 start = cc->move();
+    pointers->Down(from);
+    std::vector<float> steps;
+    for (int i = 1; i <= 30; ++i) {
+        const float before = cc->move().x;
+        pointers->Move(from + Vector2(-20.0f * i, -5.0f * i));
+        steps.push_back(cc->move().x - before);
+    }
+    pointers->Up(from + Vector2(-600.0f, -150.0f));
+    Frame();
+    EXPECT_LT(cc->move().x, start.x);
+    EXPECT_FLOAT_EQ(cc->move().y, start.y);
+    for (float step : steps) EXPECT_TRUE(step == 0.0f || std::fabs(step + 0.2f) < 1e-4f) << step;
+    EXPECT_NEAR(mode->photoRect().x, -375.0f, 1e-3f);
+}
+
+TEST_F(PhotoModeTest, TheDiscardWarningAndItsNeverAgainBox) {
+    AddCreature(0.0f, 0.0f);
+    struct Case {
+        const char* what;
+        bool flagBefore;
+        bool tick;
+        int answer;
+        bool warned;
+        bool discarded;
+        bool flagAfter;
+    } cases[] = {
+        {"flag set: No discards at once", true, false, kNo, false, true, true},
+        {"ticked and No: back at the question, flag set", false, true, kNo, true, false, true},
+        {"Yes discards, flag untouched", false, false, kYes, true, true, false},
+    };
+    for (const Case& c : cases) {
+        Save()->SetProgressFlag(PhotoMode::DiscardWarningFlag, c.flagBefore, false);
+        PhotoMode* mode = OpenFrame();
+        ASSERT_NE(mode, nullptr) << c.what;
+        TapFrame();
+        ASSERT_TRUE(Showing("フリーアルバムに保存しますか?")) << c.what;
+        Press("フリーアルバムに保存しますか?", kNo);
+        EXPECT_EQ(Showing("撮影した写真は保存されず"), c.warned) << c.what;
+        if (c.warned) {
+            if (c.tick) {
+                engine::GameObject* warning = TextWith("撮影した写真は保存されず");
+                auto* box = warning->transform()->parent()->gameObject()->GetComponentInChildren<engine::Toggle>();
+                ASSERT_NE(box, nullptr);
+                Tap(box->gameObject());
+                Frame();
+            }
+            Press("撮影した写真は保存されず", c.answer);
+        }
+        EXPECT_FALSE(Showing("撮影した写真は保存されず")) << c.what;
+        EXPECT_EQ(Showing("フリーアルバムに保存しますか?"), !c.discarded) << c.what;
+        EXPECT_EQ(mode->isShoting(), !c.discarded) << c.what;
+        EXPECT_EQ(Save()->IsProgressFlag(PhotoMode::DiscardWarningFlag), c.flagAfter) << c.what;
+        if (!c.discarded) {
+            // The back key is the question's cancel again; with the flag now
+            // set it throws the shot away at once.
+            Back();
+            Steps(2);
+            EXPECT_FALSE(Showing("フリーアルバムに保存しますか?")) << c.what;
+            EXPECT_FALSE(mode->isShoting()) << c.what;
+        }
+        engine::Object::Destroy(mode->gameObject());
+        Steps(2);
+    }
+}
+
+TEST_F(PhotoModeTest, YesSavesA600By450PhotoAndTheFreeAlbumHasNoFavouriteToggle) {
+    AddCreature(0.0f, 0.0f);
+    PhotoMode* mode = OpenFrame();
+    ASSERT_NE(mode, nullptr);
+    TapFrame();
+    Press("フリーアルバムに保存しますか?", kYes);
+    ASSERT_EQ(Album().GetAlbumCount(IPhotoTarget::FreeAlbumId), 1);
+    const auto photo = Album().GetCharaAlbum(IPhotoTarget::FreeAlbumId).front();
+    const auto texture = PhotoRecord::Texture(*photo);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width(), 600);
+    EXPECT_EQ(texture->height(), 450);
+    EXPECT_TRUE(PhotoRecord::exists(*photo));
+
+    ASSERT_TRUE(Showing("フリーアルバムに保存しました"));
+    EXPECT_EQ(engine::GameObject::Find("FavoriteToggle"), nullptr);
+    Press("フリーアルバムに保存しました", 0);
+    EXPECT_EQ(mode->mode(), PhotoMode::Mode::CharaSelect);
+    EXPECT_FALSE(mode->isShoting());
+}
+
+TEST_F(PhotoModeTest, AnUprightShotIs450By600AndACreatureAlbumTakesTheFavourite) {
+    GiveKindAlbum(10);
+    AddCreature(0.0f, 0.0f, kKind);
+    PhotoMode* mode = OpenFrame();
+    ASSERT_NE(mode, nullptr);
+    Tap(mode->orientationToggle()->gameObject());
+    Frame();
+    TapFrame();
+    Press("アルバムに保存しますか?", kYes);
+    ASSERT_EQ(Album().GetAlbumCount(kKind), 1);
+    const auto photo = Album().GetCharaAlbum(kKind).front();
+    EXPECT_EQ(PhotoRecord::Texture(*photo)->width(), 450);
+    EXPECT_EQ(PhotoRecord::Texture(*photo)->height(), 600);
+
+    engine::GameObject* favourite = engine::GameObject::Find("FavoriteToggle");
+    ASSERT_NE(favourite, nullptr);
+    Tap(favourite);
+    Frame();
+    // OK comes first, before the share buttons.
+    Press("アルバムに保存しました", 0);
+    ASSERT_NE(Album().GetBestShotData(kKind), nullptr);
+    EXPECT_EQ(Album().GetBestShotData(kKind)->shotTime, photo->shotTime);
+}
+
+TEST_F(PhotoModeTest, AFullAlbumSavesByItselfOnceAPhotoIsDeleted) {
+    Save()->Data()->FreeAlbumCapacity = 1;
+    ASSERT_NE(Album().AddPhoto(IPhotoTarget::FreeAlbumId, TextureUtil::Create(8, 6, engine::TextureFormat::ARGB32), true),
+              nullptr);
+    AddCreature(0.0f, 0.0f);
+    PhotoMode* mode = OpenFrame();
+    ASSERT_NE(mode, nullptr);
+    TapFrame();
+    Press("フリーアルバムに保存しますか?", kYes);
+    ASSERT_TRUE(Showing("アルバムがいっぱいです"));
+    Press("アルバムがいっぱいです", 0);
+    Steps(2);
+
+    // The album's page: choosing its one photo asks to delete it.
+    auto cells = engine::Object::FindObjectsOfType<PhotoContent>();
+    ASSERT_FALSE(cells.empty()) << "the album view shows its photo";
+    ASSERT_TRUE(PhotoContent::selectAction);
+    PhotoContent::selectAction(*cells.front());
+    Frame();
+    ASSERT_TRUE(Showing("この写真をさくじょしますか?"));
+    Press("この写真をさくじょしますか?", kYes);
+    Steps(3);
+
+    ASSERT_TRUE(Showing("フリーアルバムに保存しました"));
+    ASSERT_EQ(Album().GetAlbumCount(IPhotoTarget::FreeAlbumId), 1);
+    EXPECT_EQ(PhotoRecord::Texture(*Album().GetCharaAlbum(IPhotoTarget::FreeAlbumId).front())->width(), 600);
+    EXPECT_FALSE(PhotoContent::selectAction) << "the album's own tap is back";
+}
+
+TEST_F(PhotoModeTest, TheBackKeyClosesWhatIsOpenFirst) {
+    AddCreature(0.0f, 0.0f);
+    PhotoMode* mode = OpenFrame();
+    ASSERT_NE(mode, nullptr);
+    TapFrame();
+    // The question's cancel opens the warning; the key closes the warning
+    // and is the question's cancel again.
+    Back();
+    Steps(2);
+    EXPECT_TRUE(Showing("撮影した写真は保存されず"));
+    EXPECT_TRUE(Showing("フリーアルバムに保存しますか?"));
+    Back();
+    Steps(2);
+    EXPECT_FALSE(Showing("撮影した写真は保存されず"));
+    EXPECT_TRUE(Showing("フリーアルバムに保存しますか?"));
+    Back();
+    Steps(2);
+    ASSERT_TRUE(Showing("撮影した写真は保存されず"));
+    Press("撮影した写真は保存されず", kYes);
+    // Then the frame steps back to creature select, and that closes.
+    Back();
+    Frame();
+    EXPECT_EQ(mode->mode(), PhotoMode::Mode::CharaSelect);
+    Back();
+    Frame();
+    EXPECT_FALSE(PhotoServices::isPhotoModeOpen());
+}
+
+}  // namespace
+}  // namespace LocalApplication::photomode_test
