@@ -1,7 +1,8 @@
 // Writes the fuzz targets' seeds that are made from the game's own encoders
 // and built assets, so that they keep up with the formats:
 //   fuzz_seeds <folder>   ->   <folder>/<corpus name>/<seed>
-// The seeds of text formats and of saves are committed under fuzz/corpus.
+// The seeds of text formats and of saves are committed under fuzz/corpus;
+// the damaged album files are made here from the committed album.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -21,13 +22,17 @@
 #include "engine/assets/AtlasSprite.h"
 #include "engine/assets/BundleArchive.h"
 #include "engine/assets/SpriteAtlasCodec.h"
+#include "engine/codec/CodecError.h"
+#include "engine/codec/Lz4BlockEnvelope.h"
 #include "engine/render/PngEncoder.h"
 #include "game/data/layouts/RoomSettings.h"
 #include "game/data/master/FlowerRarity.h"
 #include "game/data/master/MasterAssetSource.h"
 #include "game/data/master/MatchingTable.h"
 #include "game/data/master/OdsScriptableObject.h"
+#include "game/data/save/AlbumData.h"
 #include "game/data/save/HolesData.h"
+#include "game/data/save/SaveCodec.h"
 #include "game/data/save/Support.h"
 
 namespace fs = std::filesystem;
@@ -182,6 +187,50 @@ void RemoteConfig() {
     Write("remote_config", "default.json", Text(bundled));
 }
 
+
+// The album file's damaged forms, made from the committed album seed as the
+// game's encoder writes it today: a photo's and a label's union with a type
+// key no class has (dropped on load), a root with one (no record), a photo
+// union that is not a pair (the whole file unreadable), the file cut inside
+// its compressed block, and a whole envelope around a cut payload.
+void Albums() {
+    using namespace LocalApplication::Save;
+    std::ifstream in(fs::path(POMELIN_SOURCE_DIR) / "fuzz/corpus/save/album_full.dat", std::ios::binary);
+    const Bytes file((std::istreambuf_iterator<char>(in)), {});
+    Bytes payload;
+    try {
+        const auto album = SaveCodec::Deserialize<IAlbumData>(file, SaveCodec::MaxSavePayload);
+        payload = SaveCodec::SerializePayload(album);
+    } catch (const engine::CodecError&) {
+    }
+    if (payload.empty()) {
+        std::fprintf(stderr, "fuzz_seeds: fuzz/corpus/save/album_full.dat does not decode\n");
+        return;
+    }
+    // Union pairs: [key, record]; a photo record has 5 elements, the root
+    // and a label 3.
+    const auto unionAt = [&](std::uint8_t elements, int nth) -> std::size_t {
+        for (std::size_t i = 0; i + 2 < payload.size(); ++i)
+            if (payload[i] == 0x92 && payload[i + 1] == 0x00 && payload[i + 2] == (0x90 | elements) && nth-- == 0)
+                return i;
+        return payload.size();
+    };
+    const auto patched = [&](std::size_t at, std::size_t offset, std::uint8_t value) {
+        Bytes changed = payload;
+        if (at < changed.size()) changed[at + offset] = value;
+        return engine::Lz4BlockEnvelope::Wrap(changed);
+    };
+    Write("save", "album_unknown_photo_key.dat", patched(unionAt(5, 1), 1, 0x05));
+    Write("save", "album_unknown_label_key.dat", patched(unionAt(3, 2), 1, 0x03));
+    Write("save", "album_unknown_root_key.dat", patched(unionAt(3, 0), 1, 0x01));
+    Write("save", "album_photo_not_a_pair.dat", patched(unionAt(5, 0), 0, 0x91));
+    const auto firstHalf = [](const Bytes& bytes) {
+        return Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2));
+    };
+    Write("save", "album_cut_block.dat", firstHalf(file));
+    Write("save", "album_cut_payload.dat", engine::Lz4BlockEnvelope::Wrap(firstHalf(payload)));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -196,5 +245,6 @@ int main(int argc, char** argv) {
     TextTable();
     Layouts();
     RemoteConfig();
+    Albums();
     return 0;
 }
