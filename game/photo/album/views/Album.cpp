@@ -11,8 +11,6 @@
 #include "game/core/UtilScene.h"
 #include "game/photo/album/PhotoRecord.h"
 #include "game/ui/UiColors.h"
-#include "game/ui/SafeAreaResize.h"
-#include "game/ui/UtilSafeArea.h"
 #include "game/ui/builders/TextBuilder.h"
 #include "game/ui/lists/CollectionPages.h"
 #include "game/ui/lists/ScrollController.h"
@@ -65,9 +63,8 @@ std::string Album::TwoDigits(int value) {
 }
 
 void Album::Open() {
-    SafeAreaResize* safeArea = Util::GetSafeArea();
-    engine::Transform* under = safeArea ? safeArea->transform() : nullptr;
-    engine::GameObject* view = UIUtil::CreateEmpty("Album", under);
+    // Under the safe area's UI root, so that dialogs opened later lie above.
+    engine::GameObject* view = UIUtil::CreateEmpty("Album", nullptr);
     if (!view) return;
     StretchOver(view);
     parent_ = view;
