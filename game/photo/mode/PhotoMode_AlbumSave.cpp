@@ -11,6 +11,12 @@
 #include "game/photo/album/views/PhotoContent.h"
 #include "game/photo/mode/PhotoMode.h"
 #include "game/photo/mode/PhotoModeParts.h"
+#include "game/core/RxUtil.h"
+#include "game/core/UtilScene.h"
+#include "game/ui/SafeAreaResize.h"
+#include "game/ui/UtilSafeArea.h"
+#include "game/ui/windows/UIUtilObject.h"
+#include "engine/ui/RectTransform.h"
 #include "game/share/ShareHelper.h"
 #include "game/ui/UiColors.h"
 #include "game/ui/builders/ButtonBuilder.h"
@@ -43,9 +49,16 @@ engine::GameObject* LastPanel() {
     return panels.empty() ? nullptr : panels.back();
 }
 
+// Under the safe area after the album view, so it stands over the view.
+engine::Transform* OverAlbumView() {
+    SafeAreaResize* safeArea = Util::GetSafeArea();
+    return safeArea ? safeArea->transform() : nullptr;
+}
+
 // Asks whether to delete the photo at index of the album, showing it.
 void AskDelete(int albumId, int index, const std::shared_ptr<Save::PhotoData>& photo) {
     auto dialog = std::make_shared<DialogBuilder>(DialogType::YesNo);
+    dialog->SetParent(OverAlbumView());
     dialog->SetSize(450.0f, 600.0f);
     dialog->SetTextOffset(30.0f, -340.0f, -30.0f, 160.0f);
     dialog->SetText(PhotoMode::kDeletePhotoText, true);
@@ -109,7 +122,33 @@ engine::Task<bool> PhotoMode::MakeRoomAsync(engine::Ref<PhotoMode> self, int alb
     engine::GameObject* content = panel.Show();
     if (!content) co_return false;
     const engine::Ref<engine::GameObject> panelRoot = PanelBuilder::PanelRoot(content);
-    PhotoModeParts::ShowBackButton(content, [self, dropped] {
+
+    std::shared_ptr<CharaAlbum> album = CharaAlbum::Make(albumId);
+    auto previous = PhotoContent::selectAction;
+    std::weak_ptr<CharaAlbum> weakAlbum = album;
+    PhotoContent::selectAction = [albumId, weakAlbum](PhotoContent& cell) {
+        auto open = weakAlbum.lock();
+        if (!open) return;
+        AskDelete(albumId, cell.index(), open->Item(cell.index()));
+    };
+    if (album) album->OpenWithoutMode();
+
+    // The panel's back button stands over the album view and goes with the
+    // panel.
+    engine::GameObject* bar = UIUtil::CreateEmpty("PhotoModeReplaceBack", OverAlbumView());
+    if (auto* rt = bar ? dynamic_cast<engine::RectTransform*>(bar->transform()) : nullptr) {
+        rt->SetAnchorMin({0.0f, 0.0f});
+        rt->SetAnchorMax({1.0f, 1.0f});
+        rt->SetSizeDelta({0.0f, 0.0f});
+    }
+    const engine::Ref<engine::GameObject> backBar = bar;
+    RxUtil::DoOnDestroy(
+        panelRoot.get(),
+        [backBar] {
+            if (backBar) engine::Object::Destroy(backBar.get());
+        },
+        false);
+    PhotoModeParts::ShowBackButton(bar, [self, dropped] {
         if (!self) return;
         self->CheckGaidanceWindow(
             [self, dropped] {
@@ -121,16 +160,6 @@ engine::Task<bool> PhotoMode::MakeRoomAsync(engine::Ref<PhotoMode> self, int alb
             },
             nullptr);
     });
-
-    std::shared_ptr<CharaAlbum> album = CharaAlbum::Make(albumId);
-    auto previous = PhotoContent::selectAction;
-    std::weak_ptr<CharaAlbum> weakAlbum = album;
-    PhotoContent::selectAction = [albumId, weakAlbum](PhotoContent& cell) {
-        auto open = weakAlbum.lock();
-        if (!open) return;
-        AskDelete(albumId, cell.index(), open->Item(cell.index()));
-    };
-    if (album) album->OpenWithoutMode();
 
     auto done = [self, panelRoot, album, albumId] {
         return !self || !panelRoot || !album || album->IsClosed() || AlbumManager::Instance()->CanAddAlbum(albumId, 1);

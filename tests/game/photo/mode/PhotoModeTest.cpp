@@ -7,6 +7,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/photo/TextureUtil.h"
 #include "game/photo/album/PhotoRecord.h"
+#include "game/photo/album/rows/AlbumSelectContent.h"
 #include "game/photo/album/views/PhotoContent.h"
 #include "PhotoModeWorld.h"
 
@@ -59,7 +60,7 @@ TEST_F(PhotoModeTest, ModeTogglesStandFromTheTopRightCornerByExpansion) {
         }
         // The last toggle switches to its screen state.
         Tap(toggles.back()->gameObject());
-        Frame();
+        Step();
         EXPECT_EQ(mode->mode(), c.expanded ? PhotoMode::Mode::AllStage : PhotoMode::Mode::OneScreen);
         engine::Object::Destroy(mode->gameObject());
         Steps(2);
@@ -75,7 +76,7 @@ TEST_F(PhotoModeTest, WithoutCreaturesTheBackKeyClosesAndTheSceneComesBack) {
     EXPECT_FALSE(stage->sceneUi->activeSelf());
 
     Back();
-    Frame();
+    Step();
     EXPECT_FALSE(PhotoServices::isPhotoModeOpen());
     EXPECT_TRUE(stage->sceneUi->activeSelf());
     EXPECT_TRUE(cc->CanZoom());
@@ -90,7 +91,7 @@ TEST_F(PhotoModeTest, SelectButtonsFollowTheirCreaturesAndGoWithThem) {
     engine::GameObject* button = mode->selectButtons().front();
 
     walker->transform()->SetPosition({1.0f, 0.5f, 0.0f});
-    Frame();
+    Step();
     EXPECT_VEC2_EQ(RectOf(button)->anchoredPosition(), PhotoMode::CanvasPosition({1.0f, 0.5f, 0.0f}));
 
     engine::Object::Destroy(leaver->gameObject());
@@ -99,7 +100,7 @@ TEST_F(PhotoModeTest, SelectButtonsFollowTheirCreaturesAndGoWithThem) {
 
     // The frame opens round the creature.
     Tap(button);
-    Frame();
+    Step();
     ASSERT_EQ(mode->mode(), PhotoMode::Mode::CharaPhoto);
     const engine::Rect r = mode->photoRect();
     EXPECT_VEC2_EQ(Vector2(r.x + r.width / 2, r.y + r.height / 2), PhotoMode::CanvasPosition({1.0f, 0.5f, 0.0f}));
@@ -110,6 +111,8 @@ TEST_F(PhotoModeTest, SelectButtonsFollowTheirCreaturesAndGoWithThem) {
 
 TEST_F(PhotoModeTest, OnlyAShortTapOnTheFrameShoots) {
     AddCreature(0.0f, 0.0f);
+    // A No then drops the shot without the warning.
+    Save()->SetProgressFlag(PhotoMode::DiscardWarningFlag, true, false);
     struct Case {
         int heldFrames;
         bool shoots;
@@ -120,6 +123,7 @@ TEST_F(PhotoModeTest, OnlyAShortTapOnTheFrameShoots) {
         TapFrame(c.heldFrames);
         EXPECT_EQ(mode->isShoting(), c.shoots) << c.heldFrames << " frames";
         EXPECT_EQ(Showing("フリーアルバムに保存しますか?"), c.shoots) << c.heldFrames << " frames";
+        if (c.shoots) Press("フリーアルバムに保存しますか?", kNo);
         engine::Object::Destroy(mode->gameObject());
         Steps(3);
     }
@@ -158,7 +162,7 @@ TEST_F(PhotoModeTest, PinchSizesTheFrameWithinItsLimitsEitherWayUp) {
     for (const Case& c : cases) {
         if (c.upright) {
             Tap(mode->orientationToggle()->gameObject());
-            Frame();
+            Step();
             ASSERT_TRUE(mode->portrait());
         }
         const Vector2 centre = FrameCentre();
@@ -171,6 +175,8 @@ TEST_F(PhotoModeTest, PinchSizesTheFrameWithinItsLimitsEitherWayUp) {
         const engine::Rect small = mode->photoRect();
         EXPECT_VEC2_EQ(Vector2(small.width, small.height), c.smallest);
         EXPECT_VEC2_EQ(RectOf(mode->rectImage())->sizeDelta(), c.smallest);
+        // Held past a tap's time, so the last finger's release is no tap.
+        pointers->Idle(15);
         pointers->Up(centre + Vector2(1.0f, 0.0f), 1);
         pointers->Up(centre, 0);
         Steps(2);
@@ -193,7 +199,7 @@ TEST_F(PhotoModeTest, AFramePushedAgainstASideScrollsTheCameraSidewaysOnly) {
         steps.push_back(cc->move().x - before);
     }
     pointers->Up(from + Vector2(-600.0f, -150.0f));
-    Frame();
+    Step();
     EXPECT_LT(cc->move().x, start.x);
     EXPECT_FLOAT_EQ(cc->move().y, start.y);
     for (float step : steps) EXPECT_TRUE(step == 0.0f || std::fabs(step + 0.2f) < 1e-4f) << step;
@@ -229,7 +235,7 @@ TEST_F(PhotoModeTest, TheDiscardWarningAndItsNeverAgainBox) {
                 auto* box = warning->transform()->parent()->gameObject()->GetComponentInChildren<engine::Toggle>();
                 ASSERT_NE(box, nullptr);
                 Tap(box->gameObject());
-                Frame();
+                Step();
             }
             Press("撮影した写真は保存されず", c.answer);
         }
@@ -277,7 +283,7 @@ TEST_F(PhotoModeTest, AnUprightShotIs450By600AndACreatureAlbumTakesTheFavourite)
     PhotoMode* mode = OpenFrame();
     ASSERT_NE(mode, nullptr);
     Tap(mode->orientationToggle()->gameObject());
-    Frame();
+    Step();
     TapFrame();
     Press("アルバムに保存しますか?", kYes);
     ASSERT_EQ(Album().GetAlbumCount(kKind), 1);
@@ -288,7 +294,7 @@ TEST_F(PhotoModeTest, AnUprightShotIs450By600AndACreatureAlbumTakesTheFavourite)
     engine::GameObject* favourite = engine::GameObject::Find("FavoriteToggle");
     ASSERT_NE(favourite, nullptr);
     Tap(favourite);
-    Frame();
+    Step();
     // OK comes first, before the share buttons.
     Press("アルバムに保存しました", 0);
     ASSERT_NE(Album().GetBestShotData(kKind), nullptr);
@@ -313,7 +319,7 @@ TEST_F(PhotoModeTest, AFullAlbumSavesByItselfOnceAPhotoIsDeleted) {
     ASSERT_FALSE(cells.empty()) << "the album view shows its photo";
     ASSERT_TRUE(PhotoContent::selectAction);
     PhotoContent::selectAction(*cells.front());
-    Frame();
+    Step();
     ASSERT_TRUE(Showing("この写真をさくじょしますか?"));
     Press("この写真をさくじょしますか?", kYes);
     Steps(3);
@@ -322,6 +328,50 @@ TEST_F(PhotoModeTest, AFullAlbumSavesByItselfOnceAPhotoIsDeleted) {
     ASSERT_EQ(Album().GetAlbumCount(IPhotoTarget::FreeAlbumId), 1);
     EXPECT_EQ(PhotoRecord::Texture(*Album().GetCharaAlbum(IPhotoTarget::FreeAlbumId).front())->width(), 600);
     EXPECT_FALSE(PhotoContent::selectAction) << "the album's own tap is back";
+}
+
+TEST_F(PhotoModeTest, TheAlbumChoiceSavesIntoTheRowTappedOrDropsTheShotWithItsPanel) {
+    Save()->SetProgressFlag(PhotoMode::DiscardWarningFlag, true, false);
+    AddCreature(0.0f, 0.0f);
+    for (const bool pick : {true, false}) {
+        PhotoMode* mode = OpenFrame();
+        ASSERT_NE(mode, nullptr);
+        TapFrame();
+        auto question = ButtonsOf("フリーアルバムに保存しますか?");
+        ASSERT_EQ(question.size(), 3u) << "yes, no and the album choice";
+        Tap(question.back()->gameObject());
+        Steps(2);
+        ASSERT_TRUE(Showing("保存先のアルバムを選んでください"));
+        const auto rows = engine::Object::FindObjectsOfType<AlbumSelectContent>();
+        ASSERT_FALSE(rows.empty());
+        if (pick) {
+            Press("保存先のアルバムを選んでください", 0);
+            // The free album's row comes first.
+            AlbumSelectContent* row = rows.front();
+            ASSERT_TRUE(row->choice());
+            EXPECT_EQ(row->choice()->AlbumId(), IPhotoTarget::FreeAlbumId);
+            row->Select();
+            Steps(2);
+            EXPECT_EQ(Album().GetAlbumCount(IPhotoTarget::FreeAlbumId), 1);
+            EXPECT_TRUE(Showing("フリーアルバムに保存しました"));
+            Press("フリーアルバムに保存しました", 0);
+        } else {
+            // The key closes the hint, then the list's panel, which drops
+            // the shot.
+            Back();
+            Steps(2);
+            EXPECT_FALSE(Showing("保存先のアルバムを選んでください"));
+            EXPECT_TRUE(mode->isShoting());
+            Back();
+            Steps(2);
+            EXPECT_TRUE(engine::Object::FindObjectsOfType<AlbumSelectContent>().empty());
+            EXPECT_FALSE(mode->isShoting());
+            EXPECT_EQ(mode->mode(), PhotoMode::Mode::CharaPhoto);
+        }
+        EXPECT_FALSE(AlbumSelectContent::clickAction) << "the rows' own tap is back";
+        engine::Object::Destroy(mode->gameObject());
+        Steps(2);
+    }
 }
 
 TEST_F(PhotoModeTest, TheBackKeyClosesWhatIsOpenFirst) {
@@ -344,11 +394,13 @@ TEST_F(PhotoModeTest, TheBackKeyClosesWhatIsOpenFirst) {
     ASSERT_TRUE(Showing("撮影した写真は保存されず"));
     Press("撮影した写真は保存されず", kYes);
     // Then the frame steps back to creature select, and that closes.
+    ASSERT_EQ(mode->mode(), PhotoMode::Mode::CharaPhoto);
+    ASSERT_FALSE(mode->isShoting());
     Back();
-    Frame();
+    Step();
     EXPECT_EQ(mode->mode(), PhotoMode::Mode::CharaSelect);
     Back();
-    Frame();
+    Step();
     EXPECT_FALSE(PhotoServices::isPhotoModeOpen());
 }
 

@@ -7,13 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/TemplateRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 #include "game/core/LanguageCode.h"
 #include "game/core/Settings.h"
 #include "game/core/UtilScene.h"
 #include "game/garden/stage/StageWorld.h"
+#include "game/core/PrefabId.h"
 #include "game/photo/album/AlbumManager.h"
+#include "game/photo/album/rows/AlbumSelectContentPrefab.h"
+#include "game/photo/album/views/AlbumViewsInstall.h"
 #include "game/photo/gallery/PhotoSaver.h"
 #include "game/photo/mode/PhotoMode.h"
 #include "game/photo/mode/PhotoModeInstall.h"
@@ -41,6 +45,10 @@ protected:
         Settings::SetLanguage(LanguageCode::ja);
         FinishTutorial();
         Save()->SetProgressFlag(PhotoMode::CameraTutorialFlag, true, false);
+        Save()->SetProgressFlag(SaveDataManager::ProgressId::CharaAlbumTutorial, true, false);
+        // The album rows and photo cells, as the app registers them.
+        AlbumViewsInstall::Register();
+        AlbumSelectContentPrefab::Register();
         Save()->Data()->FreeAlbumCapacity = 10;
         PhotoModeInstall::Install();
         PhotoSaver::SetServices({[] { return true; }, {}, {}, {}, {}});
@@ -51,8 +59,10 @@ protected:
     }
     void TearDown() override {
         if (PhotoMode* mode = Mode()) engine::Object::Destroy(mode->gameObject());
-        Frame();
+        Step();
         PhotoSaver::SetServices({});
+        engine::TemplateRegistry::Register(PrefabId::PhotoContent, {});
+        engine::TemplateRegistry::Register(PrefabId::AlbumSelectContent, {});
         StageWorld::TearDown();
     }
 
@@ -60,7 +70,7 @@ protected:
     static PhotoMode* Mode() { return PhotoMode::Instantiated() ? PhotoMode::Instance() : nullptr; }
     PhotoMode* Open() {
         InFrame([this] { stage->OpenPhotoMode(); });
-        Frame();
+        Step();
         return Mode();
     }
     // A creature standing on the ground at x, z.
@@ -77,7 +87,7 @@ protected:
         PhotoMode* mode = Open();
         if (!mode || mode->selectButtons().empty()) return nullptr;
         Tap(mode->selectButtons().front());
-        Frame();
+        Step();
         return mode->mode() == PhotoMode::Mode::CharaPhoto ? mode : nullptr;
     }
     // The frame's centre in screen pixels.
@@ -107,9 +117,10 @@ protected:
         Tap(buttons[static_cast<std::size_t>(button)]->gameObject());
         Steps(2);
     }
-    static void Steps(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
+    // Frames with no new input. (A bare frame would replay the last
+    // scripted input, the back key included.)
+    void Step() { pointers->Idle(1); }
+    void Steps(int n) { pointers->Idle(n); }
     static AlbumManager& Album() { return *AlbumManager::Instance(); }
 
     CameraController* cc = nullptr;
