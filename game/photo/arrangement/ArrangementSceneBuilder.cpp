@@ -55,13 +55,22 @@ constexpr float kButtonSize = 120.0f;
 constexpr float kToggleSize = 104.0f;
 constexpr float kHolePanelScale = 0.85f;
 // The photo camera frames the creature alone, 4:3, from its own offset.
-constexpr float kPhotoOrthographicSize = 1.9f;
-constexpr engine::Vector3 kPhotoCameraOffset{0.0f, 0.2f, -kCameraDistance};
-// The result screen: the photo shown 1.5 times, the score and stars below.
+// Flowers stand above the back: the frame reaches well over the creature,
+// and no wider than the background the view fits.
+constexpr float kPhotoOrthographicSize = 2.45f;
+constexpr engine::Vector3 kPhotoCameraOffset{0.0f, 1.35f, -kCameraDistance};
+// The result screen from the top: the theme, the photo shown 1.5 times, the
+// stars under the curtain, the score below it (the drum roll shows while
+// the curtain is down); the buttons along the bottom.
+constexpr engine::Color kResultPaper{1.0f, 0.97f, 0.9f, 1.0f};
+constexpr engine::Color kCurtainRed{0.78f, 0.16f, 0.2f, 1.0f};
+constexpr float kResultThemeTop = -40.0f;
 constexpr engine::Vector2 kPhotoShown{600.0f, 450.0f};
-constexpr float kPhotoY = -330.0f;
+constexpr float kPhotoTop = -120.0f;
+constexpr float kScoreTop = -950.0f;
 constexpr int kScoreFontSize = 96;
 constexpr float kStarSide = 110.0f;
+constexpr float kStarsTop = -660.0f;
 constexpr int kThemeFontSize = 36;
 constexpr const char* kChooseLabel = "ぽめるをえらぶ";
 constexpr const char* kThemeHeading = "テーマ";
@@ -263,31 +272,34 @@ int MostStars() {
     return static_cast<int>(most) + 1;
 }
 
-ArragementResult* BuildResult(engine::Transform* ui) {
+ArragementResult* BuildResult(ArrangementScene* scene, engine::Transform* ui) {
     engine::RectTransform* screen = Area("Result", ui, {0.0f, 0.0f}, {1.0f, 1.0f});
+    screen->gameObject()->AddComponent<engine::Image>()->SetColor(kResultPaper);
     auto* result = screen->gameObject()->AddComponent<ArragementResult>();
-    AddImage(screen, ImageId::share_haikei, false);
+
+    engine::RectTransform* theme = UiPrefabParts::Placed("ThemeName", screen, {0.5f, 1.0f}, {640.0f, 70.0f});
+    theme->SetAnchoredPosition({0.0f, kResultThemeTop});
+    scene->themeTexts.emplace_back(AddText(theme, {}, kThemeFontSize));
 
     engine::RectTransform* frame = UiPrefabParts::Placed("PhotoFrame", screen, {0.5f, 1.0f},
                                                          kPhotoShown + engine::Vector2{40.0f, 40.0f});
-    frame->SetAnchoredPosition({0.0f, kPhotoY});
+    frame->SetAnchoredPosition({0.0f, kPhotoTop});
     AddImage(frame, ImageId::share_frame, true);
     engine::RectTransform* photo = UiPrefabParts::Placed("Photo", frame, {0.5f, 0.5f}, kPhotoShown);
     auto* image = photo->gameObject()->AddComponent<engine::RawImage>();
     image->SetRaycastTarget(false);
     result->charaImage = image;
 
-    engine::RectTransform* score = UiPrefabParts::Placed("Score", screen, {0.5f, 1.0f}, {500.0f, 120.0f});
-    score->SetAnchoredPosition({0.0f, kPhotoY - kPhotoShown.y / 2.0f - 110.0f});
+    engine::RectTransform* score = UiPrefabParts::Placed("Score", screen, {0.5f, 1.0f}, {500.0f, 180.0f});
+    score->SetAnchoredPosition({0.0f, kScoreTop});
     result->pointText = AddText(score, "0000", kScoreFontSize);
 
     const int stars = MostStars();
     const float left = -(static_cast<float>(stars) - 1.0f) * kStarSide / 2.0f;
     for (int i = 0; i < stars; ++i) {
-        const engine::Vector2 at{left + kStarSide * static_cast<float>(i), kPhotoY - kPhotoShown.y / 2.0f - 240.0f};
         engine::RectTransform* slot =
             UiPrefabParts::Placed("StarSlot" + std::to_string(i), screen, {0.5f, 1.0f}, {kStarSide, kStarSide});
-        slot->SetAnchoredPosition(at);
+        slot->SetAnchoredPosition({left + kStarSide * static_cast<float>(i), kStarsTop});
         AddImage(slot, ImageId::arrangement_star_off, false)->SetRaycastTarget(false);
         engine::RectTransform* star = UiPrefabParts::Placed("Star", slot, {0.5f, 0.5f}, {kStarSide, kStarSide});
         AddImage(star, ImageId::arrangement_star, false)->SetRaycastTarget(false);
@@ -301,16 +313,22 @@ ArragementResult* BuildResult(engine::Transform* ui) {
     curtain->SetAnchorMin({0.0f, 1.0f});
     curtain->SetAnchorMax({1.0f, 1.0f});
     curtain->SetPivot({0.5f, 1.0f});
-    AddImage(curtain, ImageId::arrangement_curtain, false)->SetRaycastTarget(false);
+    // Closed: the drapes drawn aside over a red cloth.
+    auto* cloth = UiPrefabParts::Stretched("Cloth", curtain)->gameObject()->AddComponent<engine::Image>();
+    cloth->SetColor(kCurtainRed);
+    cloth->SetRaycastTarget(false);
+    AddImage(UiPrefabParts::Stretched("Drapes", curtain), ImageId::arrangement_curtain, false)->SetRaycastTarget(false);
     result->curtain = curtain;
 
     engine::RectTransform* buttons = Area("Buttons", screen, {0.0f, 0.0f}, {1.0f, 0.0f});
     buttons->SetSizeDelta({0.0f, 160.0f});
     buttons->SetPivot({0.5f, 0.0f});
     const engine::Ref<ArragementResult> self(result);
-    SceneButton("ShareButton", ImageId::share_button, buttons, {0.3f, 0.5f}, {0.0f, 0.0f}, [self] {
-        if (self) self->Share();
-    });
+    if (engine::Button* share = SceneButton("ShareButton", ImageId::share_button, buttons, {0.3f, 0.5f}, {0.0f, 0.0f},
+                                            [self] {
+                                                if (self) self->Share();
+                                            }))
+        share->transform()->SetLocalScale({2.0f, 2.0f, 1.0f});
     SceneButton("EndButton", ImageId::icon_kettei, buttons, {0.7f, 0.5f}, {0.0f, 0.0f}, [self] {
         if (self) self->End();
     });
@@ -341,7 +359,7 @@ void Build() {
     BuildDisplayToggles(care, view);
     BuildBoard(scene, care, ui);
     BuildMainWindow(scene, ui);
-    ArragementResult* result = BuildResult(ui);
+    ArragementResult* result = BuildResult(scene, ui);
     result->charaCamera = photoCamera;
     result->charaAnime = preview;
     scene->result = result;
