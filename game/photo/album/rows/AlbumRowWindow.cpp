@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "engine/async/FrameWaits.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/ui/CanvasScaler.h"
+#include "game/core/UtilScene.h"
 #include "game/core/PrefabId.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/RxUtil.h"
@@ -31,7 +34,16 @@ engine::Task<void> RestoreNextFrame(AlbumRowWindow::RowAction previous, std::fun
 float AlbumRowWindow::SafeAreaHeight() {
     SafeAreaResize* safe = Util::GetSafeArea();
     if (!safe) return kDesignHeight;
-    const float height = safe->scaledSafeArea().height;
+    // From the scaler's own formula rather than the canvas's present scale,
+    // which a canvas built this frame has not received yet.
+    float factor = 1.0f;
+    if (engine::GameObject* canvas = Util::GetMainCanvasObject(false)) {
+        if (auto* scaler = canvas->GetComponent<engine::CanvasScaler>()) {
+            factor = scaler->ComputeScaleFactor({static_cast<float>(engine::RenderDevice::screenWidth()),
+                                                 static_cast<float>(engine::RenderDevice::screenHeight())});
+        }
+    }
+    const float height = factor > 0.0f ? safe->safeArea.height / factor : 0.0f;
     return height > 0.0f ? height : kDesignHeight;
 }
 
@@ -69,6 +81,9 @@ std::shared_ptr<AlbumRowWindow::RowList> AlbumRowWindow::ShowRows(engine::RectTr
     list->DisableBg(true);
     list->SetUiSize(rowWidth, kRowHeight);
     list->SetUiSpacing(spacing);
+    // The rows take the list's width; a bar beside them would cover their
+    // counts.
+    list->ScrollBarHide(true);
     list->SetParent(window);
     list->Show();
     return list;

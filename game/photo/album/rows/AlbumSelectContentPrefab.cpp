@@ -48,7 +48,7 @@ engine::GameObject* AlbumSelectContentPrefab::Create(engine::Transform* parent) 
     charaRect->SetAnchoredPosition({0.0f, -10.0f});
     engine::Image* charaBack = AddImage(charaRect, kCharaSprite, true);
     engine::RectTransform* icons = UiPrefabParts::Placed("Icons", charaRect, {0.0f, 0.5f}, AlbumSelectContent::iconSize);
-    icons->SetAnchoredPosition({95.0f, 0.0f});
+    icons->SetAnchoredPosition({40.0f, 0.0f});
     for (int i = 0; i < kIconImages; ++i) {
         engine::RectTransform* rt = UiPrefabParts::Placed("Icon" + std::to_string(i), icons, {0.5f, 0.5f},
                                                           AlbumSelectContent::iconSize);
@@ -70,8 +70,8 @@ engine::GameObject* AlbumSelectContentPrefab::Create(engine::Transform* parent) 
     labelRect->gameObject()->SetActive(false);
     content->labelBack = labelBack;
 
-    engine::RectTransform* nameRect = UiPrefabParts::Placed("Name", row, {0.5f, 0.5f}, {280.0f, 80.0f});
-    nameRect->SetAnchoredPosition({20.0f, -10.0f});
+    engine::RectTransform* nameRect = UiPrefabParts::Placed("Name", row, {0.5f, 0.5f}, {260.0f, 80.0f});
+    nameRect->SetAnchoredPosition({10.0f, -10.0f});
     content->nameText = AddText(nameRect, kFontSize, engine::TextAnchor::MiddleLeft);
 
     engine::RectTransform* countRect = UiPrefabParts::Placed("Count", row, {1.0f, 0.5f}, {110.0f, 60.0f});

@@ -10,6 +10,8 @@
 #include "game/core/scenes/StagioScene.h"
 #include "game/photo/album/rows/AlbumSelectContentPrefab.h"
 #include "game/photo/album/scene/AlbumScene.h"
+#include "game/prefabs/UiPrefabParts.h"
+#include "game/ui/LocalizationText.h"
 #include "game/ui/builders/ButtonBuilder.h"
 #include "game/ui/builders/ImageBuilder.h"
 #include "game/ui/builders/TextBuilder.h"
@@ -41,20 +43,26 @@ void BuildBackground(AlbumScene* scene, engine::GameObject* canvas) {
     scene->background = made->GetComponent<engine::Image>();
 }
 
-std::shared_ptr<ImageBuilder> Tab(const char* name, const char* text, float x) {
+std::shared_ptr<ImageBuilder> Tab(const char* name, float x) {
     auto tab = std::make_shared<ImageBuilder>(AlbumSceneBuilder::kTabSprite, false);
     tab->SetName(name);
     tab->SetSize(kTabSize);
     tab->SetAnchor(0.5f, 1.0f);
     tab->SetPivot(0.5f, 1.0f);
     tab->SetPosition(x, -AlbumSceneBuilder::kMargin - 20.0f);
-    auto label = std::make_shared<TextBuilder>(text, true);
-    label->SetName("Text");
-    label->SetSizeByParent();
-    label->SetFontSize(kTabFontSize);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    tab->AddChild(label);
     return tab;
+}
+
+// The tab's name over its lower part, clear of the tab's rounded top.
+void AddTabText(engine::Transform* tab, const char* text) {
+    engine::RectTransform* rt = UiPrefabParts::Stretched("Text", tab, {12.0f, 6.0f}, {-12.0f, -14.0f});
+    auto* label = rt->gameObject()->AddComponent<LocalizationText>();
+    UiPrefabParts::StyleText(label, kTabFontSize, engine::TextAnchor::MiddleCenter);
+    label->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
+    label->SetResizeTextForBestFit(true);
+    label->SetResizeTextMinSize(12);
+    label->SetResizeTextMaxSize(kTabFontSize);
+    label->SetText(TextBuilder::MakeText(text, true));
 }
 
 void BuildTabs(AlbumScene* scene, engine::Transform* ui) {
@@ -65,11 +73,11 @@ void BuildTabs(AlbumScene* scene, engine::Transform* ui) {
     // The scene plays its own sound on a switch.
     row->NoSound();
     const engine::Ref<AlbumScene> self(scene);
-    row->AppendToggle(Tab("CharaTab", AlbumSceneBuilder::kCharaTabText, -kTabX),
+    row->AppendToggle(Tab("CharaTab", -kTabX),
                       [self](bool on, engine::Toggle* toggle) {
                           if (AlbumScene* s = self.get(); s && toggle) s->SetCharaList(on, toggle);
                       });
-    row->AppendToggle(Tab("LabelTab", AlbumSceneBuilder::kLabelTabText, kTabX),
+    row->AppendToggle(Tab("LabelTab", kTabX),
                       [self](bool on, engine::Toggle* toggle) {
                           if (AlbumScene* s = self.get(); s && toggle) s->SetLabelList(on, toggle);
                       });
@@ -78,6 +86,8 @@ void BuildTabs(AlbumScene* scene, engine::Transform* ui) {
     if (!made || made->transform()->childCount() < 2) return;
     engine::Transform* chara = made->transform()->GetChild(0);
     engine::Transform* label = made->transform()->GetChild(1);
+    AddTabText(chara, AlbumSceneBuilder::kCharaTabText);
+    AddTabText(label, AlbumSceneBuilder::kLabelTabText);
     scene->charaToggle = chara->gameObject()->GetComponent<engine::Toggle>();
     scene->labelToggle = label->gameObject()->GetComponent<engine::Toggle>();
 
@@ -85,7 +95,8 @@ void BuildTabs(AlbumScene* scene, engine::Transform* ui) {
     help.SetName("HelpIcon");
     help.SetSize(56.0f, 56.0f);
     help.SetAnchor(1.0f, 1.0f);
-    help.SetPivot(0.8f, 0.8f);
+    help.SetPivot(0.5f, 0.5f);
+    help.SetPosition(-12.0f, -12.0f);
     help.NonRaycastTarget(true);
     help.SetParent(label);
     scene->helpIcon = help.Show();
@@ -117,9 +128,11 @@ void BuildBackButton(AlbumScene* scene, engine::Transform* ui) {
     back->SetImage(AlbumSceneBuilder::kBackSprite);
     back->SetSizeBySprite();
     back->SetParent(ui);
-    back->SetAnchor(0.0f, 1.0f);
-    back->SetPivot(0.0f, 1.0f);
-    back->SetPosition(AlbumSceneBuilder::kMargin, -AlbumSceneBuilder::kMargin);
+    // Lower left, as on the scene's windows: the album views' name plate
+    // takes the upper left.
+    back->SetAnchor(0.0f, 0.0f);
+    back->SetPivot(0.0f, 0.0f);
+    back->SetPosition(10.0f, 10.0f);
     // Back plays its own cancel sound.
     back->NoSound();
     const engine::Ref<AlbumScene> self(scene);
@@ -144,11 +157,14 @@ void AlbumSceneBuilder::Build() {
         rt->SetAnchorMin({0.0f, 0.0f});
         rt->SetAnchorMax({1.0f, 1.0f});
         rt->SetOffsetMin({0.0f, 0.0f});
-        rt->SetOffsetMax({0.0f, -kListTop});
+        rt->SetOffsetMax({0.0f, 0.0f});
         scene->listParent = rt;
     }
-    BuildTabs(scene, ui);
-    BuildSettingButton(scene, ui);
+    // The tabs and the settings button belong to the list: an open album
+    // view has the screen to itself.
+    engine::Transform* listArea = list ? list->transform() : ui;
+    BuildTabs(scene, listArea);
+    BuildSettingButton(scene, listArea);
     BuildBackButton(scene, ui);
 }
 

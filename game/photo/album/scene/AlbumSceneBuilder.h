@@ -1,7 +1,8 @@
 #pragma once
 // The scene "Album", built in code: the background, the controller, the two
-// tabs with the label tab's help mark, the label settings button, the area
-// of the album list and the back button.
+// tabs with the label tab's help mark and the label settings button above
+// the album list (all hidden with the list while an album view is open), and
+// the back button.
 namespace LocalApplication {
 
 class AlbumSceneBuilder {
@@ -13,8 +14,6 @@ public:
     static constexpr const char* kCharaTabText = "ぽめりんアルバム";
     static constexpr const char* kLabelTabText = "ラベルアルバム";
     static constexpr float kMargin = 20.0f;
-    // The list area starts below the tabs.
-    static constexpr float kListTop = 150.0f;
 
     static void Build();
     // Registers the scene by name and the row's template.
