@@ -142,12 +142,43 @@ TEST_F(AlbumSceneTest, ALongStoredNameIsKeptWholeUnlessRetyped) {
     EXPECT_EQ(Albums()->GetLabelData(1)->labelName, stored);
 }
 
+TEST_F(AlbumSceneTest, AViewMadeBeforeTheSceneOpensAloneWithoutAList) {
+    Collect(1);
+    CharaAlbum::Make(1);
+    AlbumScene* scene = BuildScene();
+    ASSERT_NE(Album::CurrentAlbum(), nullptr);
+    EXPECT_FALSE(Album::CurrentAlbum()->IsClosed());
+    EXPECT_EQ(scene->lb, nullptr);
+    EXPECT_FALSE(scene->listParent->gameObject()->activeSelf());
+}
+
+TEST_F(AlbumSceneTest, TheViewersSwitchTurnsToTheAlbumsTabAndOpensIt) {
+    Collect(1);
+    AlbumScene* scene = BuildScene();
+    Album::changeAlbum(LabelAlbum::Make(3));
+    Frame();
+    EXPECT_TRUE(scene->labelToggle->isOn());
+    EXPECT_FALSE(scene->charaToggle->isOn());
+    EXPECT_FALSE(scene->listParent->gameObject()->activeSelf());
+    ASSERT_NE(Album::CurrentAlbum(), nullptr);
+    EXPECT_EQ(Album::CurrentAlbum()->AlbumId(), 3);
+    EXPECT_EQ(scene->lb->dataCount(), 10) << "the label list behind the album";
+
+    Album::changeAlbum(CharaAlbum::Make(1));
+    Frame();
+    EXPECT_TRUE(scene->charaToggle->isOn());
+    EXPECT_TRUE(Album::CurrentAlbum()->IsCharaAlbum());
+    EXPECT_EQ(scene->lb->dataCount(), 2);
+}
+
 TEST_F(AlbumSceneTest, TheSceneConnectsTheViewersSwitchWhileItLives) {
     AlbumScene* scene = BuildScene();
     EXPECT_TRUE(Album::changeAlbum);
+    CharaAlbum::Make(Free)->Open();
     engine::Object::Destroy(scene->gameObject());
     Frame();
     EXPECT_FALSE(Album::changeAlbum);
+    EXPECT_TRUE(Album::CurrentAlbum() == nullptr || Album::CurrentAlbum()->IsClosed()) << "the open view closes";
 }
 
 }  // namespace
