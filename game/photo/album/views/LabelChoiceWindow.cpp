@@ -45,6 +45,7 @@ engine::RectTransform* LabelChoiceWindow::Open(PhotoContent& cell) {
                                  size.x - 120.0f, 20.0f);
 
     ImageBuilder check(CheckSprite, false);
+    check.SetName("ChoiceMark");
     check.SetParent(window);
     check.SetSize(50.0f, 50.0f);
     check.NonRaycastTarget(true);

@@ -96,7 +96,10 @@ void ShowPhoto(engine::RectTransform* window, const PhotoContent& cell) {
         grey.SetPosition(0.0f, -200.0f);
         grey.SetColor(LabelColorList::DisableColor);
         grey.NonRaycastTarget(true);
-        grey.Show();
+        // A plain square: no sprite of the template's either.
+        if (engine::GameObject* made = grey.Show()) {
+            if (auto* image = made->GetComponent<engine::Image>()) image->SetSprite(nullptr);
+        }
     }
 
     ImageBuilder pin(kPinSprite, false);

@@ -88,9 +88,11 @@ protected:
         return order;
     }
 
+    // Opened inside a frame, as the album scene opens views: the pages lay
+    // out their cells in that frame's layout pass.
     template <typename View>
     std::shared_ptr<View> Opened(std::shared_ptr<View> view) {
-        view->Open();
+        InFrame([&] { view->Open(); });
         Frames(3);
         return view;
     }
