@@ -16,8 +16,10 @@ std::shared_ptr<PhotoCache> CacheOf(const Save::ArrangementData& record) {
     const engine::FileContents contents =
         engine::FileContents::Load(ArrangementRecord::filePath(record), engine::ImageDecoder::kMaxEncodedBytes);
     if (!contents.IsRead()) return nullptr;
-    auto texture = TextureUtil::LoadImage(contents.bytes, engine::TextureFormat::RGB24);
-    if (!texture || texture->width() < 1 || texture->height() < 1) return nullptr;
+    // Outside bytes once on disk: a picture the capped decoder refuses reads
+    // as missing, as a photo's does.
+    auto texture = TextureUtil::Create(engine::TextureFormat::RGB24);
+    if (!texture->LoadImage(contents.bytes)) return nullptr;
     auto entry = std::make_shared<PhotoCache>(std::move(texture), ArrangementRecord::ThumbnailMinX,
                                               ArrangementRecord::ThumbnailMinY, false);
     PhotoCache::SetCache(record.createTime, entry);
