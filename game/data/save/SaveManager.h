@@ -91,11 +91,13 @@ public:
         engine::FileContents contents;
         if (TryLoad(mainPath, contents)) {
             SaveBackup(Bytes(std::move(contents.bytes)));
+            Loaded(false);
             return true;
         }
         if (!contents.IsAbsent()) SetMainAside(SaveFile::AsideReason(contents));
         if (TryLoad(backPath, contents)) {
             if (mainAsideReason_.empty()) SaveBytes(Bytes(std::move(contents.bytes)));
+            Loaded(true);
             return true;
         }
         if (!contents.IsAbsent()) SaveFile::MoveAside(backPath, SaveFile::AsideReason(contents));
@@ -185,6 +187,9 @@ public:
 
 protected:
     virtual std::shared_ptr<TData> InitialData() = 0;
+    // After a record was read from the main file or, when that failed, from
+    // the backup: a store may mend what its file lacks.
+    virtual void Loaded(bool /*fromBackup*/) {}
 
     void Start() override { AutoSave(cancelToken()).Forget(); }
 

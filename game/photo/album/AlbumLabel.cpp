@@ -89,11 +89,16 @@ void AlbumLabel::SetLabelName(Save::LabelData& label, std::string_view name) {
 
 std::optional<std::string> AlbumLabel::TypedName(std::string_view typed, std::string_view shownBefore) {
     if (IsBlankEntry(typed)) return std::nullopt;
-    std::size_t at = 0;
-    for (int count = 0; at < typed.size() && count < GameConst::MaxLabelNameLength; ++count)
-        engine::Utf::NextCodePoint(typed, at);
-    const std::string_view kept = typed.substr(0, at);
-    if (kept == shownBefore) return std::nullopt;
+    // The entry field holds at most MaxLabelNameLength characters, so a
+    // longer stored name comes back cut: that is no change of the name.
+    const auto cut = [](std::string_view text) {
+        std::size_t at = 0;
+        for (int count = 0; at < text.size() && count < GameConst::MaxLabelNameLength; ++count)
+            engine::Utf::NextCodePoint(text, at);
+        return text.substr(0, at);
+    };
+    const std::string_view kept = cut(typed);
+    if (kept == shownBefore || kept == cut(shownBefore)) return std::nullopt;
     return std::string(kept);
 }
 

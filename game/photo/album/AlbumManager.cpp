@@ -62,21 +62,53 @@ void AlbumManager::Delete(bool doClear) {
     SaveManager::Delete(doClear);
 }
 
+namespace {
+
+// A record for a PNG of the photo folder that no album lists: free album,
+// no label, not new, centred thumbnail from the PNG's header.
+std::shared_ptr<Save::PhotoData> FoundPhoto(const engine::DateTime& time) {
+    auto photo = std::make_shared<Save::PhotoDataCore>();
+    photo->LabelId = Save::LabelData::NoLabel;
+    photo->shotTime = time;
+    photo->IsNew = false;
+    if (const auto size = PhotoFile::ReadSize(PhotoFile::FilePath(time)))
+        PhotoRecord::GetThumbnailMin(size->first, size->second, photo->thumbnailMinX, photo->thumbnailMinY);
+    return photo;
+}
+
+}  // namespace
+
 std::shared_ptr<Save::AlbumData> AlbumManager::InitialData() {
     auto album = std::make_shared<Save::AlbumDataCore>();
     album->LabelList = AlbumLabel::PresetLabels();
     PhotoList found;
-    for (const engine::DateTime& time : PhotoFile::ListShotTimes()) {
-        auto photo = std::make_shared<Save::PhotoDataCore>();
-        photo->LabelId = Save::LabelData::NoLabel;
-        photo->shotTime = time;
-        photo->IsNew = false;
-        if (const auto size = PhotoFile::ReadSize(PhotoFile::FilePath(time)))
-            PhotoRecord::GetThumbnailMin(size->first, size->second, photo->thumbnailMinX, photo->thumbnailMinY);
-        found.push_back(std::move(photo));
-    }
+    for (const engine::DateTime& time : PhotoFile::ListShotTimes()) found.push_back(FoundPhoto(time));
     if (!found.empty()) album->PhotoList.Set(GameConst::FreeAlbumId, std::move(found));
     return album;
+}
+
+void AlbumManager::Loaded(bool fromBackup) {
+    // Every label id has its label, or it could never be chosen or renamed;
+    // the stored labels stay as they are.
+    auto& labels = data->LabelList;
+    for (int id = 0; id < GameConst::MaxLabelCount; ++id) {
+        const auto has = [id](const auto& label) { return label && label->LabelId == id; };
+        if (std::any_of(labels.begin(), labels.end(), has)) continue;
+        const auto after = std::find_if(labels.begin(), labels.end(),
+                                        [id](const auto& label) { return label && label->LabelId > id; });
+        labels.insert(after, AlbumLabel::CreatePreset(id, id));
+    }
+    // The backup is the file as the last scene found it: photos taken since
+    // are only in the folder, and come back in the free album.
+    if (!fromBackup) return;
+    bool added = false;
+    for (const engine::DateTime& time : PhotoFile::ListShotTimes()) {
+        if (IsShotTimeListed(time)) continue;
+        if (!data->PhotoList.ContainsKey(GameConst::FreeAlbumId)) data->PhotoList.Set(GameConst::FreeAlbumId, {});
+        data->PhotoList.Find(GameConst::FreeAlbumId)->push_back(FoundPhoto(time));
+        added = true;
+    }
+    if (added) SetDoSave(true);
 }
 
 AlbumManager::PhotoList* AlbumManager::FindList(int albumId) { return Data()->PhotoList.Find(albumId); }
@@ -163,10 +195,19 @@ std::shared_ptr<Save::PhotoData> AlbumManager::AddPhoto(int albumId, std::shared
     return AddPhoto(albumId, std::move(texture), minX, minY, doSave);
 }
 
-bool AlbumManager::IsShotTimeTaken(const engine::DateTime& time) {
-    for (const auto& [albumId, photos] : Data()->PhotoList)
+bool AlbumManager::IsShotTimeListed(const engine::DateTime& time) {
+    // File names stop at the millisecond: a record of the same millisecond
+    // names the same file even when its ticks differ.
+    const std::int64_t millisecond = time.Ticks() / engine::TimeSpan::TicksPerMillisecond;
+    for (const auto& [albumId, photos] : data->PhotoList)
         for (const auto& photo : photos)
-            if (photo->shotTime == time) return true;
+            if (photo->shotTime.Ticks() / engine::TimeSpan::TicksPerMillisecond == millisecond) return true;
+    return false;
+}
+
+bool AlbumManager::IsShotTimeTaken(const engine::DateTime& time) {
+    Data();
+    if (IsShotTimeListed(time)) return true;
     // A PNG without record (kept since it is never deleted unasked) is not
     // written over either.
     return PhotoFile::Exists(time);
@@ -179,7 +220,10 @@ std::shared_ptr<Save::PhotoData> AlbumManager::AddPhoto(int albumId, std::shared
     if (!CanAddAlbum(albumId, 1) || !texture) return nullptr;
     // The game clock can step back before the server time arrives: a time
     // already used moves on until free, so no photo replaces another's file.
-    engine::DateTime shotTime = TimeUtil::GetCurrentTime();
+    // Whole milliseconds, as the file name holds them.
+    const engine::DateTime now = TimeUtil::GetCurrentTime();
+    engine::DateTime shotTime =
+        now.AddTicks(-(now.Ticks() % engine::TimeSpan::TicksPerMillisecond));
     while (IsShotTimeTaken(shotTime)) shotTime = shotTime.AddMilliseconds(1);
     auto photo = PhotoRecord::Create(std::move(texture), shotTime, minX, minY);
     if (!photo) return nullptr;

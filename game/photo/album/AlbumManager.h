@@ -78,12 +78,16 @@ public:
 
 protected:
     void Awake() override;
+    // Mends a read file: a missing label id gets its preset; after a fall
+    // back to the backup, PNGs no album lists join the free album.
+    void Loaded(bool fromBackup) override;
 
 private:
     PhotoList* FindList(int albumId);
     Save::PhotoData* PhotoAt(int albumId, int index);
     // Keeps the favourite on its photo when the photo at index leaves.
     void FavouriteLeaves(int albumId, int index);
+    bool IsShotTimeListed(const engine::DateTime& time);
     bool IsShotTimeTaken(const engine::DateTime& time);
 };
 

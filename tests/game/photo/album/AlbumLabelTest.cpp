@@ -102,6 +102,8 @@ TEST_F(AlbumLabelTest, TypedNamesAreCutToTheLimitAndBlankOrUnchangedEntriesKeepT
         {"Old", "Old", std::nullopt},
         {"New", "Old", "New"},
         {"あいうえおかきくけこさしすせそた", "Old", "あいうえおかきくけこさしすせそ"},  // 16 -> 15 characters
+        // A longer stored name comes back cut by the entry's limit: unchanged.
+        {"あいうえおかきくけこさしすせそ", "あいうえおかきくけこさしすせそた", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(AlbumLabel::TypedName(c.typed, c.shownBefore), c.applied) << c.typed;
 }

@@ -16,6 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::Utc;
+using engine::TimeSpan;
 constexpr int Free = GameConst::FreeAlbumId;
 constexpr int Kind = 5;  // a kind without collection record: capacity 18
 
@@ -183,14 +184,47 @@ TEST_F(AlbumManagerTest, PhotosAndLabelsOfAnUnknownKindAreDroppedAndGoneAfterThe
 
     ASSERT_EQ(album()->GetCharaAlbum(Kind).size(), 1u);
     EXPECT_EQ(album()->GetCharaAlbum(Kind)[0]->shotTime, second->shotTime);
-    EXPECT_EQ(album()->GetLabelList().size(), 9u);
-    EXPECT_FALSE(album()->ContainsLabel(9));
+    // The dropped label's id comes back as its preset, so all ten stay usable.
+    ASSERT_EQ(album()->GetLabelList().size(), 10u);
+    EXPECT_EQ(album()->GetLabelList()[9]->LabelId, 9);
+    EXPECT_FALSE(album()->GetLabelList()[9]->labelName.has_value());
     album()->SetLabel(Kind, 0, 1, true);
     ASSERT_TRUE(album()->Save());
     engine::World::Reset();
     EXPECT_EQ(album()->GetCharaAlbum(Kind).size(), 1u);
-    EXPECT_EQ(album()->GetLabelList().size(), 9u);
+    EXPECT_EQ(album()->GetLabelList().size(), 10u);
     EXPECT_TRUE(PhotoRecord::exists(*first));  // a dropped record's PNG is kept
+}
+
+TEST_F(AlbumManagerTest, ShotTimesAreWholeMillisecondsSoTwoShotsNeverShareAFile) {
+    clock->Advance(TimeSpan(3000));  // 0.3 ms
+    const auto first = album()->AddPhoto(Kind, Picture(), true);
+    ASSERT_TRUE(first);
+    fs::remove(PhotoRecord::filePath(*first));  // gone outside the game, record kept
+    clock->Advance(TimeSpan(4000));  // still the same millisecond
+    const auto second = album()->AddPhoto(Kind, Picture(), true);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(first->shotTime.Ticks() % TimeSpan::TicksPerMillisecond, 0);
+    EXPECT_NE(PhotoRecord::filePath(*first), PhotoRecord::filePath(*second));
+    EXPECT_FALSE(PhotoRecord::exists(*first));
+}
+
+TEST_F(AlbumManagerTest, PhotosTakenSinceTheBackupComeBackWhenTheMainFileIsDamaged) {
+    const auto older = Add(Kind);
+    ASSERT_TRUE(album()->Save());
+    engine::World::Reset();
+    album()->Data();  // the next scene writes the backup
+    const auto newer = Add(Kind);
+    ASSERT_TRUE(album()->Save());
+    engine::World::Reset();
+    std::ofstream(Main(), std::ios::trunc) << "damaged";
+
+    ASSERT_EQ(album()->GetCharaAlbum(Kind).size(), 1u);
+    EXPECT_EQ(album()->GetCharaAlbum(Kind)[0]->shotTime, older->shotTime);
+    const auto& free = album()->GetCharaAlbum(Free);
+    ASSERT_EQ(free.size(), 1u);
+    EXPECT_EQ(free[0]->shotTime, newer->shotTime);
+    EXPECT_TRUE(album()->doSave());  // written with the next autosave
 }
 
 TEST_F(AlbumManagerTest, WithNeitherFileReadableEveryPhotoOfTheFolderIsListedAgain) {
