@@ -73,6 +73,7 @@ void PhotoCache::Remove(const engine::DateTime& time) {
 }
 
 void PhotoCache::SetCache(const engine::DateTime& time, std::shared_ptr<PhotoCache> cache) {
+    if (!cache) return Remove(time);
     Table& t = table();
     const std::int64_t key = time.Ticks();
     if (auto it = t.entries.find(key); it != t.entries.end()) {
