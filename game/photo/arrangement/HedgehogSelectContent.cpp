@@ -22,9 +22,9 @@ void HedgehogSelectContent::ChangeContent() {
         // Parts the table lacks leave their layer out rather than draw a blank.
         for (const MixPartsOds* part : MixPartsOds::GetPatterns())
             if (part) sprites.push_back(part->Icon());
-    } else {
-        sprites.push_back(ResourceManager::GetSprite(HedgehogOds::IconSpriteName(key)));
     }
+    // Without a pattern yet (or for any other kind) the kind's own icon.
+    if (sprites.empty()) sprites.push_back(ResourceManager::GetSprite(HedgehogOds::IconSpriteName(key)));
     for (std::size_t i = 0; i < icons.size(); ++i) {
         engine::Image* image = icons[i].get();
         if (!image) continue;

@@ -11,11 +11,13 @@
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/care/CareFlowerPrefab.h"
 #include "game/care/CarePreview.h"
 #include "game/care/PlantContentPrefab.h"
 #include "game/core/PrefabId.h"
+#include "game/core/ResourceManager.h"
 #include "game/core/TimeUtil.h"
 #include "game/core/UtilScene.h"
 #include "game/core/scenes/FirstScenesWorld.h"
@@ -24,11 +26,15 @@
 #include "game/creatures/body/CharaBodyPrefab.h"
 #include "game/creatures/flowers/FlowerBase.h"
 #include "game/data/master/FlowerVariationOds.h"
+#include "game/data/master/HedgehogOds.h"
+#include "game/data/master/MasterEnvironment.h"
+#include "game/data/master/MixPartsOds.h"
 #include "game/data/save/FlowerData.h"
 #include "game/data/save/FlowerDataCore.h"
 #include "game/data/save/SaveDataManager.h"
 #include "game/photo/arrangement/ArragementResult.h"
 #include "game/photo/arrangement/ArrangementInstall.h"
+#include "game/photo/arrangement/HedgehogSelectContent.h"
 #include "game/ui/windows/PanelBuilder.h"
 
 namespace LocalApplication {
@@ -36,6 +42,8 @@ namespace {
 
 using Flag = SaveDataManager::ProgressId;
 constexpr int kKind = 1;
+// The first look of the re-colourable creature: part 0 of every type.
+constexpr int kFirstLook = 0x40000000;
 
 class ArrangementSceneTest : public scenetest::FirstScenesWorld {
 protected:
@@ -59,6 +67,7 @@ protected:
         engine::TemplateRegistry::Register(PrefabId::PlantContent, {});
         engine::TemplateRegistry::Register(PrefabId::HedgehogSelectContent, {});
         engine::TemplateRegistry::Register(CareFlowerPrefab::kName, {});
+        MasterEnvironment::Reset();
         FirstScenesWorld::TearDown();
     }
 
@@ -68,12 +77,16 @@ protected:
         return bytes ? SaveDataManager::Deserialise(*bytes) : nullptr;
     }
 
+    ArrangementScene* OpenScene() {
+        engine::SceneManager::LoadScene(StagioTestScene::Arrangement);
+        Frames(4);
+        return Util::GetMain<ArrangementScene>();
+    }
+
     // Into the scene, an arrangement of the kind started and dressed with a
     // bloom, and the flower-frame lesson seen meanwhile.
     ArrangementScene* Arrange() {
-        engine::SceneManager::LoadScene(StagioTestScene::Arrangement);
-        Frames(4);
-        auto* scene = Util::GetMain<ArrangementScene>();
+        ArrangementScene* scene = OpenScene();
         if (!scene) return nullptr;
         scene->StartArrengement(kKind);
         Frames(4);
@@ -128,6 +141,63 @@ TEST_F(ArrangementSceneTest, WhileArrangingNothingIsWritten) {
     const auto file = File();
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(SaveDataManager::Serialize(file), SaveDataManager::Serialize(before));
+}
+
+TEST_F(ArrangementSceneTest, TheChoiceOffersTheVisitedKindAndRandomStartsIt) {
+    ArrangementScene* scene = OpenScene();
+    ASSERT_NE(scene, nullptr);
+    scene->OpenCharaList();
+    Frames(2);
+    ASSERT_TRUE(scene->charaPanel);
+    std::vector<int> shown;
+    for (auto* cell : scene->charaPanel->GetComponentsInChildren<HedgehogSelectContent>()) shown.push_back(cell->key);
+    EXPECT_EQ(shown, std::vector<int>{kKind});
+
+    engine::GameObject* random = nullptr;
+    for (auto* button : scene->charaPanel->GetComponentsInChildren<engine::Button>())
+        if (button->gameObject()->name() == "RandomButton") random = button->gameObject();
+    ASSERT_NE(random, nullptr);
+    Tap(random);
+    Frames(2);
+    Answer(0);
+    Frames(4);
+    const auto key = ArrangementScene::charaHash();
+    ASSERT_NE(key, nullptr);
+    const auto kind = Save().GetCharaId(key);
+    ASSERT_TRUE(kind.has_value());
+    EXPECT_EQ(kind->CharaId(), kKind);
+    EXPECT_FALSE(scene->charaPanel) << "the choice closed";
+    EXPECT_FALSE(scene->mainWindow->gameObject()->activeSelf());
+    EXPECT_FALSE(Save().enabled()) << "autosave off while arranging";
+}
+
+TEST_F(ArrangementSceneTest, ACellShowsItsKindOrTheOwnCreaturesParts) {
+    ASSERT_NE(OpenScene(), nullptr);
+    const auto ActiveIcons = [](int kind) {
+        engine::GameObject* made =
+            engine::Object::Instantiate(ResourceManager::GetPrefab(PrefabId::HedgehogSelectContent), nullptr);
+        auto* cell = made ? made->GetComponent<HedgehogSelectContent>() : nullptr;
+        if (!cell) return -1;
+        cell->Init(kind);
+        int active = 0;
+        for (const auto& icon : cell->icons) active += icon && icon->gameObject()->activeSelf() ? 1 : 0;
+        return active;
+    };
+    EXPECT_EQ(ActiveIcons(kKind), 1);
+    EXPECT_EQ(ActiveIcons(HedgehogOds::MixCharaId), 1) << "no pattern yet: the kind's icon";
+    Save().ChangeMixPattern(kFirstLook, false);
+    // The care area connects the saved pattern at start-up.
+    MasterEnvironment::mixPattern = [] { return Save().GetMixPattern(); };
+    EXPECT_EQ(ActiveIcons(HedgehogOds::MixCharaId), MixPartsOds::PartsLength) << "one icon per part of the pattern";
+}
+
+TEST_F(ArrangementSceneTest, BackBeforeArrangingLeavesForTheGarden) {
+    ArrangementScene* scene = OpenScene();
+    ASSERT_NE(scene, nullptr);
+    scene->Back();
+    Frames(20);
+    ASSERT_FALSE(switches.empty());
+    EXPECT_EQ(switches.back(), "Garden");
 }
 
 TEST_F(ArrangementSceneTest, BackAndYesReloadsTheFileKeepingTheLessons) {
