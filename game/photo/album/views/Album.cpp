@@ -28,15 +28,6 @@ std::shared_ptr<Album>& CurrentSlot() {
     return current;
 }
 
-void StretchOver(engine::GameObject* object) {
-    auto* rt = object ? dynamic_cast<engine::RectTransform*>(object->transform()) : nullptr;
-    if (!rt) return;
-    rt->SetAnchorMin({0.0f, 0.0f});
-    rt->SetAnchorMax({1.0f, 1.0f});
-    rt->SetSizeDelta({0.0f, 0.0f});
-    rt->SetAnchoredPosition({0.0f, 0.0f});
-}
-
 }  // namespace
 
 std::function<void(std::shared_ptr<Album> album)> Album::changeAlbum;
@@ -57,6 +48,17 @@ void Album::MakeCurrent(std::shared_ptr<Album> album) {
     CurrentSlot() = std::move(album);
 }
 
+engine::GameObject* Album::StretchedChild(const char* name, engine::GameObject* parent) {
+    engine::GameObject* made = UIUtil::CreateEmpty(name, parent ? parent->transform() : nullptr);
+    auto* rt = made ? dynamic_cast<engine::RectTransform*>(made->transform()) : nullptr;
+    if (!rt) return made;
+    rt->SetAnchorMin({0.0f, 0.0f});
+    rt->SetAnchorMax({1.0f, 1.0f});
+    rt->SetSizeDelta({0.0f, 0.0f});
+    rt->SetAnchoredPosition({0.0f, 0.0f});
+    return made;
+}
+
 std::string Album::TwoDigits(int value) {
     std::string digits = std::to_string(value);
     return digits.size() < 2 ? "0" + digits : digits;
@@ -64,9 +66,8 @@ std::string Album::TwoDigits(int value) {
 
 void Album::Open() {
     // Under the safe area's UI root, so that dialogs opened later lie above.
-    engine::GameObject* view = UIUtil::CreateEmpty("Album", nullptr);
+    engine::GameObject* view = StretchedChild("Album", nullptr);
     if (!view) return;
-    StretchOver(view);
     parent_ = view;
     GetPhotoList();
     BuildGrid();

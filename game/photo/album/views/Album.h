@@ -77,6 +77,8 @@ public:
 protected:
     Album();
     static void MakeCurrent(std::shared_ptr<Album> album);
+    // An empty object covering parent (the UI root for none).
+    static engine::GameObject* StretchedChild(const char* name, engine::GameObject* parent);
 
     // Reads the list the view shows (a creature album's is the store's own).
     virtual void GetPhotoList() = 0;

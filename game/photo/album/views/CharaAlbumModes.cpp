@@ -11,7 +11,6 @@
 #include "game/photo/album/views/Album.h"
 #include "game/photo/album/views/AlbumDialogs.h"
 #include "game/ui/builders/ButtonBuilder.h"
-#include "game/ui/windows/UIUtilObject.h"
 
 namespace LocalApplication {
 
@@ -22,17 +21,6 @@ constexpr const char* kSwapSprite = "photo_irekae";
 constexpr const char* kCancelSprite = "icon_kyanseru";
 constexpr const char* kDeleteSprite = "photo_delete";
 constexpr const char* kMoveSprite = "photo_move";
-
-engine::GameObject* StretchedGroup(const char* name, engine::GameObject* parent) {
-    engine::GameObject* group = UIUtil::CreateEmpty(name, parent ? parent->transform() : nullptr);
-    if (!group) return nullptr;
-    auto* rt = static_cast<engine::RectTransform*>(group->transform());
-    rt->SetAnchorMin({0.0f, 0.0f});
-    rt->SetAnchorMax({1.0f, 1.0f});
-    rt->SetSizeDelta({0.0f, 0.0f});
-    rt->SetAnchoredPosition({0.0f, 0.0f});
-    return group;
-}
 
 template <typename F>
 engine::GameObject* CornerButton(engine::GameObject* parent, const char* sprite, engine::Vector2 pivot,
@@ -68,7 +56,7 @@ bool CharaAlbum::IsSelected(int index) const {
 }
 
 void CharaAlbum::MakeModeButtons() {
-    engine::GameObject* group = StretchedGroup("ModeButton", root());
+    engine::GameObject* group = StretchedChild("ModeButton", root());
     if (!group) return;
     modeButton_ = group;
     CornerButton(group, kSelectSprite, {0.0f, 0.5f}, {140.0f, 50.0f}, [this] { StartSelectMode(); });
@@ -77,7 +65,7 @@ void CharaAlbum::MakeModeButtons() {
 
 engine::GameObject* CharaAlbum::MakeCollectGroup() {
     if (engine::GameObject* old = collectButton_.get()) engine::Object::Destroy(old);
-    engine::GameObject* group = StretchedGroup("CollectButton", root());
+    engine::GameObject* group = StretchedChild("CollectButton", root());
     collectButton_ = group;
     if (engine::GameObject* modes = modeButton_.get()) modes->SetActive(false);
     CornerButton(group, kCancelSprite, {0.0f, 0.0f}, {10.0f, 10.0f}, [this] { Back(); });

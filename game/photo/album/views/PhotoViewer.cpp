@@ -54,6 +54,8 @@ void Reorganise() {
     if (Album* album = Album::CurrentAlbum()) album->OrganizeList();
 }
 
+// Buttons along an edge stand on it by their own edge (pivot = anchor), so
+// the bottom row clears the close button whatever the art's size.
 template <typename F>
 engine::GameObject* WindowButton(engine::RectTransform* window, const char* sprite, engine::Vector2 anchor,
                                  engine::Vector2 position, F action) {
@@ -62,6 +64,7 @@ engine::GameObject* WindowButton(engine::RectTransform* window, const char* spri
     button.SetImage(sprite);
     button.SetSizeBySprite();
     button.SetAnchor(anchor);
+    button.SetPivot(anchor);
     button.SetPosition(position);
     button.SetAction(std::move(action));
     return button.Show();
@@ -177,6 +180,7 @@ void ShowCharaButtons(engine::RectTransform* window, PhotoContent& cell, const P
     favourite.SetImage(best ? kFavouriteSprite : kFavouriteOffSprite);
     favourite.SetSizeBySprite();
     favourite.SetAnchor(0.0f, 1.0f);
+    favourite.SetPivot(0.0f, 1.0f);
     favourite.SetPosition(40.0f, -50.0f);
     auto button = std::make_shared<engine::Ref<engine::GameObject>>();
     favourite.SetAction([target, button, albumId, index] {
@@ -202,12 +206,14 @@ void ShowToCharaButton(engine::RectTransform* window, const PhotoContent& cell, 
     AlbumManager* store = AlbumManager::Instance();
     if (!store || !cell.photoData) return;
     const int albumId = store->GetCharaAlbumId(*cell.photoData);
-    WindowButton(window, kToCharaSprite, {0.5f, 0.0f}, {0.0f, 110.0f}, [panel, albumId] {
+    engine::GameObject* button = WindowButton(window, kToCharaSprite, {0.5f, 0.0f}, {0.0f, 110.0f}, [panel, albumId] {
         if (!Album::changeAlbum) return;
         Close(panel);
         Album::changeAlbum(CharaAlbum::Make(albumId));
     });
-    AlbumTitlePlate::AddAlbumIcons(window->gameObject(), albumId, {0.5f, 0.0f}, {-85.0f, 123.0f}, kIconBox);
+    // Beside the button's middle, which stands on y 110.
+    const float middle = 110.0f + 0.5f * (button ? static_cast<engine::RectTransform*>(button->transform())->sizeDelta().y : 0.0f);
+    AlbumTitlePlate::AddAlbumIcons(window->gameObject(), albumId, {0.5f, 0.0f}, {-85.0f, middle + 13.0f}, kIconBox);
 }
 
 }  // namespace
