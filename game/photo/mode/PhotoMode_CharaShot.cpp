@@ -152,6 +152,8 @@ void PhotoMode::CreateCheckWindow(std::shared_ptr<engine::Texture2D> texture) {
         choose.SetImage(kAlbumChoiceSprite);
         choose.SetSize(320.0f, 70.0f);
         choose.SetLabel(kAlbumChoiceText, engine::HorizontalWrapMode::Wrap);
+        choose.LabelResizeForBestFit();
+        choose.SetLabelOffset(10.0f, -10.0f, -10.0f, 10.0f);
         choose.SetLabelColor(UiColors::textColor);
         choose.SetAnchor(0.5f, 0.0f);
         choose.SetPivot(0.5f, 1.0f);
