@@ -234,6 +234,7 @@ engine::Task<void> ArrangementScene::SubmitAsync() {
     if (!self) co_return;
     // The arrangement leaves nothing behind: the file's state again, as a
     // discard would, with autosave back on.
+    PauseLoader::SetEnabledIfExisting(true);
     CarePreview::previewChara = nullptr;
     ReloadSaveData();
 }

@@ -99,36 +99,34 @@ engine::Text* AddText(engine::RectTransform* rt, const std::string& text, int fo
     return label;
 }
 
+// The scene's actions play their own sounds.
+engine::Button* ShowButton(ButtonBuilder& button, const char* name, engine::Transform* parent, engine::Vector2 anchor,
+                           engine::Vector2 position, std::function<void()> action) {
+    button.SetName(name);
+    button.SetParent(parent);
+    button.SetAnchor(anchor);
+    button.SetPosition(position);
+    button.NoSound();
+    button.SetAction(std::move(action));
+    engine::GameObject* go = button.Show();
+    return go ? go->GetComponent<engine::Button>() : nullptr;
+}
+
 engine::Button* SceneButton(const char* name, const char* sprite, engine::Transform* parent, engine::Vector2 anchor,
                             engine::Vector2 position, std::function<void()> action) {
-    auto button = std::make_shared<ButtonBuilder>();
-    button->SetName(name);
-    button->SetImage(sprite);
-    button->SetSizeBySprite(kButtonSize, kButtonSize);
-    button->SetParent(parent);
-    button->SetAnchor(anchor);
-    button->SetPosition(position);
-    // The scene's actions play their own sounds.
-    button->NoSound();
-    button->SetAction(std::move(action));
-    engine::GameObject* go = button->Show();
-    return go ? go->GetComponent<engine::Button>() : nullptr;
+    ButtonBuilder button;
+    button.SetImage(sprite);
+    button.SetSizeBySprite(kButtonSize, kButtonSize);
+    return ShowButton(button, name, parent, anchor, position, std::move(action));
 }
 
 engine::Button* LabelButton(const char* name, const char* label, engine::Transform* parent, engine::Vector2 anchor,
                             engine::Vector2 position, engine::Vector2 size, std::function<void()> action) {
-    auto button = std::make_shared<ButtonBuilder>();
-    button->SetName(name);
-    button->SetImage(ImageId::window_white);
-    button->SetSize(size);
-    button->SetLabel(label, true, 30);
-    button->SetParent(parent);
-    button->SetAnchor(anchor);
-    button->SetPosition(position);
-    button->NoSound();
-    button->SetAction(std::move(action));
-    engine::GameObject* go = button->Show();
-    return go ? go->GetComponent<engine::Button>() : nullptr;
+    ButtonBuilder button;
+    button.SetImage(ImageId::window_white);
+    button.SetSize(size);
+    button.SetLabel(label, true, 30);
+    return ShowButton(button, name, parent, anchor, position, std::move(action));
 }
 
 // The view camera and the photo camera over the same stage; the photo

@@ -13,29 +13,23 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/care/CareFlowerPrefab.h"
 #include "game/care/CarePreview.h"
-#include "game/care/PlantContentPrefab.h"
+#include "game/care/PreviewSceneWorld.h"
 #include "game/core/PrefabId.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/TimeUtil.h"
 #include "game/core/UtilScene.h"
-#include "game/core/scenes/FirstScenesWorld.h"
 #include "game/core/scenes/StagioTestScene.h"
-#include "game/creatures/NormalCharaPrefab.h"
-#include "game/creatures/body/CharaBodyPrefab.h"
 #include "game/creatures/flowers/FlowerBase.h"
 #include "game/data/master/FlowerVariationOds.h"
 #include "game/data/master/HedgehogOds.h"
 #include "game/data/master/MasterEnvironment.h"
 #include "game/data/master/MixPartsOds.h"
 #include "game/data/save/FlowerData.h"
-#include "game/data/save/FlowerDataCore.h"
 #include "game/data/save/SaveDataManager.h"
 #include "game/photo/arrangement/ArragementResult.h"
 #include "game/photo/arrangement/ArrangementInstall.h"
 #include "game/photo/arrangement/HedgehogSelectContent.h"
-#include "game/ui/windows/PanelBuilder.h"
 
 namespace LocalApplication {
 namespace {
@@ -45,36 +39,22 @@ constexpr int kKind = 1;
 // The first look of the re-colourable creature: part 0 of every type.
 constexpr int kFirstLook = 0x40000000;
 
-class ArrangementSceneTest : public scenetest::FirstScenesWorld {
+// The care scene's world (its own creature on the favourite space does not
+// matter here) with the arrangement scene and kind 1 visited.
+class ArrangementSceneTest : public caretest::PreviewSceneWorld {
 protected:
     void SetUp() override {
-        FirstScenesWorld::SetUp();
-        ASSERT_TRUE(StartGameServices());
-        CharaBodyPrefab::Register();
-        CareFlowerPrefab::Register();
-        PlantContentPrefab::Register();
+        PreviewSceneWorld::SetUp();
         ArrangementInstall::Install();
-        variation = FlowerVariationOds::GetData([](const FlowerVariationOds& row) { return row.Size() == 1; });
-        ASSERT_NE(variation, nullptr);
         Save().AddComeCount(kKind, true);
         ASSERT_TRUE(Save().Save());
         before = File();
         ASSERT_NE(before, nullptr);
     }
     void TearDown() override {
-        CarePreview::previewChara = nullptr;
-        engine::TemplateRegistry::Register(NormalCharaPrefab::kBodyTemplate, {});
-        engine::TemplateRegistry::Register(PrefabId::PlantContent, {});
         engine::TemplateRegistry::Register(PrefabId::HedgehogSelectContent, {});
-        engine::TemplateRegistry::Register(CareFlowerPrefab::kName, {});
         MasterEnvironment::Reset();
-        FirstScenesWorld::TearDown();
-    }
-
-    static SaveDataManager& Save() { return *SaveDataManager::Instance(); }
-    std::shared_ptr<Save::SaveData> File() const {
-        const auto bytes = SaveDataManager::LoadBytes((data / SaveDataManager::FileName).string());
-        return bytes ? SaveDataManager::Deserialise(*bytes) : nullptr;
+        PreviewSceneWorld::TearDown();
     }
 
     ArrangementScene* OpenScene() {
@@ -90,10 +70,10 @@ protected:
         if (!scene) return nullptr;
         scene->StartArrengement(kKind);
         Frames(4);
-        key = ArrangementScene::charaHash();
-        if (!key) return nullptr;
+        arranged = ArrangementScene::charaHash();
+        if (!arranged) return nullptr;
         const int today = FlowerBase::GameDay(TimeUtil::GetCheckedCurrentTime(true));
-        Save().SetCharaFlower(key, 0, Save::FlowerData::CreateData(*variation, Save::GrowthType::FromSeed, today, today),
+        Save().SetCharaFlower(arranged, 0, Save::FlowerData::CreateData(*variation, Save::GrowthType::FromSeed, today, today),
                               true);
         Save().SetProgressFlag(Flag::FlowerFrameTutorial, true, true);
         Frames(2);
@@ -104,7 +84,7 @@ protected:
     void ExpectFileAsBefore() {
         const auto file = File();
         ASSERT_NE(file, nullptr);
-        EXPECT_EQ(file->CharaData.Find(key), nullptr) << "no temporary creature";
+        EXPECT_EQ(file->CharaData.Find(arranged), nullptr) << "no temporary creature";
         int flag = Flag::FlowerFrameTutorial;
         const int word = SaveDataManager::GetFlagProgressId(flag);
         const int* bits = file->Progress.Find(word);
@@ -120,24 +100,14 @@ protected:
         EXPECT_EQ(SaveDataManager::Serialize(file), SaveDataManager::Serialize(before));
     }
 
-    void Answer(int index) {
-        engine::GameObject* panel = PanelBuilder::NewestPanel();
-        ASSERT_NE(panel, nullptr);
-        std::vector<engine::Button*> buttons;
-        for (engine::Button* b : panel->GetComponentsInChildren<engine::Button>())
-            if (b->gameObject() != panel) buttons.push_back(b);
-        ASSERT_GT(buttons.size(), static_cast<std::size_t>(index));
-        Tap(buttons[static_cast<std::size_t>(index)]->gameObject());
-    }
-
-    const FlowerVariationOds* variation = nullptr;
     std::shared_ptr<Save::SaveData> before;
-    std::shared_ptr<Save::CharaHash> key;
+    // The temporary creature.
+    std::shared_ptr<Save::CharaHash> arranged;
 };
 
 TEST_F(ArrangementSceneTest, WhileArrangingNothingIsWritten) {
     ASSERT_NE(Arrange(), nullptr);
-    ASSERT_TRUE(Save().GetCharaId(key).has_value()) << "the temporary creature lives in memory";
+    ASSERT_TRUE(Save().GetCharaId(arranged).has_value()) << "the temporary creature lives in memory";
     const auto file = File();
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(SaveDataManager::Serialize(file), SaveDataManager::Serialize(before));
@@ -161,9 +131,9 @@ TEST_F(ArrangementSceneTest, TheChoiceOffersTheVisitedKindAndRandomStartsIt) {
     Frames(2);
     Answer(0);
     Frames(4);
-    const auto key = ArrangementScene::charaHash();
-    ASSERT_NE(key, nullptr);
-    const auto kind = Save().GetCharaId(key);
+    const auto started = ArrangementScene::charaHash();
+    ASSERT_NE(started, nullptr);
+    const auto kind = Save().GetCharaId(started);
     ASSERT_TRUE(kind.has_value());
     EXPECT_EQ(kind->CharaId(), kKind);
     EXPECT_FALSE(scene->charaPanel) << "the choice closed";
