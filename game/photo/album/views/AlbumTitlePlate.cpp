@@ -38,8 +38,9 @@ engine::GameObject* AlbumTitlePlate::CreateChara(engine::GameObject* view, int c
     if (!made) return nullptr;
     AddAlbumIcons(made, charaId, {0.0f, 0.5f}, {45.0f, 0.0f}, IconBox);
 
+    // As the album rows show it: a name the player gave reads as typed.
     const CharaAlbumSelector selector(charaId);
-    TextBuilder name(selector.LocalizableName());
+    TextBuilder name(AlbumSelectContent::ShownName(selector));
     name.SetParent(made);
     name.SetPosition(45.0f, 0.0f);
     name.SetSize(150.0f, 30.0f);

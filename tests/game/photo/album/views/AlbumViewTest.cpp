@@ -123,6 +123,48 @@ TEST_F(AlbumViewTest, SelectModeMovesTheChosenPhotosInTheirOldOrder) {
     EXPECT_EQ(view->pageText()->text(), "01/02\nページ");
 }
 
+TEST_F(AlbumViewTest, TheAlbumChoiceWindowMovesOrRefusesAndGivesTheRowsTheirTapBack) {
+    Collect(Kind);
+    Collect(2);
+    struct Case {
+        const char* name;
+        int target, targetPhotos;
+        const char* message;
+        int left;
+    };
+    const Case cases[] = {
+        {"into the free album", Free, 0, "写真をフリーアルバムへ\nいどうさせました", 1},
+        {"into a full album", 2, GameConst::DefaultAlbumCapacity - 1, "いどう先のアルバムがいっぱいなので\nいどうできませんでした", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Albums()->Delete(true);
+        AddPhotos(Kind, 3);
+        AddPhotos(c.target, c.targetPhotos);
+        auto view = Opened(CharaAlbum::Make(Kind));
+        view->StartSelectMode();
+        Cell(0)->Select();
+        Cell(2)->Select();
+        Press(view->root(), "photo_move");
+        engine::GameObject* window = PanelBuilder::NewestPanel();
+        ASSERT_NE(window, nullptr);
+        AlbumSelectContent* row = nullptr;
+        for (AlbumSelectContent* each : window->GetComponentsInChildren<AlbumSelectContent>(false))
+            if (each->choice() && each->choice()->AlbumId() == c.target) row = each;
+        ASSERT_NE(row, nullptr);
+        row->Select();
+        Frames(3);
+        EXPECT_EQ(PanelText(), c.message);
+        EXPECT_FALSE(view->InMode());
+        EXPECT_EQ(static_cast<int>(Albums()->GetCharaAlbum(Kind).size()), c.left);
+        PressDialog(0);
+        EXPECT_EQ(PanelBuilder::NewestPanel(), nullptr);
+        EXPECT_EQ(AlbumSelectContent::clickAction, nullptr);
+        view->Close();
+        Frame();
+    }
+}
+
 TEST_F(AlbumViewTest, AMoveIntoAnAlbumWithoutRoomMovesNothing) {
     Collect(Kind);
     const auto photos = AddPhotos(Kind, 3);

@@ -165,6 +165,19 @@ TEST_F(PhotoContentTest, TheLabelChoiceStoresWhatDiffersAndThePlateFollows) {
         Frame();
     }
     EXPECT_EQ(AlbumSelectContent::clickAction, nullptr);
+
+    // With a label, the viewer's label button opens that label's album.
+    Albums()->SetLabel(Kind, 0, 3, true);
+    Cell(0)->Refresh();
+    std::shared_ptr<Album> switched;
+    Album::changeAlbum = [&](std::shared_ptr<Album> album) { switched = std::move(album); };
+    engine::GameObject* viewer = View(0);
+    ASSERT_NE(Cell(0)->detailLabelFrame.get(), nullptr);
+    EXPECT_TRUE(Shows(Cell(0)->detailLabelFrame.get()));
+    Press(viewer, "album_list_2");
+    ASSERT_NE(switched, nullptr);
+    EXPECT_FALSE(switched->IsCharaAlbum());
+    EXPECT_EQ(switched->AlbumId(), 3);
 }
 
 TEST_F(PhotoContentTest, PicturesThatCannotBeShownAreGreyAndCanStillBeDeleted) {
