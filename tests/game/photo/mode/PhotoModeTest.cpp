@@ -374,6 +374,52 @@ TEST_F(PhotoModeTest, TheAlbumChoiceSavesIntoTheRowTappedOrDropsTheShotWithItsPa
     }
 }
 
+TEST_F(PhotoModeTest, ScreenShotsReachTheGalleryAndGiveTheCameraBack) {
+    Save()->SetProgressFlag(PhotoMode::ExpandGardenFlag, true, false);
+    cc->SetGroundWidth(22.0f);
+    struct Case {
+        const char* what;
+        int toggle;
+        bool failing;
+    } cases[] = {{"one screen", 1, false}, {"whole stage", 2, false}, {"a gallery that fails", 1, true}};
+    for (const Case& c : cases) {
+        gallery->SetFailing(c.failing);
+        cc->SetCameraPos({3.0f, 0.0f});
+        const engine::Vector3 position = cc->camera->transform()->position();
+        const float size = cc->camera->orthographicSize();
+        const float ground = cc->GroundScale();
+        const int saves = gallery->SaveCount();
+        PhotoMode* mode = Open();
+        ASSERT_NE(mode, nullptr);
+        Tap(mode->modeToggles()[static_cast<std::size_t>(c.toggle)]->gameObject());
+        Step();
+        pointers->Tap({180.0f, 300.0f});
+        Steps(4);
+        EXPECT_EQ(gallery->SaveCount(), saves + 1) << c.what;
+        EXPECT_EQ(Showing("端末に保存しました"), !c.failing) << c.what;
+        EXPECT_EQ(mode->isShoting(), !c.failing) << c.what;
+        if (!c.failing) {
+            const auto names = gallery->Names();
+            ASSERT_FALSE(names.empty());
+            const auto slash = names.back().find('/');
+            const auto* png = gallery->Picture(names.back().substr(0, slash), names.back().substr(slash + 1));
+            ASSERT_NE(png, nullptr) << c.what;
+            const auto picture = TextureUtil::LoadImage(*png, engine::TextureFormat::RGB24);
+            const int width = c.toggle == 2 ? static_cast<int>(std::floor(ground * 375.0f)) : 375;
+            EXPECT_EQ(picture->width(), width) << c.what;
+            EXPECT_EQ(picture->height(), 667) << c.what;
+            Press("端末に保存しました", 0);
+            EXPECT_FALSE(mode->isShoting()) << c.what;
+        }
+        EXPECT_VEC2_EQ(Vector2(cc->camera->transform()->position().x, cc->camera->transform()->position().y),
+                       Vector2(position.x, position.y));
+        EXPECT_FLOAT_EQ(cc->camera->orthographicSize(), size) << c.what;
+        EXPECT_TRUE(cc->enabled()) << c.what;
+        engine::Object::Destroy(mode->gameObject());
+        Steps(2);
+    }
+}
+
 TEST_F(PhotoModeTest, TheBackKeyClosesWhatIsOpenFirst) {
     AddCreature(0.0f, 0.0f);
     PhotoMode* mode = OpenFrame();

@@ -9,6 +9,8 @@
 
 #include "engine/assets/TemplateRegistry.h"
 #include "engine/core/Object.h"
+#include "engine/device/FakeGallery.h"
+#include "engine/device/Gallery.h"
 #include "engine/ui/Text.h"
 #include "game/core/LanguageCode.h"
 #include "game/core/Settings.h"
@@ -52,6 +54,8 @@ protected:
         Save()->Data()->FreeAlbumCapacity = 10;
         PhotoModeInstall::Install();
         PhotoSaver::SetServices({[] { return true; }, {}, {}, {}, {}});
+        gallery = std::make_shared<engine::FakeGallery>();
+        engine::Gallery::SetBackend(gallery);
         cc = StageSceneParts::BuildCamera();
         stage = Util::GetMain()->AddComponent<stage_test::TestStage>();
         StageSceneParts::BuildSceneUi(stage, cc);
@@ -61,6 +65,7 @@ protected:
         if (PhotoMode* mode = Mode()) engine::Object::Destroy(mode->gameObject());
         Step();
         PhotoSaver::SetServices({});
+        engine::Gallery::SetBackend(nullptr);
         engine::TemplateRegistry::Register(PrefabId::PhotoContent, {});
         engine::TemplateRegistry::Register(PrefabId::AlbumSelectContent, {});
         StageWorld::TearDown();
@@ -123,6 +128,7 @@ protected:
     void Steps(int n) { pointers->Idle(n); }
     static AlbumManager& Album() { return *AlbumManager::Instance(); }
 
+    std::shared_ptr<engine::FakeGallery> gallery;
     CameraController* cc = nullptr;
     stage_test::TestStage* stage = nullptr;
 };
