@@ -165,6 +165,8 @@ void ArrangementScene::OpenCharaList() {
     list->SetConstraintCount(kColumns);
     list->SetUiSpacing(kCellSpacing, kCellSpacing);
     list->DisableBg(true);
+    // Four columns fill the list's width: a bar would lie over the last one.
+    list->ScrollBarHide(true);
     list->SetSize(kListSize.x, kListSize.y);
     list->SetPosition(kListPosition.x, kListPosition.y);
     list->SetParent(window);
