@@ -22,13 +22,16 @@ constexpr const char* kCancelSprite = "icon_kyanseru";
 constexpr const char* kDeleteSprite = "photo_delete";
 constexpr const char* kMoveSprite = "photo_move";
 
+// The mode's buttons stand 100 apart: each is fitted into that square.
+constexpr float kModeButtonBox = 100.0f;
+
 template <typename F>
 engine::GameObject* CornerButton(engine::GameObject* parent, const char* sprite, engine::Vector2 pivot,
                                  engine::Vector2 position, F action) {
     ButtonBuilder button;
     button.SetParent(parent);
     button.SetImage(sprite);
-    button.SetSizeBySprite();
+    button.SetSizeBySprite(kModeButtonBox, kModeButtonBox);
     button.SetAnchor(0.0f, 0.0f);
     button.SetPivot(pivot);
     button.SetPosition(position);
