@@ -112,6 +112,13 @@ void AlbumSelectContent::ShowChara(const CharaAlbumSelector& chara) {
         }
     }
     if (engine::Button* b = button.get()) b->SetTargetGraphic(charaBack.get());
+    PlaceName(charaNameLeft);
+}
+
+void AlbumSelectContent::PlaceName(float left) {
+    LocalizationText* name = nameText.get();
+    auto* rt = name ? dynamic_cast<engine::RectTransform*>(name->transform()) : nullptr;
+    if (rt) rt->SetOffsetMin({left, rt->offsetMin().y});
 }
 
 void AlbumSelectContent::ShowLabel(const LabelSelector& label) {
@@ -123,6 +130,7 @@ void AlbumSelectContent::ShowLabel(const LabelSelector& label) {
     if (engine::Image* back = labelBack.get())
         back->SetColor(label.label() ? AlbumLabel::Color(*label.label()) : AlbumLabel::Color(*AlbumLabel::CreateNone()));
     if (engine::Button* b = button.get()) b->SetTargetGraphic(labelBack.get());
+    PlaceName(labelNameLeft);
 }
 
 }  // namespace LocalApplication

@@ -32,6 +32,9 @@ public:
     engine::Ref<LocalizationText> countText;
     engine::Ref<engine::Image> newIcon;
     engine::Ref<engine::Image> helpIcon;
+    // Where the name starts: after the icons, or after a label's ribbon.
+    float charaNameLeft = 0.0f;
+    float labelNameLeft = 0.0f;
 
     const AlbumChoice& choice() const { return key; }
     // The row's tap.
@@ -55,6 +58,7 @@ protected:
 private:
     void ShowChara(const CharaAlbumSelector& chara);
     void ShowLabel(const LabelSelector& label);
+    void PlaceName(float left);
 };
 
 }  // namespace LocalApplication

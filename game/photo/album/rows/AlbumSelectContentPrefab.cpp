@@ -17,6 +17,9 @@ namespace LocalApplication {
 namespace {
 
 constexpr engine::Vector2 kPlateSize{540.0f, 120.0f};
+constexpr float kNameLeft = 140.0f;
+constexpr float kLabelNameLeft = 80.0f;
+constexpr float kCountWidth = 110.0f;
 
 engine::Image* AddImage(engine::RectTransform* rt, const char* sprite, bool raycast) {
     auto* image = rt->gameObject()->AddComponent<engine::Image>();
@@ -70,12 +73,15 @@ engine::GameObject* AlbumSelectContentPrefab::Create(engine::Transform* parent) 
     labelRect->gameObject()->SetActive(false);
     content->labelBack = labelBack;
 
-    engine::RectTransform* nameRect = UiPrefabParts::Placed("Name", row, {0.5f, 0.5f}, {260.0f, 80.0f});
-    nameRect->SetAnchoredPosition({10.0f, -10.0f});
+    // Between the icons and the count, whatever width the list gives rows.
+    engine::RectTransform* nameRect =
+        UiPrefabParts::Stretched("Name", row, {kNameLeft, 25.0f}, {kCountWidth + 30.0f, 45.0f});
     content->nameText = AddText(nameRect, kFontSize, engine::TextAnchor::MiddleLeft);
+    content->charaNameLeft = kNameLeft;
+    content->labelNameLeft = kLabelNameLeft;
 
-    engine::RectTransform* countRect = UiPrefabParts::Placed("Count", row, {1.0f, 0.5f}, {110.0f, 60.0f});
-    countRect->SetAnchoredPosition({-70.0f, -10.0f});
+    engine::RectTransform* countRect = UiPrefabParts::Placed("Count", row, {1.0f, 0.5f}, {kCountWidth, 60.0f});
+    countRect->SetAnchoredPosition({-kCountWidth / 2.0f - 20.0f, -10.0f});
     content->countText = AddText(countRect, kFontSize, engine::TextAnchor::MiddleCenter);
 
     engine::RectTransform* newRect = UiPrefabParts::Placed("New", row, {1.0f, 1.0f}, {72.0f, 72.0f});

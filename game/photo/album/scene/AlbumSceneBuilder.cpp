@@ -49,13 +49,14 @@ std::shared_ptr<ImageBuilder> Tab(const char* name, float x) {
     tab->SetSize(kTabSize);
     tab->SetAnchor(0.5f, 1.0f);
     tab->SetPivot(0.5f, 1.0f);
-    tab->SetPosition(x, -AlbumSceneBuilder::kMargin - 20.0f);
+    // Above the list area's top edge.
+    tab->SetPosition(x, AlbumSceneBuilder::kListTop - AlbumSceneBuilder::kMargin - 20.0f);
     return tab;
 }
 
 // The tab's name over its lower part, clear of the tab's rounded top.
 void AddTabText(engine::Transform* tab, const char* text) {
-    engine::RectTransform* rt = UiPrefabParts::Stretched("Text", tab, {12.0f, 6.0f}, {-12.0f, -14.0f});
+    engine::RectTransform* rt = UiPrefabParts::Stretched("Text", tab, {12.0f, 6.0f}, {12.0f, 14.0f});
     auto* label = rt->gameObject()->AddComponent<LocalizationText>();
     UiPrefabParts::StyleText(label, kTabFontSize, engine::TextAnchor::MiddleCenter);
     label->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
@@ -109,7 +110,7 @@ void BuildSettingButton(AlbumScene* scene, engine::Transform* ui) {
     button.SetSizeBySprite();
     button.SetAnchor(1.0f, 1.0f);
     button.SetPivot(1.0f, 1.0f);
-    button.SetPosition(-AlbumSceneBuilder::kMargin, -AlbumSceneBuilder::kMargin - 20.0f);
+    button.SetPosition(-AlbumSceneBuilder::kMargin, AlbumSceneBuilder::kListTop - AlbumSceneBuilder::kMargin - 20.0f);
     button.SetParent(ui);
     // The settings list plays its own sound.
     button.NoSound();
@@ -157,7 +158,7 @@ void AlbumSceneBuilder::Build() {
         rt->SetAnchorMin({0.0f, 0.0f});
         rt->SetAnchorMax({1.0f, 1.0f});
         rt->SetOffsetMin({0.0f, 0.0f});
-        rt->SetOffsetMax({0.0f, 0.0f});
+        rt->SetOffsetMax({0.0f, -kListTop});
         scene->listParent = rt;
     }
     // The tabs and the settings button belong to the list: an open album

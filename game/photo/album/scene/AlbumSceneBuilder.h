@@ -14,6 +14,8 @@ public:
     static constexpr const char* kCharaTabText = "ぽめりんアルバム";
     static constexpr const char* kLabelTabText = "ラベルアルバム";
     static constexpr float kMargin = 20.0f;
+    // The list area starts below the tabs, which stand above its top edge.
+    static constexpr float kListTop = 60.0f;
 
     static void Build();
     // Registers the scene by name and the row's template.

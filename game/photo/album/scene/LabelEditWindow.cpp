@@ -91,7 +91,7 @@ void LabelEditWindow::BuildName(engine::RectTransform* window) {
     engine::GameObject* made = button.Show();
     engine::RectTransform* rt = AsRect(made);
     if (!rt) return;
-    engine::RectTransform* textRect = UiPrefabParts::Stretched("Name", rt, {55.0f, 10.0f}, {-55.0f, 10.0f});
+    engine::RectTransform* textRect = UiPrefabParts::Stretched("Name", rt, {55.0f, 10.0f}, {55.0f, 10.0f});
     auto* text = textRect->gameObject()->AddComponent<LocalizationText>();
     UiPrefabParts::StyleText(text, kNameFontSize, engine::TextAnchor::MiddleCenter);
     if (const engine::Font* arial = ResourceManager::GetBuiltinFont(std::string(GameConst::DefaultBuiltinFont)))
