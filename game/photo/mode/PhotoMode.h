@@ -19,6 +19,7 @@
 #include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
@@ -148,6 +149,10 @@ private:
     void UpdateScreen();
     static engine::Task<void> ShotOneScreenAsync(engine::Ref<PhotoMode> self);
     static engine::Task<void> ShotAllStageAsync(engine::Ref<PhotoMode> self);
+    // The main camera's view at widthScale times the screen's width, then
+    // one frame.
+    static engine::Task<std::shared_ptr<engine::Texture2D>> ShotViewportAsync(engine::Ref<engine::Camera> camera,
+                                                                          float widthScale);
     static engine::Task<void> SaveToCamerarollAsync(engine::Ref<PhotoMode> self,
                                                     std::shared_ptr<engine::Texture2D> texture);
     static engine::GameObject* CreateBlackPanel();

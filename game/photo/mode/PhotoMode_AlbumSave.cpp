@@ -205,7 +205,14 @@ engine::GameObject* PhotoMode::OpenSavedDialog(int albumId, const std::shared_pt
         on->NonRaycastTarget(true);
         toggle.SetTarget(on);
         toggle.SetAction([favourite](bool isOn) { *favourite = isOn; });
-        // The label's whole area toggles too.
+        // The label's whole area toggles too: a clear touch area under it,
+        // a child of the toggle, so its clicks reach the toggle.
+        auto area = std::make_shared<ImageBuilder>();
+        area->SetColor(engine::Color::clear());
+        area->SetSize(355.0f, 50.0f);
+        area->SetAnchor(1.0f, 0.5f);
+        area->SetPivot(0.0f, 0.5f);
+        toggle.AddChild(area);
         auto label = std::make_shared<TextBuilder>(kFavoriteText, true);
         label->SetSize(350.0f, 50.0f);
         label->SetAnchor(1.0f, 0.5f);

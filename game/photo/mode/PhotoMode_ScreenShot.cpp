@@ -98,26 +98,35 @@ engine::GameObject* PhotoMode::CreateBlackPanel() {
     return root;
 }
 
-engine::Task<void> PhotoMode::ShotOneScreenAsync(engine::Ref<PhotoMode> self) {
-    const engine::Ref<engine::GameObject> black = CreateBlackPanel();
-    self->isShoting_ = true;
-    SetControl(false);
-    const engine::Ref<engine::Camera> camera = CameraUtil::GetMainCamera();
+engine::Task<std::shared_ptr<engine::Texture2D>> PhotoMode::ShotViewportAsync(engine::Ref<engine::Camera> camera,
+                                                                             float widthScale) {
+    // The camera draws over its whole target for the shot; its own viewport
+    // (above a bottom inset) comes back once the picture is taken.
     const engine::Rect r = camera ? camera->rect() : engine::Rect{0.0f, 0.0f, 1.0f, 1.0f};
     if (camera) camera->SetRect({0.0f, 0.0f, 1.0f, 1.0f});
-
+    const float width = static_cast<float>(engine::RenderDevice::screenWidth());
+    const float height = static_cast<float>(engine::RenderDevice::screenHeight());
     std::shared_ptr<engine::Texture2D> shot;
     try {
-        auto capture =
-            ShotScreen(static_cast<int>(std::floor(r.width * static_cast<float>(engine::RenderDevice::screenWidth()))),
-                       static_cast<int>(std::floor(r.height * static_cast<float>(engine::RenderDevice::screenHeight()))));
+        auto capture = ShotScreen(static_cast<int>(std::floor(widthScale * width * r.width)),
+                                  static_cast<int>(std::floor(r.height * height)));
         shot = co_await capture;
     } catch (const std::exception&) {
+        // No picture to be had (the camera went): nothing to copy.
         shot = nullptr;
     }
     if (camera) camera->SetRect(r);
     auto frame = engine::NextFrame();
     co_await frame;
+    co_return shot;
+}
+
+engine::Task<void> PhotoMode::ShotOneScreenAsync(engine::Ref<PhotoMode> self) {
+    const engine::Ref<engine::GameObject> black = CreateBlackPanel();
+    self->isShoting_ = true;
+    SetControl(false);
+    auto viewport = ShotViewportAsync(CameraUtil::GetMainCamera(), 1.0f);
+    std::shared_ptr<engine::Texture2D> shot = co_await viewport;
     SetControl(true);
     if (black) engine::Object::Destroy(black.get());
     SaveToCamerarollAsync(self, std::move(shot)).Forget();
@@ -131,29 +140,15 @@ engine::Task<void> PhotoMode::ShotAllStageAsync(engine::Ref<PhotoMode> self) {
     const engine::Ref<CameraController> cc = Controller();
     const float size = camera ? camera->orthographicSize() : 0.0f;
     const engine::Vector3 position = camera ? camera->transform()->position() : engine::Vector3{};
-    // The whole ground at the start zoom, the camera centred on it.
+    // The whole ground at the start zoom, the camera centred on it; the
+    // picture is as wide as the ground.
     if (camera && cc) {
         camera->SetOrthographicSize(cc->MaxSize());
         cc->ChangeViewSize();
         cc->SetCameraPos({0.0f, 0.0f});
     }
-    const engine::Rect r = camera ? camera->rect() : engine::Rect{0.0f, 0.0f, 1.0f, 1.0f};
-    if (camera) camera->SetRect({0.0f, 0.0f, 1.0f, 1.0f});
-    const float ground = cc ? cc->GroundScale() : 1.0f;
-
-    std::shared_ptr<engine::Texture2D> shot;
-    try {
-        const float width = static_cast<float>(engine::RenderDevice::screenWidth());
-        const float height = static_cast<float>(engine::RenderDevice::screenHeight());
-        auto capture = ShotScreen(static_cast<int>(std::floor(ground * width * r.width)),
-                                  static_cast<int>(std::floor(r.height * height)));
-        shot = co_await capture;
-    } catch (const std::exception&) {
-        shot = nullptr;
-    }
-    if (camera) camera->SetRect(r);
-    auto frame = engine::NextFrame();
-    co_await frame;
+    auto viewport = ShotViewportAsync(camera, cc ? cc->GroundScale() : 1.0f);
+    std::shared_ptr<engine::Texture2D> shot = co_await viewport;
     if (camera) {
         camera->transform()->SetPosition(position);
         camera->SetOrthographicSize(size);

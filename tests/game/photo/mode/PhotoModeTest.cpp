@@ -291,9 +291,9 @@ TEST_F(PhotoModeTest, AnUprightShotIs450By600AndACreatureAlbumTakesTheFavourite)
     EXPECT_EQ(PhotoRecord::Texture(*photo)->width(), 450);
     EXPECT_EQ(PhotoRecord::Texture(*photo)->height(), 600);
 
-    engine::GameObject* favourite = engine::GameObject::Find("FavoriteToggle");
-    ASSERT_NE(favourite, nullptr);
-    Tap(favourite);
+    // The label's area ticks the toggle as well.
+    ASSERT_NE(engine::GameObject::Find("FavoriteToggle"), nullptr);
+    Tap(TextWith("おきにいり写真に登録"));
     Step();
     // OK comes first, before the share buttons.
     Press("アルバムに保存しました", 0);
