@@ -7,7 +7,13 @@
 
 #include "AlbumSceneWorld.h"
 #include "game/core/GameConst.h"
+#include "engine/core/SceneManager.h"
+#include "game/core/scenes/SceneLoader.h"
+#include "game/core/scenes/StagioScene.h"
 #include "game/photo/album/scene/LabelEditWindow.h"
+#include "game/photo/album/views/AlbumViewsInstall.h"
+#include "game/photo/album/views/PhotoContent.h"
+#include "game/photo/album/views/PhotoViewer.h"
 #include "game/ui/windows/PanelBuilder.h"
 
 namespace LocalApplication::album_scene_test {
@@ -169,6 +175,50 @@ TEST_F(AlbumSceneTest, TheViewersSwitchTurnsToTheAlbumsTabAndOpensIt) {
     EXPECT_TRUE(scene->charaToggle->isOn());
     EXPECT_TRUE(Album::CurrentAlbum()->IsCharaAlbum());
     EXPECT_EQ(scene->lb->dataCount(), 2);
+}
+
+TEST_F(AlbumSceneTest, TheBackKeyUndoesOneStepAtATimeThenLeavesForTheGarden) {
+    AlbumViewsInstall::Register();
+    engine::SceneManager::Register(StagioScene::Garden, {});
+    Collect(1);
+    AddPhotos(1, 2);
+    AlbumScene* scene = BuildScene();
+    std::vector<AlbumSelectContent*> rows = scene->listParent->GetComponentsInChildren<AlbumSelectContent>(false);
+    ASSERT_EQ(rows.size(), 2u);
+    rows[1]->Select();
+    Frame();
+    auto* album = dynamic_cast<CharaAlbum*>(Album::CurrentAlbum());
+    ASSERT_NE(album, nullptr);
+    EXPECT_FALSE(scene->listParent->gameObject()->activeSelf());
+    album->StartSelectMode();
+    Frame();
+    PhotoContent* cell = album->CellOf(0);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(PhotoViewer::Open(*cell), nullptr);
+    Frame();
+
+    scene->Back();  // the viewer
+    Frame();
+    EXPECT_EQ(PanelBuilder::NewestPanel(), nullptr);
+    ASSERT_FALSE(album->IsClosed());
+    EXPECT_TRUE(album->InMode());
+
+    scene->Back();  // the select mode
+    Frame();
+    ASSERT_FALSE(album->IsClosed());
+    EXPECT_FALSE(album->InMode());
+    EXPECT_FALSE(scene->listParent->gameObject()->activeSelf()) << "the album still stands in place of the list";
+
+    scene->Back();  // the album
+    Frame();
+    EXPECT_TRUE(Album::CurrentAlbum() == nullptr || Album::CurrentAlbum()->IsClosed());
+    EXPECT_TRUE(scene->listParent->gameObject()->activeSelf());
+    EXPECT_FALSE(SceneLoader::isLoading());
+
+    scene->Back();  // the scene
+    EXPECT_TRUE(SceneLoader::isLoading());
+    for (int i = 0; i < 60 && SceneLoader::isLoading(); ++i) Frame();
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, StagioScene::Garden);
 }
 
 TEST_F(AlbumSceneTest, TheSceneConnectsTheViewersSwitchWhileItLives) {
