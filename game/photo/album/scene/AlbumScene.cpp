@@ -48,12 +48,13 @@ void AlbumScene::Start() {
 
     // The picture book made the album view before loading the scene: open
     // just that view.
-    if (Album* current = Album::CurrentAlbum()) {
+    Album* current = Album::CurrentAlbum();
+    const bool chara = !current || current->IsCharaAlbum();
+    if (engine::Toggle* toggle = chara ? charaToggle.get() : labelToggle.get()) toggle->SetIsOnWithoutNotify(true);
+    TintTab(charaToggle.get(), chara);
+    TintTab(labelToggle.get(), !chara);
+    if (current) {
         ShowList(false);
-        if (engine::Toggle* toggle = current->IsCharaAlbum() ? charaToggle.get() : labelToggle.get())
-            toggle->SetIsOnWithoutNotify(true);
-        TintTab(charaToggle.get(), current->IsCharaAlbum());
-        TintTab(labelToggle.get(), !current->IsCharaAlbum());
         current->Open();
         return;
     }

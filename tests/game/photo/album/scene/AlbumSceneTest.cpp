@@ -39,6 +39,8 @@ TEST_F(AlbumSceneTest, BeforeAnyCollectionRecordOnlyTheFreeAlbumIsListed) {
     EXPECT_EQ(Listed(scene), (std::vector<int>{Free}));
     EXPECT_EQ(Shown(FirstRow(scene)->countText), "0/18");
     EXPECT_FALSE(scene->settingButton->activeSelf());
+    EXPECT_TRUE(scene->charaToggle->isOn());
+    EXPECT_FALSE(scene->labelToggle->isOn());
 }
 
 TEST_F(AlbumSceneTest, AKindWithoutRecordHasNoRowEvenWithPhotos) {
