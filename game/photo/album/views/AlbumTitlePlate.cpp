@@ -4,6 +4,7 @@
 #include "game/photo/album/AlbumLabel.h"
 #include "game/photo/album/rows/AlbumChoices.h"
 #include "game/photo/album/rows/AlbumSelectContent.h"
+#include "game/ui/LocalizationText.h"
 #include "game/ui/UiColors.h"
 #include "game/ui/builders/ImageBuilder.h"
 #include "game/ui/builders/TextBuilder.h"
@@ -119,7 +120,7 @@ void AlbumTitlePlate::AddLabelDecorations(engine::GameObject* plate, bool sizedB
     }
 }
 
-LocalizationText* AlbumTitlePlate::AddLabelName(engine::GameObject* plate, std::shared_ptr<ILocalizable> name) {
+engine::Text* AlbumTitlePlate::AddLabelName(engine::GameObject* plate, std::shared_ptr<ILocalizable> name) {
     TextBuilder text(std::move(name));
     text.SetParent(plate);
     text.SetSizeByParent();
@@ -130,7 +131,16 @@ LocalizationText* AlbumTitlePlate::AddLabelName(engine::GameObject* plate, std::
     text.ResizeForBestFit();
     text.SetFont(ResourceManager::GetBuiltinFont(kLabelFont));
     text.SetAlignment(engine::TextAnchor::MiddleCenter);
-    return text.Show<LocalizationText>();
+    return text.Show<engine::Text>();
+}
+
+void AlbumTitlePlate::SetLabelName(engine::Text* text, std::shared_ptr<ILocalizable> name) {
+    if (!text || !name) return;
+    if (auto* localizing = dynamic_cast<LocalizationText*>(text)) {
+        localizing->SetText(std::move(name));
+    } else {
+        text->SetText(name->text());
+    }
 }
 
 }  // namespace LocalApplication

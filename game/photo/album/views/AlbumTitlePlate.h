@@ -6,7 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector2.h"
 #include "game/data/save/LabelData.h"
-#include "game/ui/LocalizationText.h"
+#include "engine/ui/Text.h"
+#include "game/core/ILocalizable.h"
 
 namespace LocalApplication {
 
@@ -29,8 +30,11 @@ public:
     // (7.5, 0).
     static void AddLabelDecorations(engine::GameObject* plate, bool sizedBySprite, float ribbonX,
                                     engine::Vector2 ribbonSize);
-    // The white bold label name stretched over the plate less (40, 30).
-    static LocalizationText* AddLabelName(engine::GameObject* plate, std::shared_ptr<ILocalizable> name);
+    // The white bold label name stretched over the plate less (40, 30): a
+    // localizing text for a preset name, a plain one for a player's.
+    static engine::Text* AddLabelName(engine::GameObject* plate, std::shared_ptr<ILocalizable> name);
+    // Puts name into a text AddLabelName made.
+    static void SetLabelName(engine::Text* text, std::shared_ptr<ILocalizable> name);
 };
 
 }  // namespace LocalApplication

@@ -12,6 +12,7 @@
 #include "game/photo/album/rows/AlbumChoices.h"
 #include "game/photo/album/rows/AlbumSelectContent.h"
 #include "game/photo/album/views/Album.h"
+#include "game/photo/album/views/AlbumTitlePlate.h"
 #include "game/photo/album/views/LabelChoiceWindow.h"
 #include "game/photo/album/views/PhotoViewer.h"
 #include "game/ui/windows/UIUtilCoordinate.h"
@@ -123,8 +124,12 @@ void PhotoContent::SetLabelFrame() {
     }
     button->gameObject()->SetActive(true);
     if (engine::Graphic* target = button->targetGraphic()) target->SetColor(AlbumLabel::Color(*labelData));
-    if (LocalizationText* text = detailLabelText.get())
-        text->SetText(AlbumSelectContent::ShownName(LabelSelector(labelData)));
+    const std::shared_ptr<ILocalizable> name = AlbumSelectContent::ShownName(LabelSelector(labelData));
+    if (engine::Text* text = detailLabelText.get()) {
+        AlbumTitlePlate::SetLabelName(text, name);
+    } else {
+        detailLabelText = AlbumTitlePlate::AddLabelName(button->gameObject(), name);
+    }
 }
 
 void PhotoContent::CheckBestShot() {

@@ -49,7 +49,8 @@ public:
     std::shared_ptr<Save::LabelData> labelData;
     // The viewer's label button while this cell's viewer is open.
     engine::Ref<engine::Button> detailLabelFrame;
-    engine::Ref<LocalizationText> detailLabelText;
+    // Its name, made on first need.
+    engine::Ref<engine::Text> detailLabelText;
 
     int index() const { return key; }
     bool Selecting() const;

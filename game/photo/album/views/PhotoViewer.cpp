@@ -6,7 +6,6 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameConst.h"
-#include "game/core/NonLocalizable.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/SoundId.h"
 #include "game/core/UtilSize.h"
@@ -138,7 +137,6 @@ void ShowLabelButton(engine::RectTransform* window, PhotoContent& cell, const Pa
     if (!made) return;
     AlbumTitlePlate::AddLabelDecorations(made, true, 15.0f, {});
     cell.detailLabelFrame = made->GetComponent<engine::Button>();
-    cell.detailLabelText = AlbumTitlePlate::AddLabelName(made, std::make_shared<NonLocalizable>(""));
     cell.SetLabelFrame();
 }
 

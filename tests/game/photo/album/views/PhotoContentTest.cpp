@@ -11,6 +11,7 @@
 #include "AlbumViewsWorld.h"
 #include "engine/ui/RawImage.h"
 #include "game/core/GameConst.h"
+#include "game/photo/album/AlbumLabel.h"
 #include "game/photo/album/LabelColorList.h"
 #include "game/ui/windows/DialogBuilder.h"
 
@@ -174,6 +175,8 @@ TEST_F(PhotoContentTest, TheLabelChoiceStoresWhatDiffersAndThePlateFollows) {
     engine::GameObject* viewer = View(0);
     ASSERT_NE(Cell(0)->detailLabelFrame.get(), nullptr);
     EXPECT_TRUE(Shows(Cell(0)->detailLabelFrame.get()));
+    ASSERT_NE(Cell(0)->detailLabelText.get(), nullptr);
+    EXPECT_EQ(Cell(0)->detailLabelText->text(), std::string(*AlbumLabel::PresetName(3)));
     Press(viewer, "album_list_2");
     ASSERT_NE(switched, nullptr);
     EXPECT_FALSE(switched->IsCharaAlbum());
