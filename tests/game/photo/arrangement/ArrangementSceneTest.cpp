@@ -29,6 +29,7 @@
 #include "game/data/save/SaveDataManager.h"
 #include "game/photo/arrangement/ArragementResult.h"
 #include "game/photo/arrangement/ArrangementInstall.h"
+#include "game/photo/arrangement/ArrangementScore.h"
 #include "game/photo/arrangement/HedgehogSelectContent.h"
 
 namespace LocalApplication {
@@ -187,13 +188,16 @@ TEST_F(ArrangementSceneTest, SubmitScoresThenLeavesNothingBehind) {
     ArrangementScene* scene = Arrange();
     ASSERT_NE(scene, nullptr);
     const engine::Ref<ArragementResult> result = scene->result;
+    ASSERT_NE(scene->arrangementTheme, nullptr);
+    const int score = ArrangementScore::Score(arranged, *scene->arrangementTheme);
     scene->Submit();
     ASSERT_TRUE(FramesUntil([&] { return result && result->buttonsParent && result->buttonsParent->activeSelf(); }, 900));
     ASSERT_NE(result->photo, nullptr);
     EXPECT_EQ(result->photo->width(), ArragementResult::PhotoWidth);
     EXPECT_EQ(result->photo->height(), ArragementResult::PhotoHeight);
-    const std::string shown = result->pointText->text();
-    EXPECT_EQ(shown.size(), 4u) << shown;
+    // The drum roll is over: the score stays.
+    Frames(10);
+    EXPECT_EQ(result->pointText->text(), ArrangementScore::Format(score));
     int stars = 0;
     for (const auto& star : result->starImages) stars += star && star->activeSelf() ? 1 : 0;
     EXPECT_GE(stars, 1);
