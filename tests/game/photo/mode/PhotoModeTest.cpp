@@ -186,6 +186,9 @@ TEST_F(PhotoModeTest, PinchSizesTheFrameWithinItsLimitsEitherWayUp) {
 
 TEST_F(PhotoModeTest, AFramePushedAgainstASideScrollsTheCameraSidewaysOnly) {
     cc->SetGroundWidth(22.0f);
+    // Zoomed in, the camera could move up and down as well.
+    cc->ChangeZoom(2);
+    cc->ChangeViewSize();
     AddCreature(0.0f, 0.0f);
     PhotoMode* mode = OpenFrame();
     ASSERT_NE(mode, nullptr);
