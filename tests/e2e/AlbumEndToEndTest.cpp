@@ -78,6 +78,17 @@ std::map<std::string, int> KindLabels(const json& album) {
 
 std::string ShotTime(const saves::Shot& shot) { return shot.time + ".0000000Z"; }
 
+// The taps of every run here, reached through the suite's own helpers.
+struct AlbumWay : EndToEnd {
+    // From the title into the album scene through the menu.
+    static void Add(std::vector<std::string>& arguments) {
+        arguments.insert(arguments.end(), {"--random-seed", "7"});
+        AddTap(arguments, kTitle, kTitleTapFrame);
+        AddTap(arguments, kMenuButton, kMenuTap);
+        AddTap(arguments, kAlbumButton, kAlbumTap);
+    }
+};
+
 TEST_F(EndToEnd, AlbumListsTheKindsAPhotoGetsALabelAndALaterVisitDeletesIt) {
     const ScopedEnv language("LANG", "en_US.UTF-8");
     const ScopedEnv zone("TZ", "UTC");
@@ -85,17 +96,9 @@ TEST_F(EndToEnd, AlbumListsTheKindsAPhotoGetsALabelAndALaterVisitDeletesIt) {
     fs::remove(data / "album.back");
     ASSERT_TRUE(EncodeSave(saves::AlbumFile(kKindShots, kFreeShots), data / "album.dat"));
     WritePhotos(data / "photo");
-    // A run from the title into the album scene through the menu.
-    const auto toAlbum = [this](int frames) {
-        auto arguments = Offline(frames);
-        arguments.insert(arguments.end(), {"--random-seed", "7"});
-        AddTap(arguments, kTitle, kTitleTapFrame);
-        AddTap(arguments, kMenuButton, kMenuTap);
-        AddTap(arguments, kAlbumButton, kAlbumTap);
-        return arguments;
-    };
 
-    auto arguments = toAlbum(kFirstRunEnd);
+    auto arguments = Offline(kFirstRunEnd);
+    AlbumWay::Add(arguments);
     AddTap(arguments, kKindRow, kRowTap);
     AddTap(arguments, kFirstCell, kCellTap);
     AddTap(arguments, kLabelButton, kLabelTap);
@@ -121,7 +124,8 @@ TEST_F(EndToEnd, AlbumListsTheKindsAPhotoGetsALabelAndALaterVisitDeletesIt) {
     EXPECT_GT(Changed(*viewer, *choice, kMiddle), 0.3) << "the label choice over the viewer";
 
     // A later visit: the same photo, deleted from its viewer.
-    auto again = toAlbum(kSecondRunEnd);
+    auto again = Offline(kSecondRunEnd);
+    AlbumWay::Add(again);
     AddTap(again, kKindRow, kRowTap);
     AddTap(again, kFirstCell, kCellTap);
     AddTap(again, kDeleteButton, kDeleteTap);
@@ -147,17 +151,9 @@ TEST_F(EndToEnd, AlbumLabelTabOpensTheSettingsAndALabelsEditWindow) {
     fs::remove(data / "album.back");
     ASSERT_TRUE(EncodeSave(saves::AlbumFile(kKindShots, kFreeShots), data / "album.dat"));
     WritePhotos(data / "photo");
-    // A run from the title into the album scene through the menu.
-    const auto toAlbum = [this](int frames) {
-        auto arguments = Offline(frames);
-        arguments.insert(arguments.end(), {"--random-seed", "7"});
-        AddTap(arguments, kTitle, kTitleTapFrame);
-        AddTap(arguments, kMenuButton, kMenuTap);
-        AddTap(arguments, kAlbumButton, kAlbumTap);
-        return arguments;
-    };
 
-    auto arguments = toAlbum(kThirdRunEnd);
+    auto arguments = Offline(kThirdRunEnd);
+    AlbumWay::Add(arguments);
     AddTap(arguments, kLabelTab, kLabelTabTap);
     AddTap(arguments, kSettingButton, kSettingTap);
     AddTap(arguments, kSettingsFirstRow, kEditTap);
