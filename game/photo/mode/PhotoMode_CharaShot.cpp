@@ -1,19 +1,15 @@
 // Photo mode's creature shot: the capture cut to the frame, the question
 // whether to keep it, the warning before it is thrown away, and the choice
 // of another album.
-#include <algorithm>
 #include <exception>
 
 #include "engine/render/RenderDevice.h"
-#include "engine/ui/RectTransform.h"
 #include "game/core/CameraUtil.h"
 #include "game/core/PrefabId.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/RxUtil.h"
-#include "game/core/SoundId.h"
 #include "game/core/SoundManager.h"
 #include "game/data/save/SaveDataManager.h"
-#include "game/garden/stage/CameraController.h"
 #include "game/photo/ScreenShot.h"
 #include "game/photo/TextureUtil.h"
 #include "game/photo/album/rows/AlbumChoices.h"
@@ -26,9 +22,6 @@
 #include "game/ui/UiColors.h"
 #include "game/ui/UtilSafeArea.h"
 #include "game/ui/builders/ButtonBuilder.h"
-#include "game/ui/builders/ImageBuilder.h"
-#include "game/ui/builders/TextBuilder.h"
-#include "game/ui/builders/ToggleBuilder.h"
 #include "game/ui/lists/HeavyListBuilder.h"
 #include "game/ui/windows/DialogBuilder.h"
 #include "game/ui/windows/PanelBuilder.h"
