@@ -223,6 +223,23 @@ TEST_F(AlbumSceneTest, TheBackKeyUndoesOneStepAtATimeThenLeavesForTheGarden) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name, StagioScene::Garden);
 }
 
+TEST_F(AlbumSceneTest, TheBackKeyBelongsToTheWebViewWhileItShows) {
+    AlbumScene* scene = BuildScene();
+    FirstRow(scene)->Select();
+    Frame();
+    ASSERT_NE(Album::CurrentAlbum(), nullptr);
+    bool web = true;
+    AlbumSceneHooks::isWebShowing = [&web] { return web; };
+    pointers->Type("", true);
+    Frame();
+    EXPECT_FALSE(Album::CurrentAlbum()->IsClosed());
+    web = false;
+    pointers->Type("", true);
+    Frame();
+    EXPECT_TRUE(Album::CurrentAlbum() == nullptr || Album::CurrentAlbum()->IsClosed());
+    EXPECT_TRUE(scene->listParent->gameObject()->activeSelf());
+}
+
 TEST_F(AlbumSceneTest, TheSceneConnectsTheViewersSwitchWhileItLives) {
     AlbumScene* scene = BuildScene();
     EXPECT_TRUE(Album::changeAlbum);
