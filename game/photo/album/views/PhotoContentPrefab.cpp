@@ -47,17 +47,21 @@ engine::GameObject* PhotoContentPrefab::Create(engine::Transform* parent) {
 
     content->pin = Mark("Pin", cell, kPinSprite, {0.5f, 1.0f}, {40.0f, 40.0f}, {0.0f, -8.0f});
 
-    engine::Image* plate = Mark("LabelFrame", cell, kLabelSprite, {0.5f, 0.0f}, {200.0f, 42.0f}, {0.0f, 26.0f});
-    engine::RectTransform* textRect = UiPrefabParts::Stretched("Text", plate->transform(), {20.0f, 4.0f}, {-12.0f, -4.0f});
+    engine::Image* plate = Mark("LabelFrame", cell, kLabelSprite, {0.5f, 0.0f}, {216.0f, 46.0f}, {0.0f, 24.0f});
+    engine::RectTransform* textRect = UiPrefabParts::Stretched("Text", plate->transform(), {22.0f, 5.0f}, {-14.0f, -5.0f});
     auto* text = textRect->gameObject()->AddComponent<LocalizationText>();
     UiPrefabParts::StyleText(text, kLabelFontSize, engine::TextAnchor::MiddleCenter);
     text->SetColor(engine::Color::white());
     text->SetResizeTextForBestFit(true);
+    // A long name wraps onto a second line before it shrinks.
+    text->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
+    text->SetVerticalOverflow(engine::VerticalWrapMode::Truncate);
     text->SetResizeTextMinSize(10);
     text->SetResizeTextMaxSize(kLabelFontSize);
     auto* outline = text->gameObject()->AddComponent<RichOutline>();
     outline->SetEffectColor(UiColors::textColor);
-    outline->SetEffectDistance({2.0f, -2.0f});
+    // Thinner than the plates' 2: the cell's text is small.
+    outline->SetEffectDistance({1.5f, -1.5f});
     plate->gameObject()->SetActive(false);
     content->labelFrame = plate;
     content->labelText = text;

@@ -18,7 +18,7 @@ public:
     static constexpr const char* kSelectingSprite = "toggle_check";
     static constexpr engine::Vector2 kCellSize{240.0f, 230.0f};
     static constexpr float kThumbnailSide = 170.0f;
-    static constexpr int kLabelFontSize = 22;
+    static constexpr int kLabelFontSize = 18;
 
     static engine::GameObject* Create(engine::Transform* parent);
 };
