@@ -12,11 +12,11 @@
 #include "game/menu/dialogs/AppUtilTutorial.h"
 #include "game/menu/dialogs/TutorialIds.h"
 #include "game/photo/album/views/Album.h"
+#include "game/photo/album/views/AlbumButton.h"
 #include "game/photo/album/views/AlbumDialogs.h"
 #include "game/photo/album/views/AlbumTitlePlate.h"
 #include "game/ui/SafeAreaResize.h"
 #include "game/ui/UtilSafeArea.h"
-#include "game/ui/builders/ButtonBuilder.h"
 #include "game/ui/builders/TextBuilder.h"
 #include "game/ui/windows/DialogBuilder.h"
 
@@ -108,14 +108,9 @@ void CharaAlbum::CreateUI() {
     const PhotoList* photos = photoList();
     const int capacity = save ? save->GetAlbumCapacity(CharaId) : 0;
     if (save && ShowsPurchase(CharaId, capacity, photos ? static_cast<int>(photos->size()) : 0)) {
-        ButtonBuilder plus;
-        plus.SetParent(root());
-        plus.SetImage(kPlusSprite);
-        plus.SetOrigin(engine::TextAnchor::LowerRight);
-        plus.SetPosition(-100.0f, 10.0f);
-        plus.SetSize(80.0f, 80.0f);
-        plus.SetAction([this] { OpenPurchase(); });
-        addButton_ = plus.Show();
+        // The sprite is the 80 x 80 the button takes.
+        addButton_ = ShowAlbumButton(root()->transform(), kPlusSprite, {1.0f, 0.0f}, {1.0f, 0.0f}, {-100.0f, 10.0f},
+                                     [this] { OpenPurchase(); });
     }
     if (createModeButton) MakeModeButtons();
 }

@@ -10,7 +10,7 @@
 #include "game/photo/album/rows/AlbumChoiceWindow.h"
 #include "game/photo/album/views/Album.h"
 #include "game/photo/album/views/AlbumDialogs.h"
-#include "game/ui/builders/ButtonBuilder.h"
+#include "game/photo/album/views/AlbumButton.h"
 
 namespace LocalApplication {
 
@@ -28,15 +28,8 @@ constexpr float kModeButtonBox = 100.0f;
 template <typename F>
 engine::GameObject* CornerButton(engine::GameObject* parent, const char* sprite, engine::Vector2 pivot,
                                  engine::Vector2 position, F action) {
-    ButtonBuilder button;
-    button.SetParent(parent);
-    button.SetImage(sprite);
-    button.SetSizeBySprite(kModeButtonBox, kModeButtonBox);
-    button.SetAnchor(0.0f, 0.0f);
-    button.SetPivot(pivot);
-    button.SetPosition(position);
-    button.SetAction(std::move(action));
-    return button.Show();
+    return ShowAlbumButton(parent ? parent->transform() : nullptr, sprite, {0.0f, 0.0f}, pivot, position,
+                           std::move(action), kModeButtonBox);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/photo/album/PhotoRecord.h"
 #include "game/photo/album/rows/AlbumChoiceWindow.h"
 #include "game/photo/album/views/Album.h"
+#include "game/photo/album/views/AlbumButton.h"
 #include "game/photo/album/views/AlbumDialogs.h"
 #include "game/photo/album/views/AlbumTitlePlate.h"
 #include "game/photo/album/views/PhotoContent.h"
@@ -58,15 +59,7 @@ void Reorganise() {
 template <typename F>
 engine::GameObject* WindowButton(engine::RectTransform* window, const char* sprite, engine::Vector2 anchor,
                                  engine::Vector2 position, F action) {
-    ButtonBuilder button;
-    button.SetParent(window);
-    button.SetImage(sprite);
-    button.SetSizeBySprite();
-    button.SetAnchor(anchor);
-    button.SetPivot(anchor);
-    button.SetPosition(position);
-    button.SetAction(std::move(action));
-    return button.Show();
+    return ShowAlbumButton(window, sprite, anchor, anchor, position, std::move(action));
 }
 
 void ShowPhoto(engine::RectTransform* window, const PhotoContent& cell) {
