@@ -8,6 +8,7 @@
 #include "game/photo/TextureUtil.h"
 #include "game/photo/album/PhotoRecord.h"
 #include "game/photo/album/rows/AlbumSelectContent.h"
+#include "game/photo/album/views/Album.h"
 #include "game/photo/album/views/PhotoContent.h"
 #include "PhotoModeWorld.h"
 
@@ -421,6 +422,43 @@ TEST_F(PhotoModeTest, ScreenShotsReachTheGalleryAndGiveTheCameraBack) {
         engine::Object::Destroy(mode->gameObject());
         Steps(2);
     }
+}
+
+TEST_F(PhotoModeTest, ClosingMidSaveKeepsWhatWasSavedAndDropsWhatWasNot) {
+    GiveKindAlbum(10);
+    FakeTarget* own = AddCreature(0.0f, 0.0f, kKind);
+    // Saved, its done window open with the favourite ticked: the photo
+    // stays, the favourite is not applied.
+    PhotoMode* mode = OpenFrame();
+    ASSERT_NE(mode, nullptr);
+    TapFrame();
+    Press("アルバムに保存しますか?", kYes);
+    ASSERT_TRUE(Showing("アルバムに保存しました"));
+    Tap(TextWith("おきにいり写真に登録"));
+    Step();
+    engine::Object::Destroy(mode->gameObject());
+    Step();
+    Press("アルバムに保存しました", 0);
+    EXPECT_EQ(Album().GetAlbumCount(kKind), 1);
+    EXPECT_EQ(Album().GetBestShotData(kKind), nullptr);
+
+    // A full free album, its notice open: the shot goes with photo mode.
+    engine::Object::Destroy(own->gameObject());
+    AddCreature(0.0f, 0.0f);
+    Save()->Data()->FreeAlbumCapacity = 0;
+    Step();
+    mode = OpenFrame();
+    ASSERT_NE(mode, nullptr);
+    TapFrame();
+    Press("フリーアルバムに保存しますか?", kYes);
+    ASSERT_TRUE(Showing("アルバムがいっぱいです"));
+    engine::Object::Destroy(mode->gameObject());
+    Step();
+    Press("アルバムがいっぱいです", 0);
+    Steps(3);
+    EXPECT_EQ(Album().GetAlbumCount(IPhotoTarget::FreeAlbumId), 0);
+    EXPECT_EQ(Album::CurrentAlbum(), nullptr) << "no album view opened for a closed photo mode";
+    EXPECT_FALSE(PhotoContent::selectAction);
 }
 
 TEST_F(PhotoModeTest, TheBackKeyClosesWhatIsOpenFirst) {
