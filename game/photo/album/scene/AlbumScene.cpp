@@ -129,7 +129,9 @@ void AlbumScene::SetListData(std::vector<AlbumChoice> dataList, GetAlbumFunc get
         return;
     }
     if (!parent) return;
-    lb->SetData(std::move(dataList));
+    // Every row is bound again: the shared free album choice too, whose
+    // count may have changed in its album.
+    lb->SetData(std::move(dataList), true);
     ShowList(true);
 }
 
