@@ -54,11 +54,15 @@ engine::GameObject* AlbumTitlePlate::CreateChara(engine::GameObject* view, int c
 }
 
 engine::GameObject* AlbumTitlePlate::CreateLabel(engine::GameObject* view, const Save::LabelData& label) {
+    // Its upper left at (60, -15), pivoted at its centre: the frames and
+    // the name stretched over it are placed from there.
+    constexpr engine::Vector2 size{330.0f, 70.0f};
     ImageBuilder plate(kLabelPlate, false);
     plate.SetParent(view);
-    plate.SetOrigin(engine::TextAnchor::UpperLeft);
-    plate.SetPosition(60.0f, -15.0f);
-    plate.SetSize(330.0f, 70.0f);
+    plate.SetAnchor(0.0f, 1.0f);
+    plate.SetPivot(0.5f, 0.5f);
+    plate.SetPosition(60.0f + size.x * 0.5f, -15.0f - size.y * 0.5f);
+    plate.SetSize(size);
     plate.SetColor(AlbumLabel::Color(label));
     engine::GameObject* made = plate.Show();
     if (!made) return nullptr;

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "AlbumViewsWorld.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameConst.h"
+#include "game/photo/album/AlbumLabel.h"
 #include "game/ui/windows/DialogBuilder.h"
 
 namespace LocalApplication::album_views_test {
@@ -267,6 +269,29 @@ TEST_F(AlbumViewTest, MakingAViewClosesTheOpenOne) {
     EXPECT_TRUE(first->IsClosed());
     EXPECT_EQ(Album::CurrentAlbum(), second.get());
     EXPECT_EQ(first->Item(0), nullptr);
+}
+
+TEST_F(AlbumViewTest, ALabelAlbumGathersItsPhotosUnderAPlateThatNamesTheLabel) {
+    Collect(Kind);
+    AddPhotos(Kind, 2);
+    AddPhotos(Free, 1);
+    Albums()->SetLabel(Kind, 1, 3, true);
+    Albums()->SetLabel(Free, 0, 3, true);
+    auto view = Opened(LabelAlbum::Make(3));
+    EXPECT_EQ(Cells().size(), 2u);
+    engine::GameObject* plate = nullptr;
+    for (engine::Image* image : view->root()->GetComponentsInChildren<engine::Image>(false))
+        if (image->sprite() && image->sprite()->name() == "album_list_2") plate = image->gameObject();
+    ASSERT_NE(plate, nullptr);
+    auto* name = plate->GetComponentInChildren<engine::Text>();
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), std::string(*AlbumLabel::PresetName(3)));
+    // The name lies on the plate, not beside it.
+    const engine::Rect outer = ScreenRect(plate), inner = ScreenRect(name->gameObject());
+    EXPECT_GE(inner.xMin(), outer.xMin());
+    EXPECT_LE(inner.xMax(), outer.xMax());
+    EXPECT_GE(inner.yMin(), outer.yMin());
+    EXPECT_LE(inner.yMax(), outer.yMax());
 }
 
 TEST_F(AlbumViewTest, AMissingPngLeavesTheGridAtOpeningButNotAfterReorganising) {
