@@ -6,7 +6,9 @@
 #include <string>
 
 #include "AlbumSceneWorld.h"
+#include "game/care/book/IllustrationScene.h"
 #include "game/core/GameConst.h"
+#include "game/data/master/HedgehogOds.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/scenes/StagioScene.h"
@@ -238,6 +240,29 @@ TEST_F(AlbumSceneTest, TheBackKeyBelongsToTheWebViewWhileItShows) {
     Frame();
     EXPECT_TRUE(Album::CurrentAlbum() == nullptr || Album::CurrentAlbum()->IsClosed());
     EXPECT_TRUE(scene->listParent->gameObject()->activeSelf());
+}
+
+TEST_F(AlbumSceneTest, AnAlbumOpenedFromThePictureBookGoesBackToTheBook) {
+    AlbumViewsInstall::Register();
+    engine::SceneManager::Register(StagioScene::Illustration, {});
+    engine::SceneManager::Register(StagioScene::Album, &AlbumSceneBuilder::Build);
+    const auto loaded = [](const char* name) {
+        for (int i = 0; i < 60 && (SceneLoader::isLoading() || engine::SceneManager::GetActiveScene().name != name); ++i)
+            Frame();
+        return engine::SceneManager::GetActiveScene().name == name && !SceneLoader::isLoading();
+    };
+    Collect(1);
+    SceneLoader::LoadScene(StagioScene::Illustration);
+    ASSERT_TRUE(loaded(StagioScene::Illustration));
+    IllustrationScene::DetailData(HedgehogOds::GetData(1));
+    CharaAlbum::Make(1);
+    SceneLoader::LoadScene(StagioScene::Album);
+    ASSERT_TRUE(loaded(StagioScene::Album));
+    auto* scene = engine::Object::FindObjectOfType<AlbumScene>();
+    ASSERT_NE(scene, nullptr);
+
+    scene->Back();
+    EXPECT_TRUE(loaded(StagioScene::Illustration)) << "back to the book, not the list";
 }
 
 TEST_F(AlbumSceneTest, TheSceneConnectsTheViewersSwitchWhileItLives) {

@@ -3,6 +3,7 @@
 // scene manager builds it and started, its lessons already seen.
 #include <vector>
 
+#include "game/care/book/IllustrationScene.h"
 #include "game/photo/album/rows/AlbumRowsWorld.h"
 #include "game/photo/album/scene/AlbumScene.h"
 #include "game/photo/album/scene/AlbumSceneBuilder.h"
@@ -23,6 +24,7 @@ protected:
     }
     void TearDown() override {
         if (Album* current = Album::CurrentAlbum()) current->Close();
+        IllustrationScene::DetailData(nullptr);
         AlbumSceneHooks::Reset();
         AlbumRowsWorld::TearDown();
     }
