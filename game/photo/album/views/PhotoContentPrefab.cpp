@@ -52,6 +52,9 @@ engine::GameObject* PhotoContentPrefab::Create(engine::Transform* parent) {
     auto* text = textRect->gameObject()->AddComponent<LocalizationText>();
     UiPrefabParts::StyleText(text, kLabelFontSize, engine::TextAnchor::MiddleCenter);
     text->SetColor(engine::Color::white());
+    // The label plates' own face, as on the view's plate and the viewer.
+    text->SetFont(ResourceManager::GetBuiltinFont("Arial.ttf"));
+    text->SetFontStyle(engine::FontStyle::Bold);
     text->SetResizeTextForBestFit(true);
     // A long name wraps onto a second line before it shrinks.
     text->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
