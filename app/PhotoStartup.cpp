@@ -66,7 +66,7 @@ void Install() {
 
 void Shutdown() {
     BookPhotoHooks::Reset();
-    PhotoServices::writeAlbumIfDirty = [] {};
+    PhotoServices::Reset();
     GameInit::releasePhotoCaches = [] {};
     MenuEnvironment::albumHaveNew = nullptr;
     // The logo scene's hooks go back with AdvertsStartup's reset.

@@ -15,7 +15,7 @@
 #include "game/menu/dialogs/AppUtilTutorial.h"
 #include "game/menu/dialogs/TutorialIds.h"
 #include "game/photo/album/AlbumManager.h"
-#include "game/photo/album/scene/AlbumSceneHooks.h"
+#include "game/menu/MenuEnvironment.h"
 #include "game/photo/album/scene/LabelSettingList.h"
 #include "game/ui/windows/PanelBuilder.h"
 
@@ -65,7 +65,7 @@ void AlbumScene::Start() {
 }
 
 void AlbumScene::Update() {
-    if (!GameInput::IsDown("Cancel", false) || AlbumSceneHooks::IsWebShowing()) return;
+    if (!GameInput::IsDown("Cancel", false) || MenuEnvironment::IsWebShowing()) return;
     Back();
 }
 

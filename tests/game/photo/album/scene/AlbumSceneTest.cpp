@@ -231,7 +231,7 @@ TEST_F(AlbumSceneTest, TheBackKeyBelongsToTheWebViewWhileItShows) {
     Frame();
     ASSERT_NE(Album::CurrentAlbum(), nullptr);
     bool web = true;
-    AlbumSceneHooks::isWebShowing = [&web] { return web; };
+    MenuEnvironment::isWebShowing = [&web] { return web; };
     pointers->Type("", true);
     Frame();
     EXPECT_FALSE(Album::CurrentAlbum()->IsClosed());

@@ -7,7 +7,7 @@
 #include "game/photo/album/rows/AlbumRowsWorld.h"
 #include "game/photo/album/scene/AlbumScene.h"
 #include "game/photo/album/scene/AlbumSceneBuilder.h"
-#include "game/photo/album/scene/AlbumSceneHooks.h"
+#include "game/menu/MenuEnvironment.h"
 #include "game/photo/album/views/Album.h"
 
 namespace LocalApplication::album_scene_test {
@@ -18,14 +18,14 @@ class AlbumSceneWorld : public album_rows_test::AlbumRowsWorld {
 protected:
     void SetUp() override {
         AlbumRowsWorld::SetUp();
-        AlbumSceneHooks::Reset();
+        MenuEnvironment::isWebShowing = nullptr;
         for (int flag : {Progress::AlbumSceneTutorial, Progress::BestAlbumTutorial, Progress::CharaAlbumTutorial})
             Save()->SetProgressFlag(flag, true, false);
     }
     void TearDown() override {
         if (Album* current = Album::CurrentAlbum()) current->Close();
         IllustrationScene::DetailData(nullptr);
-        AlbumSceneHooks::Reset();
+        MenuEnvironment::isWebShowing = nullptr;
         AlbumRowsWorld::TearDown();
     }
 
