@@ -27,7 +27,8 @@ public:
     void Delete(bool doClear) override;
 
     // The album's own list (later changes show through); an empty one for
-    // an album without entry.
+    // an album without entry. A photo arriving in an album without entry
+    // may move every list: hold the reference only until the next change.
     const PhotoList& GetCharaAlbum(int charaId);
     // Every photo with the label over all albums, oldest first; photos whose
     // PNG is missing too.
