@@ -26,7 +26,7 @@ constexpr Point kCellPhoto{143, 255};     // inside the first cell's picture
 constexpr Point kLabelButton{313, 556};   // the viewer's label button
 constexpr Point kFirstLabelRow{225, 271}; // the label choice's row after "None"
 constexpr Point kLabelConfirm{410, 757};
-constexpr Point kDeleteButton{135, 556};
+constexpr Point kDeleteButton{135, 520};
 constexpr Point kDialogYes{296, 460};
 constexpr Point kLabelTab{300, 45};
 constexpr Point kSettingButton{409, 53};
@@ -57,15 +57,6 @@ void WritePhotos(const fs::path& photoFolder) {
         }
 }
 
-// The album file as savetool writes it in JSON; null when it cannot.
-json DecodeAlbum(const fs::path& file, const fs::path& work) {
-    const fs::path out = work / "album-out.json";
-    fs::remove(out);
-    if (RunChild({SAVETOOL_EXECUTABLE, "decode", "album", file.string(), out.string()}, work / "tool.txt") != 0)
-        return nullptr;
-    std::ifstream in(out);
-    return json::parse(in, nullptr, false);
-}
 
 // The label of each of the kind's photos, by shot time.
 std::map<std::string, int> KindLabels(const json& album) {
@@ -110,7 +101,7 @@ TEST_F(EndToEnd, AlbumListsTheKindsAPhotoGetsALabelAndALaterVisitDeletesIt) {
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_TRUE(run.Has("switched to \"Album\"")) << run.log;
 
-    const std::map<std::string, int> labelled = KindLabels(DecodeAlbum(data / "album.dat", folder.Path()));
+    const std::map<std::string, int> labelled = KindLabels(DecodeAlbum(data / "album.dat"));
     ASSERT_EQ(labelled.size(), 3u);
     EXPECT_EQ(labelled.at(ShotTime(kKindShots[0])), 0) << "the first preset label";
     EXPECT_EQ(labelled.at(ShotTime(kKindShots[1])), saves::kNoLabel);
@@ -134,7 +125,7 @@ TEST_F(EndToEnd, AlbumListsTheKindsAPhotoGetsALabelAndALaterVisitDeletesIt) {
     const Result second = Run(again);
     ASSERT_EQ(second.status, 0) << second.log;
 
-    const std::map<std::string, int> left = KindLabels(DecodeAlbum(data / "album.dat", folder.Path()));
+    const std::map<std::string, int> left = KindLabels(DecodeAlbum(data / "album.dat"));
     EXPECT_EQ(left.size(), 2u);
     EXPECT_EQ(left.count(ShotTime(kKindShots[0])), 0u);
     EXPECT_FALSE(fs::exists((data / "photo") / kKindShots[0].FileName()));
@@ -168,7 +159,7 @@ TEST_F(EndToEnd, AlbumLabelTabOpensTheSettingsAndALabelsEditWindow) {
     EXPECT_GT(Changed(*labels, *settings, kMiddle), 0.2) << "the settings list over the dimmed scene";
     EXPECT_GT(Changed(*settings, *edit, kMiddle), 0.1) << "the edit window over the settings list";
     // Nothing was confirmed: the labels stay the presets.
-    const json album = DecodeAlbum(data / "album.dat", folder.Path());
+    const json album = DecodeAlbum(data / "album.dat");
     ASSERT_TRUE(album.is_object());
     for (const auto& label : album["LabelListCore"]) EXPECT_TRUE(label["LabelNameCore"].is_null());
 }

@@ -112,10 +112,13 @@ protected:
     }
 
     // The save file as savetool writes it in JSON; null when it cannot.
-    nlohmann::json DecodeSave(const fs::path& file) const {
-        const fs::path json = folder / "save.json";
+    nlohmann::json DecodeSave(const fs::path& file) const { return Decode("save", file); }
+    // The album file likewise.
+    nlohmann::json DecodeAlbum(const fs::path& file) const { return Decode("album", file); }
+    nlohmann::json Decode(const std::string& kind, const fs::path& file) const {
+        const fs::path json = folder / (kind + ".json");
         fs::remove(json);
-        if (Spawn({SAVETOOL_EXECUTABLE, "decode", "save", file.string(), json.string()}, folder / "tool.txt") != 0)
+        if (Spawn({SAVETOOL_EXECUTABLE, "decode", kind, file.string(), json.string()}, folder / "tool.txt") != 0)
             return nullptr;
         std::ifstream in(json);
         return nlohmann::json::parse(in, nullptr, false);

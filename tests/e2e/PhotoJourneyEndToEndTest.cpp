@@ -69,14 +69,6 @@ constexpr int kDeleteTap = 480, kDeleteShot = 520, kDeleteYesTap = 530, kDeleted
 constexpr int kBackListShot = 610, kBackAgainTap = 620, kGardenShot = 690, kCameraAgainTap = 700;
 constexpr int kToggleTap = 730, kOneScreenShot = 750, kScreenTap = 760, kSavedShot = 790, kThirdRunEnd = 800;
 
-json DecodeAlbum(const fs::path& file, const fs::path& work) {
-    const fs::path out = work / "album-out.json";
-    fs::remove(out);
-    if (RunChild({SAVETOOL_EXECUTABLE, "decode", "album", file.string(), out.string()}, work / "tool.txt") != 0)
-        return nullptr;
-    std::ifstream in(out);
-    return json::parse(in, nullptr, false);
-}
 
 // The records of every album, by album id.
 std::map<int, std::vector<json>> Records(const json& album) {
@@ -154,7 +146,7 @@ TEST_F(EndToEnd, PhotoJourneyFromTheGardensCameraThroughTheAlbumToTheGallery) {
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_TRUE(run.Has("switched to \"Album\"")) << run.log;
 
-    const json kept = DecodeAlbum(albumFile, folder.Path());
+    const json kept = DecodeAlbum(albumFile);
     auto records = Records(kept);
     ASSERT_EQ(records[saves::kKind].size(), 1u) << "the shot in its creature's album";
     const json photo = records[saves::kKind].front();
@@ -192,7 +184,7 @@ TEST_F(EndToEnd, PhotoJourneyFromTheGardensCameraThroughTheAlbumToTheGallery) {
     const Result move = Run(second);
     ASSERT_EQ(move.status, 0) << move.log;
 
-    const json moved = DecodeAlbum(albumFile, folder.Path());
+    const json moved = DecodeAlbum(albumFile);
     records = Records(moved);
     EXPECT_TRUE(records[saves::kKind].empty());
     ASSERT_EQ(records[saves::kFreeAlbum].size(), 1u);
@@ -223,7 +215,7 @@ TEST_F(EndToEnd, PhotoJourneyFromTheGardensCameraThroughTheAlbumToTheGallery) {
     ASSERT_EQ(last.status, 0) << last.log;
     EXPECT_TRUE(last.Has("request \"Garden\" from \"Album\"")) << last.log;
 
-    for (const auto& [albumId, photos] : Records(DecodeAlbum(albumFile, folder.Path())))
+    for (const auto& [albumId, photos] : Records(DecodeAlbum(albumFile)))
         EXPECT_TRUE(photos.empty()) << "album " << albumId;
     EXPECT_TRUE(Entries(photoFolder).empty());
     const auto freeGrid = Shot(lastShots, kVisitAlbumShot), deleted = Shot(lastShots, kDeletedShot);

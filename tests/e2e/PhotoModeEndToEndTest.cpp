@@ -17,32 +17,15 @@ namespace {
 
 using nlohmann::json;
 
-class PhotoModeEndToEnd : public EndToEnd {
-protected:
-    fs::path AlbumFile() const { return data / "album.dat"; }
-    fs::path PhotoFolder() const { return data / "photo"; }
-    fs::path Gallery() const { return folder / "gallery"; }
-
-    void UseGalleryFolder() const {
-        std::ofstream(data / "settings.json") << json{{"galleryFolder", Gallery().string()}}.dump();
-    }
-    json DecodeAlbum() const {
-        const fs::path out = folder / "album-out.json";
-        fs::remove(out);
-        if (RunChild({SAVETOOL_EXECUTABLE, "decode", "album", AlbumFile().string(), out.string()}, folder / "tool.txt") != 0)
-            return nullptr;
-        std::ifstream in(out);
-        return json::parse(in, nullptr, false);
-    }
-    static std::vector<fs::path> Files(const fs::path& dir, const std::string& extension) {
-        std::vector<fs::path> found;
-        std::error_code ignored;
-        if (!fs::is_directory(dir, ignored)) return found;
-        for (const auto& entry : fs::directory_iterator(dir))
-            if (entry.is_regular_file() && entry.path().extension() == extension) found.push_back(entry.path());
-        return found;
-    }
-};
+// The regular files of a folder with that extension.
+std::vector<fs::path> Files(const fs::path& dir, const std::string& extension) {
+    std::vector<fs::path> found;
+    std::error_code ignored;
+    if (!fs::is_directory(dir, ignored)) return found;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.is_regular_file() && entry.path().extension() == extension) found.push_back(entry.path());
+    return found;
+}
 
 // Window points of the garden with photo mode open.
 constexpr Point kCameraButton{402, 48};
@@ -58,11 +41,12 @@ constexpr int kFrameTap = 330, kQuestionShot = 345, kYesTap = 360, kDoneShot = 3
 constexpr int kSelectAgainShot = 410, kToggleTap = 420, kScreenStateShot = 440, kScreenTap = 450;
 constexpr int kBlackShot = 451, kGalleryDoneShot = 470, kLastFrame = 500;
 
-TEST_F(PhotoModeEndToEnd, ACreatureShotReachesItsAlbumAndAScreenShotTheGallery) {
+TEST_F(EndToEnd, PhotoModeCreatureShotReachesItsAlbumAndAScreenShotTheGallery) {
     const ScopedEnv language("LANG", "en_US.UTF-8");
     const ScopedEnv zone("TZ", "UTC");
     Install(PhotoModeSaves::CameraGarden(NewGame()));
-    UseGalleryFolder();
+    const fs::path gallery = folder / "gallery";
+    std::ofstream(data / "settings.json") << json{{"galleryFolder", gallery.string()}}.dump();
     auto arguments = Offline(kLastFrame);
     arguments.insert(arguments.end(), {"--random-seed", "7"});
     AddTap(arguments, kTitle, kTitleTapFrame);
@@ -82,7 +66,7 @@ TEST_F(PhotoModeEndToEnd, ACreatureShotReachesItsAlbumAndAScreenShotTheGallery) 
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "se15_shutter"), 2) << "two shots";
 
     // One record, in the creature's kind album, and its 600 x 450 PNG.
-    const json album = DecodeAlbum();
+    const json album = DecodeAlbum(data / "album.dat");
     ASSERT_TRUE(album.is_object()) << "album.dat decodes";
     int records = 0;
     for (const auto& [albumId, photos] : album["PhotoListCore"].items()) {
@@ -90,7 +74,7 @@ TEST_F(PhotoModeEndToEnd, ACreatureShotReachesItsAlbumAndAScreenShotTheGallery) 
         if (!photos.empty()) EXPECT_EQ(albumId, "1") << "the creature's kind album";
     }
     EXPECT_EQ(records, 1);
-    const auto photos = Files(PhotoFolder(), ".png");
+    const auto photos = Files(data / "photo", ".png");
     ASSERT_EQ(photos.size(), 1u);
     const auto photo = Picture(photos.front());
     ASSERT_NE(photo, nullptr);
@@ -99,7 +83,7 @@ TEST_F(PhotoModeEndToEnd, ACreatureShotReachesItsAlbumAndAScreenShotTheGallery) 
 
     // The screen's copy, named by the game clock at the shot: --now plus the
     // frames run, in local time (UTC here).
-    const auto copies = Files(Gallery() / "Pomelin", ".png");
+    const auto copies = Files(gallery / "Pomelin", ".png");
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(copies.front().filename().string(), "231221_0300" + std::to_string(kScreenTap / 30) + ".png");
     const auto copy = Picture(copies.front());

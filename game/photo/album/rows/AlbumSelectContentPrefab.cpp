@@ -16,7 +16,6 @@ namespace LocalApplication {
 
 namespace {
 
-constexpr engine::Vector2 kPlateSize{540.0f, 120.0f};
 constexpr float kNameLeft = 140.0f;
 constexpr float kLabelNameLeft = 80.0f;
 constexpr float kCountWidth = 110.0f;
@@ -47,8 +46,9 @@ engine::GameObject* AlbumSelectContentPrefab::Create(engine::Transform* parent) 
 
     // The creature plate; its first child holds the icons, stacked so that
     // the part icons draw one over the other.
-    engine::RectTransform* charaRect = UiPrefabParts::Placed("CharaBack", row, {0.5f, 0.5f}, kPlateSize);
-    charaRect->SetAnchoredPosition({0.0f, -10.0f});
+    // The plates stretch with the row: the album choice windows make their
+    // rows narrower than the scene's list.
+    engine::RectTransform* charaRect = UiPrefabParts::Stretched("CharaBack", row, {1.5f, 12.5f}, {1.5f, 32.5f});
     engine::Image* charaBack = AddImage(charaRect, kCharaSprite, true);
     engine::RectTransform* icons = UiPrefabParts::Placed("Icons", charaRect, {0.0f, 0.5f}, AlbumSelectContent::iconSize);
     icons->SetAnchoredPosition({40.0f, 0.0f});
@@ -62,8 +62,7 @@ engine::GameObject* AlbumSelectContentPrefab::Create(engine::Transform* parent) 
     AddImage(charaFrame, kCharaFrameSprite, false);
     content->charaBack = charaBack;
 
-    engine::RectTransform* labelRect = UiPrefabParts::Placed("LabelBack", row, {0.5f, 0.5f}, {520.0f, 110.0f});
-    labelRect->SetAnchoredPosition({10.0f, -10.0f});
+    engine::RectTransform* labelRect = UiPrefabParts::Stretched("LabelBack", row, {21.5f, 17.5f}, {1.5f, 37.5f});
     engine::Image* labelBack = AddImage(labelRect, kLabelSprite, true);
     AddImage(UiPrefabParts::Stretched("Frame", labelRect), kLabelFrameSprite, false);
     engine::RectTransform* ribbon = UiPrefabParts::Placed("Ribbon", labelRect, {0.0f, 0.5f}, {70.0f, 70.0f});

@@ -1,5 +1,6 @@
 #include "game/photo/album/views/AlbumTitlePlate.h"
 
+#include "game/core/GameConst.h"
 #include "game/core/ResourceManager.h"
 #include "game/photo/album/AlbumLabel.h"
 #include "game/photo/album/rows/AlbumChoices.h"
@@ -40,7 +41,9 @@ engine::GameObject* AlbumTitlePlate::CreateChara(engine::GameObject* view, int c
     AddAlbumIcons(made, charaId, {0.0f, 0.5f}, {45.0f, 0.0f}, IconBox);
 
     // As the album rows show it: a name the player gave reads as typed.
-    const CharaAlbumSelector selector(charaId);
+    const CharaAlbumSelector kind(charaId);
+    const CharaAlbumSelector& selector =
+        charaId == GameConst::FreeAlbumId ? *FreeAlbumSelector::Selector() : kind;
     TextBuilder name(AlbumSelectContent::ShownName(selector));
     name.SetParent(made);
     name.SetPosition(45.0f, 0.0f);
