@@ -1,33 +1,20 @@
 #include "game/care/PreviewScene.h"
 
-#include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
-#include "engine/async/DestroyCancellation.h"
-#include "engine/async/FrameWaits.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RenderDevice.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "game/care/CarePreview.h"
 #include "game/care/CharacterCare.h"
 #include "game/core/SoundId.h"
 #include "game/core/SoundManager.h"
-#include "game/core/input/GameInput.h"
 #include "game/core/scenes/PauseLoader.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/data/save/SaveDataManager.h"
 #include "game/garden/stage/HedgehogScene.h"
 #include "game/menu/dialogs/AppUtilTutorial.h"
 #include "game/menu/dialogs/TutorialIds.h"
-#include "game/ui/SafeAreaResize.h"
-#include "game/ui/UtilSafeArea.h"
 #include "game/ui/windows/DialogBuilder.h"
 #include "game/ui/windows/PanelBuilder.h"
 
@@ -43,33 +30,9 @@ constexpr std::array<int, 5> kKeptFlags{Flag::AmpouleTutorial, Flag::FlowerTimer
 
 SaveDataManager* Store() { return SaveDataManager::Instance(); }
 
-void PlaySe(std::string_view name) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySe(name);
-}
-
-void ShowYesNo(const char* text, DialogBuilder::Action yes) {
-    auto dialog = std::make_shared<DialogBuilder>(DialogType::YesNo);
-    dialog->SetText(text, true);
-    dialog->SetButtonListener(DialogBuilder::YES, std::move(yes));
-    dialog->Show();
-}
-
 }  // namespace
 
-PreviewScene::CharaHashPtr PreviewScene::charaHash() { return CarePreview::previewChara; }
 void PreviewScene::SetCharaHash(CharaHashPtr key) { CarePreview::previewChara = std::move(key); }
-
-float PreviewScene::ZoomFactor(float screenWidth, float screenHeight) {
-    if (screenWidth <= 0.0f) return MinZoom;
-    return std::max(MinZoom, screenHeight / screenWidth / TallRatio);
-}
-
-PreviewScene::BackdropFit PreviewScene::FitBackdrop(engine::Vector2 view, engine::Vector2 sprite) {
-    if (sprite.x <= 0.0f || sprite.y <= 0.0f) return {1.0f, 0.0f};
-    const float scale = view.x / sprite.x;
-    const float height = sprite.y * scale;
-    return {scale, height < view.y ? 0.0f : (view.y - height) / 2.0f};
-}
 
 void PreviewScene::Start() {
     if (PauseLoader* loader = PauseLoader::Existing()) loader->SetEnabled(false);
@@ -85,10 +48,7 @@ void PreviewScene::OnDestroy() {
     if (PauseLoader* loader = PauseLoader::Existing()) loader->SetEnabled(true);
 }
 
-void PreviewScene::Update() { CheckBackKey(); }
-
-void PreviewScene::CheckBackKey() {
-    if (!GameInput::IsDown("Cancel")) return;
+void PreviewScene::OnBackKey() {
     CharacterCare* care = CharacterCare::instance;
     if (care && care->isPulling) return;
     // Leaving already: the question would outlive the scene.
@@ -140,20 +100,6 @@ void PreviewScene::Discard() {
     ExitScene();
 }
 
-void PreviewScene::PullAllFlowers() {
-    PlaySe(SoundId::se01_sentaku);
-    CharacterCare* care = CharacterCare::instance;
-    if (care && care->AnyFlower()) {
-        ShowYesNo(CutAllQuestion, [] {
-            if (CharacterCare* current = CharacterCare::instance) current->PullAllFlowers();
-        });
-        return;
-    }
-    auto dialog = std::make_shared<DialogBuilder>(DialogType::Ok);
-    dialog->SetText(NothingToCut, true);
-    dialog->Show();
-}
-
 void PreviewScene::ExitScene(const std::string& nextScene) {
     const std::string scene = nextScene.empty() ? HedgehogScene::baseScene() : nextScene;
     SceneLoader::LoadScene(scene, FadeTime);
@@ -171,44 +117,6 @@ engine::Task<void> PreviewScene::TutorialAsync() {
     store->SetEnabled(false);
 }
 
-engine::Task<void> PreviewScene::CheckPreviewWindowAsync() {
-    const engine::CancellationToken token = engine::GetCancellationTokenOnDestroy(this);
-    engine::Camera* cam = camera.get();
-    SafeAreaResize* safe = Util::GetSafeArea();
-    if (cam && safe && safe->ExistsSafeAreaSpace()) {
-        if (auto* safeRect = dynamic_cast<engine::RectTransform*>(safe->transform())) {
-            engine::Rect r = cam->rect();
-            r.SetYMin(r.yMin() * safeRect->anchorMax().y);
-            cam->SetRect(r);
-        }
-    }
-    if (cam) {
-        cam->SetOrthographicSize(cam->orthographicSize() *
-                                 ZoomFactor(static_cast<float>(engine::RenderDevice::screenWidth()),
-                                            static_cast<float>(engine::RenderDevice::screenHeight())));
-    }
-    co_await engine::NextFrame(engine::FramePhase::Update, token);
-
-    if (engine::Image* bg = background.get()) {
-        auto* rect = dynamic_cast<engine::RectTransform*>(bg->transform());
-        engine::Canvas* canvas = bg->gameObject()->GetComponentInParent<engine::Canvas>();
-        engine::RectTransform* canvasRect = canvas ? canvas->rectTransform() : nullptr;
-        if (rect && canvasRect && canvasRect->rect().height > rect->rect().height) {
-            rect->SetAnchorMin({0.0f, 1.0f});
-            rect->SetAnchorMax({1.0f, 1.0f});
-            rect->SetPivot({0.5f, 1.0f});
-            rect->SetAnchoredPosition({0.0f, 0.0f});
-        }
-    }
-    if (engine::SpriteRenderer* back = backdrop.get(); back && cam && back->sprite()) {
-        const float height = 2.0f * cam->orthographicSize();
-        const engine::Vector3 size = back->sprite()->bounds().size();
-        const BackdropFit fit = FitBackdrop({height * cam->aspect(), height}, {size.x, size.y});
-        const engine::Vector3 eye = cam->transform()->position();
-        back->transform()->SetLocalScale({fit.scale, fit.scale, 1.0f});
-        back->transform()->SetPosition({eye.x, eye.y + fit.y, back->transform()->position().z});
-    }
-    if (chara && target) chara->SetPosition(target->position());
-}
+engine::Task<void> PreviewScene::CheckPreviewWindowAsync() { return FitViewAsync(); }
 
 }  // namespace LocalApplication

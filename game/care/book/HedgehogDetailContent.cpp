@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/care/book/FittedIcons.h"
 #include "game/care/book/FlowerDetailContent.h"
 #include "game/care/book/IllustrationScene.h"
 #include "game/core/Localizable.h"
@@ -15,7 +16,6 @@
 #include "game/core/ResourceManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/UtilScene.h"
-#include "game/core/UtilSize.h"
 #include "game/core/UtilText.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/data/master/FlowerKindOds.h"
@@ -26,7 +26,6 @@
 #include "game/garden/services/CareServices.h"
 #include "game/menu/dialogs/MasterSprite.h"
 #include "game/ui/LocalizationText.h"
-#include "game/ui/builders/BuilderSprite.h"
 #include "game/ui/builders/ButtonBuilder.h"
 #include "game/ui/windows/PanelBuilder.h"
 #include "game/ui/windows/UIUtilEntry.h"
@@ -43,24 +42,6 @@ void PlaySe(const char* name) {
 std::shared_ptr<ILocalizable> Fixed(std::string text) { return std::make_shared<NonLocalizable>(std::move(text)); }
 
 std::string Grouped(int value) { return engine::CultureInfo::CurrentCulture().FormatNumber(value, 0); }
-
-// Fills the images in order, each sprite fitted inside the box; the images
-// left over, and those whose sprite the atlases lack, are hidden (an empty
-// white box would read as an item). Places keep their index, so a ranked
-// icon still stands for its rank.
-void FillIcons(const std::vector<engine::Ref<engine::Image>>& images,
-               const std::vector<std::shared_ptr<engine::Sprite>>& sprites, engine::Vector2 box) {
-    for (std::size_t i = 0; i < images.size(); ++i) {
-        engine::Image* image = images[i].get();
-        if (!image) continue;
-        const std::shared_ptr<engine::Sprite> sprite = i < sprites.size() ? sprites[i] : nullptr;
-        image->gameObject()->SetActive(sprite != nullptr);
-        if (!sprite) continue;
-        image->SetSprite(sprite);
-        if (auto* rt = dynamic_cast<engine::RectTransform*>(image->transform()))
-            rt->SetSizeDelta(Util::CalcInscribedSize(BuilderSprite::PixelSize(*sprite), box));
-    }
-}
 
 }  // namespace
 
@@ -118,7 +99,7 @@ void HedgehogDetailContent::ChangeContent() {
         const auto icon = flower->GetIcon();
         flowerSprites.push_back(icon ? MasterSprite(*icon) : nullptr);
     }
-    FillIcons(flowerIcons, flowerSprites, rankingIconSize);
+    FittedIcons::Fill(flowerIcons, flowerSprites, rankingIconSize);
 
     std::vector<std::shared_ptr<engine::Sprite>> goodsSprites;
     for (int goodsId : store->GetGoodsRanking(kind->Id())) {
@@ -128,14 +109,14 @@ void HedgehogDetailContent::ChangeContent() {
         const auto icon = goods->SmallIcon();
         goodsSprites.push_back(icon ? MasterSprite(*icon) : nullptr);
     }
-    FillIcons(goodsIcons, goodsSprites, rankingIconSize);
+    FittedIcons::Fill(goodsIcons, goodsSprites, rankingIconSize);
 
     CancelTask();
     if (store->IsNewCollection(kind)) CheckNewAsync().Forget();
 }
 
 void HedgehogDetailContent::ShowIcons(const std::vector<std::shared_ptr<engine::Sprite>>& sprites) {
-    FillIcons(iconImages, sprites, charaIconSize);
+    FittedIcons::Fill(iconImages, sprites, charaIconSize);
 }
 
 void HedgehogDetailContent::ReleasePhoto() {

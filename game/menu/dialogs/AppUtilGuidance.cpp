@@ -21,37 +21,6 @@ constexpr const char* kNeverAgainText = "以後、表示しない";
 constexpr const char* kBoxSprite = "toggle_box";
 constexpr const char* kCloseSprite = "close_00";
 
-void ShowNeverAgainBox(engine::GameObject* window, const std::shared_ptr<bool>& ticked) {
-    ToggleBuilder toggle;
-    toggle.SetImage(kBoxSprite);
-    toggle.SetSize(50.0f, 50.0f);
-    toggle.SetAnchor(0.25f, 0.5f);
-    toggle.SetPosition(0.0f, -30.0f);
-    toggle.SetAction([ticked](bool on) { *ticked = on; });
-
-    // The label's whole width ticks the box too: the touch area is a child
-    // of the toggle, so its clicks reach the toggle.
-    auto area = std::make_shared<ImageBuilder>();
-    area->SetColor(engine::Color::clear());
-    area->SetSize(255.0f, 40.0f);
-    area->SetAnchor(1.0f, 0.5f);
-    area->SetPivot(0.0f, 0.5f);
-    toggle.AddChild(area);
-
-    auto label = std::make_shared<TextBuilder>(kNeverAgainText, true);
-    label->SetSize(250.0f, 40.0f);
-    label->SetAnchor(1.0f, 0.5f);
-    label->SetPivot(0.0f, 0.5f);
-    label->SetPosition(5.0f, 0.0f);
-    label->SetAlignment(engine::TextAnchor::MiddleLeft);
-    label->SetColor(textColor);
-    label->ResizeForBestFit();
-    toggle.AddChild(label);
-
-    toggle.SetParent(window);
-    toggle.Show(false);
-}
-
 }  // namespace
 
 engine::RectTransform* OpenGuidancePopup(const std::string& text, int flagId) {
@@ -80,7 +49,7 @@ engine::RectTransform* OpenGuidancePopup(const std::string& text, int flagId) {
     message.Show();
 
     auto ticked = std::make_shared<bool>(false);
-    ShowNeverAgainBox(window, ticked);
+    ShowNeverAgainBox(window->transform(), ticked);
 
     const engine::Ref<engine::GameObject> panelRoot = root;
     ButtonBuilder close;
@@ -104,6 +73,43 @@ engine::RectTransform* OpenGuidancePopup(const std::string& text, int flagId) {
         },
         false);
     return dynamic_cast<engine::RectTransform*>(root->transform());
+}
+
+void ShowNeverAgainBox(engine::Transform* window, const std::shared_ptr<bool>& ticked, const char* tickSprite) {
+    ToggleBuilder toggle;
+    toggle.SetImage(kBoxSprite);
+    toggle.SetSize(50.0f, 50.0f);
+    toggle.SetAnchor(0.25f, 0.5f);
+    toggle.SetPosition(0.0f, -30.0f);
+    if (tickSprite) {
+        auto tick = std::make_shared<ImageBuilder>(tickSprite, false);
+        tick->SetSizeByParent();
+        tick->NonRaycastTarget(true);
+        toggle.SetTarget(tick);
+    }
+    toggle.SetAction([ticked](bool on) { *ticked = on; });
+
+    // The label's whole width ticks the box too: the touch area is a child
+    // of the toggle, so its clicks reach the toggle.
+    auto area = std::make_shared<ImageBuilder>();
+    area->SetColor(engine::Color::clear());
+    area->SetSize(255.0f, 40.0f);
+    area->SetAnchor(1.0f, 0.5f);
+    area->SetPivot(0.0f, 0.5f);
+    toggle.AddChild(area);
+
+    auto label = std::make_shared<TextBuilder>(kNeverAgainText, true);
+    label->SetSize(250.0f, 40.0f);
+    label->SetAnchor(1.0f, 0.5f);
+    label->SetPivot(0.0f, 0.5f);
+    label->SetPosition(5.0f, 0.0f);
+    label->SetAlignment(engine::TextAnchor::MiddleLeft);
+    label->SetColor(textColor);
+    label->ResizeForBestFit();
+    toggle.AddChild(label);
+
+    toggle.SetParent(window);
+    toggle.Show(false);
 }
 
 }  // namespace LocalApplication::AppUtil

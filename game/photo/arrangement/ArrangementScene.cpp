@@ -1,30 +1,20 @@
 #include "game/photo/arrangement/ArrangementScene.h"
 
 #include <array>
-#include <string_view>
 
-#include "engine/async/DestroyCancellation.h"
-#include "engine/async/FrameWaits.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/care/CarePreview.h"
 #include "game/care/CharacterCare.h"
-#include "game/care/PreviewScene.h"
 #include "game/core/Localizer.h"
 #include "game/core/PrefabId.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/SoundId.h"
 #include "game/core/SoundManager.h"
 #include "game/core/UtilRandom.h"
-#include "game/core/input/GameInput.h"
 #include "game/core/scenes/PauseLoader.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/data/master/ArrangementThemeOds.h"
@@ -62,20 +52,7 @@ constexpr int kRandomFontSize = 28;
 
 SaveDataManager* Store() { return SaveDataManager::Instance(); }
 
-void PlaySe(std::string_view name) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySe(name);
-}
-
-void ShowYesNo(const char* text, DialogBuilder::Action yes) {
-    auto dialog = std::make_shared<DialogBuilder>(DialogType::YesNo);
-    dialog->SetText(text, true);
-    dialog->SetButtonListener(DialogBuilder::YES, std::move(yes));
-    dialog->Show();
-}
-
 }  // namespace
-
-ArrangementScene::CharaHashPtr ArrangementScene::charaHash() { return CarePreview::previewChara; }
 
 bool ArrangementScene::IsArranging() const { return charaHash() != nullptr; }
 
@@ -85,7 +62,7 @@ void ArrangementScene::Start() {
     const std::string name = arrangementTheme ? Localizer::Get(arrangementTheme->Name()) : std::string();
     for (const auto& text : themeTexts)
         if (engine::Text* t = text.get()) t->SetText(name);
-    CheckViewAsync().Forget();
+    FitViewAsync().Forget();
     SafeAreaResize* safe = Util::GetSafeArea();
     if (engine::RectTransform* window = mainWindow.get(); window && safe && safe->ExistsSafeAreaSpace()) {
         const engine::Rect area = engine::RenderDevice::safeArea();
@@ -106,49 +83,6 @@ void ArrangementScene::Start() {
 void ArrangementScene::OnDestroy() {
     PauseLoader::SetEnabledIfExisting(true);
     CarePreview::previewChara = nullptr;
-}
-
-void ArrangementScene::Update() { CheckBackKey(); }
-
-engine::Task<void> ArrangementScene::CheckViewAsync() {
-    const engine::CancellationToken token = engine::GetCancellationTokenOnDestroy(this);
-    engine::Camera* cam = camera.get();
-    SafeAreaResize* safe = Util::GetSafeArea();
-    if (cam && safe && safe->ExistsSafeAreaSpace()) {
-        if (auto* safeRect = dynamic_cast<engine::RectTransform*>(safe->transform())) {
-            engine::Rect r = cam->rect();
-            r.SetYMin(r.yMin() * safeRect->anchorMax().y);
-            cam->SetRect(r);
-        }
-    }
-    if (cam) {
-        cam->SetOrthographicSize(cam->orthographicSize() *
-                                 PreviewScene::ZoomFactor(static_cast<float>(engine::RenderDevice::screenWidth()),
-                                                          static_cast<float>(engine::RenderDevice::screenHeight())));
-    }
-    auto frame = engine::NextFrame(engine::FramePhase::Update, token);
-    co_await frame;
-
-    if (engine::Image* bg = background.get()) {
-        auto* rect = dynamic_cast<engine::RectTransform*>(bg->transform());
-        engine::Canvas* canvas = bg->gameObject()->GetComponentInParent<engine::Canvas>();
-        engine::RectTransform* canvasRect = canvas ? canvas->rectTransform() : nullptr;
-        if (rect && canvasRect && canvasRect->rect().height > rect->rect().height) {
-            rect->SetAnchorMin({0.0f, 1.0f});
-            rect->SetAnchorMax({1.0f, 1.0f});
-            rect->SetPivot({0.5f, 1.0f});
-            rect->SetAnchoredPosition({0.0f, 0.0f});
-        }
-    }
-    if (engine::SpriteRenderer* back = backdrop.get(); back && cam && back->sprite()) {
-        const float height = 2.0f * cam->orthographicSize();
-        const engine::Vector3 size = back->sprite()->bounds().size();
-        const PreviewScene::BackdropFit fit = PreviewScene::FitBackdrop({height * cam->aspect(), height}, {size.x, size.y});
-        const engine::Vector3 eye = cam->transform()->position();
-        back->transform()->SetLocalScale({fit.scale, fit.scale, 1.0f});
-        back->transform()->SetPosition({eye.x, eye.y + fit.y, back->transform()->position().z});
-    }
-    if (chara && target) chara->SetPosition(target->position());
 }
 
 void ArrangementScene::OpenCharaList() {
@@ -208,20 +142,6 @@ void ArrangementScene::StartArrengement(int kind) {
     if (engine::RectTransform* window = mainWindow.get()) window->gameObject()->SetActive(false);
 }
 
-void ArrangementScene::PullAllFlowers() {
-    PlaySe(SoundId::se01_sentaku);
-    CharacterCare* care = CharacterCare::instance;
-    if (care && care->AnyFlower()) {
-        ShowYesNo(PreviewScene::CutAllQuestion, [] {
-            if (CharacterCare* current = CharacterCare::instance) current->PullAllFlowers();
-        });
-        return;
-    }
-    auto dialog = std::make_shared<DialogBuilder>(DialogType::Ok);
-    dialog->SetText(PreviewScene::NothingToCut, true);
-    dialog->Show();
-}
-
 void ArrangementScene::Submit() {
     if (!IsArranging()) return;
     if (ArragementResult* screen = result.get(); !screen || screen->IsShowing) return;
@@ -241,8 +161,7 @@ engine::Task<void> ArrangementScene::SubmitAsync() {
     ReloadSaveData();
 }
 
-void ArrangementScene::CheckBackKey() {
-    if (!GameInput::IsDown("Cancel")) return;
+void ArrangementScene::OnBackKey() {
     if (ArragementResult* screen = result.get(); screen && screen->IsShowing) return;
     if (CharacterCare* care = CharacterCare::instance; care && care->isPulling) return;
     if (PanelBuilder::CloseNewestPanel()) return;

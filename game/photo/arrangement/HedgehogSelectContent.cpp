@@ -2,17 +2,14 @@
 
 #include <memory>
 
-#include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "game/care/book/FittedIcons.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/UtilScene.h"
-#include "game/core/UtilSize.h"
 #include "game/data/master/HedgehogOds.h"
 #include "game/data/master/MixPartsOds.h"
 #include "game/photo/arrangement/ArrangementScene.h"
-#include "game/ui/builders/BuilderSprite.h"
 
 namespace LocalApplication {
 
@@ -25,16 +22,7 @@ void HedgehogSelectContent::ChangeContent() {
     }
     // Without a pattern yet (or for any other kind) the kind's own icon.
     if (sprites.empty()) sprites.push_back(ResourceManager::GetSprite(HedgehogOds::IconSpriteName(key)));
-    for (std::size_t i = 0; i < icons.size(); ++i) {
-        engine::Image* image = icons[i].get();
-        if (!image) continue;
-        const std::shared_ptr<engine::Sprite> sprite = i < sprites.size() ? sprites[i] : nullptr;
-        image->gameObject()->SetActive(sprite != nullptr);
-        if (!sprite) continue;
-        image->SetSprite(sprite);
-        if (auto* rt = dynamic_cast<engine::RectTransform*>(image->transform()))
-            rt->SetSizeDelta(Util::CalcInscribedSize(BuilderSprite::PixelSize(*sprite), iconBox));
-    }
+    FittedIcons::Fill(icons, sprites, iconBox);
 }
 
 void HedgehogSelectContent::Submit() {
