@@ -17,6 +17,7 @@
 #include "game/care/CareViewParts.h"
 #include "game/care/CharacterCare.h"
 #include "game/core/ImageId.h"
+#include "game/core/Localizer.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/UtilScene.h"
 #include "game/core/scenes/SceneObjects.h"
@@ -127,7 +128,7 @@ void BuildMainWindow(ArrangementScene* scene, engine::Transform* ui) {
     engine::RectTransform* heading = UiPrefabParts::Placed("ThemeHeading", window, {0.5f, 1.0f}, {400.0f, 50.0f});
     heading->SetAnchoredPosition({0.0f, -70.0f});
     AddImage(heading, ImageId::window_white, true);
-    AddText(UiPrefabParts::Stretched("Text", heading), kThemeHeading, 28);
+    AddText(UiPrefabParts::Stretched("Text", heading), Localizer::Get(kThemeHeading), 28);
     engine::RectTransform* theme = UiPrefabParts::Placed("ThemeName", window, {0.5f, 1.0f}, {640.0f, 70.0f});
     theme->SetAnchoredPosition({0.0f, -150.0f});
     scene->themeTexts.emplace_back(AddText(theme, {}, kThemeFontSize));
