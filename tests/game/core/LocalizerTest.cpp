@@ -10,6 +10,7 @@
 #include "game/core/LocalizeOds.h"
 #include "game/core/SystemLanguageExtension.h"
 #include "game/core/Utf16.h"
+#include "support/LocalizeRows.h"
 
 namespace LocalApplication::localizer_test {
 
@@ -18,10 +19,7 @@ using L = LanguageCode;
 
 LocalizeOds Row(int id, const std::string& ja, std::vector<std::pair<X, std::string>> cells,
                 std::string notFixedArabic = {}) {
-    std::vector<std::string> texts(LocalizationSheetXCount);
-    texts[0] = ja;
-    for (auto& [column, text] : cells) texts[static_cast<std::size_t>(column)] = text;
-    return LocalizeOds(id, LocalizationHash(ja), std::move(texts), std::move(notFixedArabic));
+    return testsupport::LocalizeRow(id, ja, std::move(cells), std::move(notFixedArabic));
 }
 
 class LocalizerTest : public ::testing::Test {

@@ -15,17 +15,13 @@
 #include "game/core/RtlString.h"
 #include "game/core/Settings.h"
 #include "support/HeadlessWorld.h"
+#include "support/LocalizeRows.h"
 
 namespace LocalApplication::localizable_text_test {
 
 using X = LocalizationSheetX;
 
-LocalizeOds Row(int id, const std::string& ja, const std::string& en) {
-    std::vector<std::string> texts(LocalizationSheetXCount);
-    texts[0] = ja;
-    texts[static_cast<int>(X::en_us)] = en;
-    return LocalizeOds(id, LocalizationHash(ja), std::move(texts), {});
-}
+using testsupport::LocalizeRow;
 
 class LocalizableTextTest : public testsupport::HeadlessWorld {
 protected:
@@ -34,8 +30,8 @@ protected:
         engine::PlayerPrefs::SetStore(std::make_shared<engine::PreferenceFile>());
         Settings::Unload();
         Settings::SetLanguage(LanguageCode::ja);
-        LocalizeOds::SetTable({Row(1, "はな", "Flower"), Row(2, "{0}と{1}", "{0} and {1}"),
-                               Row(3, "いち\\nに", "one\\ntwo"), Row(4, "ながい", "a\\nb\\nc\\nd")});
+        LocalizeOds::SetTable({LocalizeRow(1, "はな", "Flower"), LocalizeRow(2, "{0}と{1}", "{0} and {1}"),
+                               LocalizeRow(3, "いち\\nに", "one\\ntwo"), LocalizeRow(4, "ながい", "a\\nb\\nc\\nd")});
     }
     void TearDown() override {
         HeadlessWorld::TearDown();
@@ -56,7 +52,7 @@ TEST_F(LocalizableTextTest, ValuesLocalizeOncePerLanguage) {
     EXPECT_EQ(value.text(), "はな");
     EXPECT_EQ(value.currentSheetX(), X::ja);
     // The table changing under a value does not show until the language does.
-    LocalizeOds::SetTable({Row(1, "はな", "Blossom")});
+    LocalizeOds::SetTable({LocalizeRow(1, "はな", "Blossom")});
     EXPECT_EQ(value.text(), "はな");
     Settings::SetLanguage(LanguageCode::en_au);
     EXPECT_EQ(value.text(), "Blossom");

@@ -6,18 +6,13 @@
 #include "game/photo/album/AlbumLabel.h"
 #include "game/photo/album/LabelColorList.h"
 #include "support/HeadlessWorld.h"
+#include "support/LocalizeRows.h"
 
 namespace LocalApplication {
 namespace {
 
-using X = LocalizationSheetX;
 
-LocalizeOds Row(int id, const std::string& ja, const std::string& en) {
-    std::vector<std::string> texts(LocalizationSheetXCount);
-    texts[0] = ja;
-    texts[static_cast<int>(X::en_us)] = en;
-    return LocalizeOds(id, LocalizationHash(ja), std::move(texts), {});
-}
+using testsupport::LocalizeRow;
 
 class AlbumLabelTest : public testsupport::HeadlessWorld {
 protected:
@@ -25,7 +20,7 @@ protected:
         HeadlessWorld::SetUp();
         engine::PlayerPrefs::SetStore(std::make_shared<engine::PreferenceFile>());
         Settings::Unload();
-        LocalizeOds::SetTable({Row(1, "うたたねアルバム", "Napping Album"), Row(2, "設定なし", "None")});
+        LocalizeOds::SetTable({LocalizeRow(1, "うたたねアルバム", "Napping Album"), LocalizeRow(2, "設定なし", "None")});
     }
     void TearDown() override {
         LocalizeOds::SetTable({});
