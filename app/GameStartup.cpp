@@ -9,6 +9,7 @@
 #include "app/GameServices.h"
 #include "app/PhotoStartup.h"
 #include "app/ScriptedSceneLoads.h"
+#include "app/ShareStartup.h"
 #include "engine/assets/AssetDelivery.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/World.h"
@@ -43,6 +44,7 @@ void Install(const engine::AppOptions& options) {
     GameServices::Install();
     AdvertsStartup::Install();
     PhotoStartup::Install();
+    ShareStartup::Install();
     // A time service named on the command line (./run starts one on the
     // loopback) stands in for the built-in address, not for one the
     // player's settings file names.

@@ -1,0 +1,7 @@
+#include "game/share/ShowWebInstall.h"
+
+namespace ShowWebInstall {
+
+void Install() {}
+
+}  // namespace ShowWebInstall

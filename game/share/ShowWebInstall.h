@@ -1,0 +1,7 @@
+#pragma once
+// Connects this area to the screens and hooks below it; runs once at start-up.
+namespace ShowWebInstall {
+
+void Install();
+
+}  // namespace ShowWebInstall

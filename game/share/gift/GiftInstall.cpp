@@ -1,0 +1,7 @@
+#include "game/share/gift/GiftInstall.h"
+
+namespace GiftInstall {
+
+void Install() {}
+
+}  // namespace GiftInstall

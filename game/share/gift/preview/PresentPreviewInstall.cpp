@@ -1,0 +1,7 @@
+#include "game/share/gift/preview/PresentPreviewInstall.h"
+
+namespace PresentPreviewInstall {
+
+void Install() {}
+
+}  // namespace PresentPreviewInstall

@@ -1,0 +1,7 @@
+#include "game/share/send/ShareSceneInstall.h"
+
+namespace ShareSceneInstall {
+
+void Install() {}
+
+}  // namespace ShareSceneInstall

@@ -1,0 +1,7 @@
+#include "game/share/send/wrapping/WrappingInstall.h"
+
+namespace WrappingInstall {
+
+void Install() {}
+
+}  // namespace WrappingInstall

@@ -1,0 +1,7 @@
+#include "game/share/transfer/window/TransferWindowInstall.h"
+
+namespace TransferWindowInstall {
+
+void Install() {}
+
+}  // namespace TransferWindowInstall
