@@ -72,6 +72,39 @@ bool RedirectAllowed(std::string_view location, bool originHttps) {
     return StartsWithNoCase(target, "http://") && IsLoopbackUrl(target);
 }
 
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
+}
+
+// The token characters of a header name (RFC 9110).
+bool IsHeaderName(std::string_view name) {
+    if (name.empty()) return false;
+    for (const char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u)) continue;
+        if (std::string_view("!#$%&'*+-.^_`|~").find(c) == std::string_view::npos) return false;
+    }
+    return true;
+}
+
+// Visible characters, spaces and tabs, and any byte of a UTF-8 sequence;
+// never a line break.
+bool IsHeaderValue(std::string_view value) {
+    for (const char c : value) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u == '\t' || u >= 0x20) {
+            if (u != 0x7f) continue;
+        }
+        return false;
+    }
+    return true;
+}
+
 std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
     const std::size_t bytes = size * count;
@@ -138,6 +171,21 @@ std::unique_ptr<WebRequest> WebRequest::Post(std::string url, std::vector<std::u
     return request;
 }
 
+std::unique_ptr<WebRequest> WebRequest::Post(std::string url, std::vector<std::uint8_t> body,
+                                             std::string contentType) {
+    auto request = Post(std::move(url), std::move(body));
+    request->SetRequestHeader("Content-Type", contentType);
+    return request;
+}
+
+std::unique_ptr<WebRequest> WebRequest::Put(std::string url, std::vector<std::uint8_t> body, std::string contentType) {
+    auto request = std::unique_ptr<WebRequest>(new WebRequest(Method::Put, std::move(url)));
+    request->uploadBody_ = std::move(body);
+    request->uploadFromMemory_ = true;
+    request->SetRequestHeader("Content-Type", contentType);
+    return request;
+}
+
 std::unique_ptr<WebRequest> WebRequest::Put(std::string url, std::filesystem::path file) {
     auto request = std::unique_ptr<WebRequest>(new WebRequest(Method::Put, std::move(url)));
     request->uploadFile_ = std::move(file);
@@ -152,6 +200,18 @@ WebRequest::~WebRequest() {
 void WebRequest::SetDownloadFile(std::filesystem::path file, bool removeFileOnAbort) {
     downloadFile_ = std::move(file);
     removeFileOnAbort_ = removeFileOnAbort;
+}
+
+bool WebRequest::SetRequestHeader(std::string_view name, std::string_view value) {
+    if (!IsHeaderName(name) || !IsHeaderValue(value)) return false;
+    for (auto& header : headers_) {
+        if (EqualsNoCase(header.first, name)) {
+            header.second = std::string(value);
+            return true;
+        }
+    }
+    headers_.emplace_back(std::string(name), std::string(value));
+    return true;
 }
 
 void WebRequest::SetReceiveHandler(ReceiveHandler handler) { receiveHandler_ = std::move(handler); }
@@ -190,22 +250,24 @@ void WebRequest::Send() {
     const bool awaited = IsLoopbackUrl(url_);
     if (awaited) PendingWork::Begin();
     shared_->worker = std::thread([shared = shared_, method = method_, url = url_, uploadBody = uploadBody_,
-                                   uploadFile = uploadFile_, downloadFile = downloadFile_,
+                                   uploadFile = uploadFile_, uploadFromMemory = uploadFromMemory_, headers = headers_,
+                                   downloadFile = downloadFile_,
                                    removeFileOnAbort = removeFileOnAbort_, stream = bool(receiveHandler_),
                                    maxBodyBytes = MaxBodyBytes(), awaited] {
-        Transfer transfer{shared.get(), {},    nullptr, method != Method::Put, stream, maxBodyBytes, 0,
-                          false,        StartsWithNoCase(url, "https://"), 0, {}};
+        Transfer transfer{shared.get(), {}, nullptr, method != Method::Put || uploadFromMemory, stream, maxBodyBytes, 0,
+                          false, StartsWithNoCase(url, "https://"), 0, {}};
         WebRequestResult result = WebRequestResult::ConnectionError;
         long code = 0;
         std::string error;
         std::FILE* upload = nullptr;
+        curl_slist* headerList = nullptr;
         CURL* curl = curl_easy_init();
         char errorBuffer[CURL_ERROR_SIZE] = {};
         if (!curl) {
             error = "cannot create a transfer";
         } else if (downloadFile && !(transfer.sink = std::fopen(downloadFile->c_str(), "wb"))) {
             error = "cannot write " + downloadFile->string();
-        } else if (method == Method::Put && !(upload = std::fopen(uploadFile.c_str(), "rb"))) {
+        } else if (method == Method::Put && !uploadFromMemory && !(upload = std::fopen(uploadFile.c_str(), "rb"))) {
             error = "cannot read " + uploadFile.string();
         } else {
             curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
@@ -226,12 +288,26 @@ void WebRequest::Send() {
                 curl_easy_setopt(curl, CURLOPT_POST, 1L);
                 curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(uploadBody.size()));
                 curl_easy_setopt(curl, CURLOPT_POSTFIELDS, uploadBody.data());
+            } else if (method == Method::Put && uploadFromMemory) {
+                curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "PUT");
+                curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(uploadBody.size()));
+                curl_easy_setopt(curl, CURLOPT_POSTFIELDS, uploadBody.data());
             } else if (method == Method::Put) {
                 curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
                 curl_easy_setopt(curl, CURLOPT_READDATA, upload);
                 curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE,
                                  static_cast<curl_off_t>(std::filesystem::file_size(uploadFile)));
             }
+            for (const auto& [name, value] : headers) {
+                // "Name;" is libcurl's way of sending a header with an empty value.
+                const std::string line = value.empty() ? name + ";" : name + ": " + value;
+                if (curl_slist* grown = curl_slist_append(headerList, line.c_str())) headerList = grown;
+            }
+            // Without this libcurl waits for a "100 Continue" before larger bodies.
+            if (method != Method::Get) {
+                if (curl_slist* grown = curl_slist_append(headerList, "Expect:")) headerList = grown;
+            }
+            if (headerList) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerList);
             const CURLcode status = curl_easy_perform(curl);
             curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
             if (transfer.overCap) {
@@ -262,6 +338,7 @@ void WebRequest::Send() {
             }
         }
         if (curl) curl_easy_cleanup(curl);
+        curl_slist_free_all(headerList);
         {
             std::lock_guard lock(shared->mutex);
             if (shared->abort && result == WebRequestResult::Success) {

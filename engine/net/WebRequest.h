@@ -12,6 +12,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/net/WebRequestResult.h"
@@ -28,12 +30,24 @@ public:
     static std::unique_ptr<WebRequest> Get(std::string url);
     // The raw bytes as the body, response kept in memory.
     static std::unique_ptr<WebRequest> Post(std::string url, std::vector<std::uint8_t> body);
+    // The same with a "Content-Type" header.
+    static std::unique_ptr<WebRequest> Post(std::string url, std::vector<std::uint8_t> body, std::string contentType);
     // The file's bytes as the body; no response body is kept.
     static std::unique_ptr<WebRequest> Put(std::string url, std::filesystem::path file);
+    // The raw bytes as the body with a "Content-Type" header, response kept
+    // in memory.
+    static std::unique_ptr<WebRequest> Put(std::string url, std::vector<std::uint8_t> body, std::string contentType);
 
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
     ~WebRequest();
+
+    // Before Send: sends the header with the request, replacing one of the
+    // same name set before (and the transport's own, such as "User-Agent").
+    // A name that is not a header token or a value with a line break or
+    // another control character is refused (false), so that no caller can
+    // smuggle a header in; the value is never logged.
+    bool SetRequestHeader(std::string_view name, std::string_view value);
 
     // Before Send: stream the response body into the file instead of memory;
     // with removeFileOnAbort an aborted or failed transfer deletes it.
@@ -78,6 +92,8 @@ private:
     Method method_;
     std::string url_;
     std::vector<std::uint8_t> uploadBody_;
+    bool uploadFromMemory_ = false;  // a Put of bytes rather than of a file
+    std::vector<std::pair<std::string, std::string>> headers_;
     std::filesystem::path uploadFile_;
     std::optional<std::filesystem::path> downloadFile_;
     bool removeFileOnAbort_ = true;
