@@ -4,6 +4,8 @@
 #include <map>
 #include <regex>
 
+#include "engine/codec/Base64.h"
+#include "engine/codec/MsgPackWriter.h"
 #include "engine/device/AtomicFile.h"
 #include "game/core/LocalizationHash.h"
 #include "game/data/master/FlowerRarity.h"
@@ -20,7 +22,7 @@ namespace {
 
 using nlohmann::json;
 
-const char* const standaloneNames[] = {"MatchingTable", "FlowerRarity", "HolesData", "SupportSetting"};
+const char* const standaloneNames[] = {"MatchingTable", "FlowerRarity", "HolesData", "SupportSetting", "SecretConst"};
 
 bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -245,6 +247,28 @@ std::optional<GameDataCompiler::Assets> GameDataCompiler::Compile(const json& so
     // unsigned 64-bit values the format keeps.
     assets.supportSetting = JsonPacker::Pack(json::array({supportValues.chars, supportValues.supportIdLength, json::array()}));
 
+    // The gift cipher's IV and key, Base64 in the source, 16 raw bytes each
+    // in the asset. Without a source the asset is empty and the game writes
+    // and reads no links.
+    if (sources.contains("SecretConst")) {
+        const json& secret = sources["SecretConst"];
+        engine::MsgPackWriter writer;
+        writer.WriteArrayHeader(2);
+        for (const char* field : {"initialAesIV", "initialAesKey"}) {
+            const auto it = secret.is_object() ? secret.find(field) : secret.end();
+            const auto bytes = it != secret.end() && it->is_string()
+                                   ? engine::Base64::Decode(it->get<std::string>())
+                                   : std::nullopt;
+            if (!bytes || bytes->size() != 16) {
+                errors.push_back(std::string("SecretConst: ") + field + " must be Base64 of 16 bytes");
+                writer.WriteBin(std::vector<std::uint8_t>(16));
+            } else {
+                writer.WriteBin(*bytes);
+            }
+        }
+        assets.secretConst = writer.Release();
+    }
+
     // Read back as the game reads them, so a value of the wrong form is
     // refused here, named, rather than in the game.
     OdsTables tables;
@@ -271,7 +295,7 @@ bool GameDataCompiler::Write(const Assets& assets, const std::filesystem::path& 
     const std::pair<const char*, const std::vector<std::uint8_t>*> files[] = {
         {"data", &assets.data},           {"MatchingTable", &assets.matchingTable},
         {"FlowerRarity", &assets.flowerRarity}, {"HolesData", &assets.holesData},
-        {"SupportSetting", &assets.supportSetting}};
+        {"SupportSetting", &assets.supportSetting}, {"SecretConst", &assets.secretConst}};
     bool ok = true;
     auto write = [&](const std::string& name, const char* bytes, std::size_t size) {
         if (const auto error = engine::AtomicFile::Write(folder / name, std::string_view(bytes, size),

@@ -28,6 +28,8 @@ public:
         std::vector<std::uint8_t> flowerRarity;
         std::vector<std::uint8_t> holesData;
         std::vector<std::uint8_t> supportSetting;
+        // [bin 16 IV, bin 16 key] of the gift links' cipher.
+        std::vector<std::uint8_t> secretConst;
         // Every Japanese text of the tables with its hash, for the
         // localisation table.
         std::string texts;
