@@ -7,6 +7,7 @@
 
 #include "app/AdvertsStartup.h"
 #include "app/GameServices.h"
+#include "app/GiftHandOver.h"
 #include "app/PhotoStartup.h"
 #include "app/ScriptedSceneLoads.h"
 #include "app/ShareStartup.h"
@@ -49,6 +50,7 @@ void Install(const engine::AppOptions& options) {
     // loopback) stands in for the built-in address, not for one the
     // player's settings file names.
     GameConst::SetAppServerFallback(options.appServer);
+    if (!options.gift.empty()) GiftHandOver::Store(options.gift);
     if (options.randomSeed) Util::SetRandomSeed(0, static_cast<std::uint64_t>(*options.randomSeed));
     NotificationType::isFinishedTutorial = [] { return SaveDataManager::Instance()->IsFinishedTutorial(); };
     MasterEnvironment::isJapanese = [] { return Settings::Language() == LanguageCode::ja; };

@@ -40,6 +40,14 @@ struct ScriptedKey {
     bool operator==(const ScriptedKey&) const = default;
 };
 
+// --type TEXT@FRAME: the text arrives as typed on frame, as a keyboard's
+// text input would deliver it to the focused field.
+struct ScriptedText {
+    std::string text;
+    int frame = 1;
+    bool operator==(const ScriptedText&) const = default;
+};
+
 // --load-scene NAME@FRAME: the game is asked to go to the named scene on
 // frame, as one of its own buttons would.
 struct ScriptedSceneLoad {
@@ -69,7 +77,11 @@ struct AppOptions {
     std::vector<ScriptedTap> taps;
     std::vector<ScriptedDrag> drags;
     std::vector<ScriptedKey> keys;
+    std::vector<ScriptedText> texts;
     std::vector<ScriptedSceneLoad> sceneLoads;
+    // --gift LINK: a gift link as the system would hand it over when the
+    // player opens it; the app stores its token before the first scene.
+    std::string gift;
 
     // Frames count from 1. The frames whose pictures --screenshot writes,
     // in order without repeats: those --screenshot-at lists, else the last

@@ -54,7 +54,7 @@ public:
 AppRunner::AppRunner(AppOptions options, std::shared_ptr<ManualClock> headlessClock)
     : options_(std::move(options)),
       headlessClock_(std::move(headlessClock)),
-      script_(std::make_unique<ScriptedInput>(options_.taps, options_.drags, options_.keys)) {}
+      script_(std::make_unique<ScriptedInput>(options_.taps, options_.drags, options_.keys, options_.texts)) {}
 
 AppRunner::~AppRunner() {
     if (display_ != nullptr) RenderDevice::Detach();

@@ -87,6 +87,14 @@ bool ToKey(std::string_view text, ScriptedKey* key) {
     return named.has_value();
 }
 
+// The text may hold "@" itself: the frame follows the last one.
+bool ToText(std::string_view text, ScriptedText* typed) {
+    const std::size_t at = text.rfind('@');
+    if (at == std::string_view::npos || at == 0) return false;
+    typed->text = text.substr(0, at);
+    return ToInt(text.substr(at + 1), 1, MaxFrame, &typed->frame);
+}
+
 bool ToSceneLoad(std::string_view text, ScriptedSceneLoad* load) {
     std::string_view name, frame;
     if (!Split(text, '@', &name, &frame) || name.empty()) return false;
@@ -147,6 +155,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
         {"--tap", [&](std::string_view v) { return ToTap(v, &options.taps.emplace_back()); }},
         {"--drag", [&](std::string_view v) { return ToDrag(v, &options.drags.emplace_back()); }},
         {"--key", [&](std::string_view v) { return ToKey(v, &options.keys.emplace_back()); }},
+        {"--type", [&](std::string_view v) { return ToText(v, &options.texts.emplace_back()); }},
+        {"--gift", [&](std::string_view v) { options.gift = v; return !v.empty(); }},
         {"--random-seed", [&](std::string_view v) { return ToInt(v, 0, INT_MAX, &options.randomSeed.emplace()); }},
         {"--load-scene", [&](std::string_view v) { return ToSceneLoad(v, &options.sceneLoads.emplace_back()); }},
     };
@@ -196,6 +206,8 @@ std::string CommandLine::Usage(std::string_view program) {
            "  --key NAME@FRAME                 scripted key, down on FRAME and up on the next; Escape is\n"
            "                                   the back key (also Return, Backspace, Tab, Delete, Left,\n"
            "                                   Right, Up, Down, Home, End)\n"
+           "  --type TEXT@FRAME                scripted text input into the focused field on FRAME\n"
+           "  --gift LINK                      open a gift link (the whole link or its token) at start\n"
            "  --random-seed N                  draw the same random numbers on every run\n"
            "  --load-scene NAME@FRAME          go to the named scene on that frame\n"
            "  --help                           this text\n";

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
 
 #include "engine/platform/KeyNames.h"
 
@@ -45,11 +48,29 @@ void PushKey(std::uint32_t type, std::uint32_t windowId, RawInput::Key key) {
     SDL_PushEvent(&event);
 }
 
+// One event holds a short piece of text; a longer one goes in pieces that
+// never split a UTF-8 sequence.
+void PushText(std::uint32_t windowId, const std::string& text) {
+    constexpr std::size_t capacity = sizeof(SDL_TextInputEvent::text) - 1;
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        std::size_t end = std::min(text.size(), begin + capacity);
+        while (end < text.size() && end > begin && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        if (end == begin) break;
+        SDL_Event event{};
+        event.text.type = SDL_TEXTINPUT;
+        event.text.windowID = windowId;
+        std::memcpy(event.text.text, text.data() + begin, end - begin);
+        SDL_PushEvent(&event);
+        begin = end;
+    }
+}
+
 }  // namespace
 
 ScriptedInput::ScriptedInput(std::vector<ScriptedTap> taps, std::vector<ScriptedDrag> drags,
-                             std::vector<ScriptedKey> keys)
-    : strokes_(std::move(drags)), keys_(std::move(keys)) {
+                             std::vector<ScriptedKey> keys, std::vector<ScriptedText> texts)
+    : strokes_(std::move(drags)), keys_(std::move(keys)), texts_(std::move(texts)) {
     for (const ScriptedTap& tap : taps) strokes_.push_back({tap.x, tap.y, tap.x, tap.y, tap.frame, 1});
 }
 
@@ -57,6 +78,9 @@ void ScriptedInput::Inject(int frame, std::uint32_t windowId) const {
     for (const ScriptedKey& k : keys_) {
         if (frame == k.frame) PushKey(SDL_KEYDOWN, windowId, k.key);
         if (frame == k.frame + 1) PushKey(SDL_KEYUP, windowId, k.key);
+    }
+    for (const ScriptedText& t : texts_) {
+        if (frame == t.frame) PushText(windowId, t.text);
     }
     for (const ScriptedDrag& s : strokes_) {
         const int step = frame - s.frame;

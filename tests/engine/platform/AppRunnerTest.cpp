@@ -102,6 +102,18 @@ TEST_F(AppRunnerTest, ScriptedEscapeIsTheBackKeyForOneFrame) {
                           {false, false}, {true, false}, {false, true}, {true, false}, {false, true}, {false, false}}));
 }
 
+TEST_F(AppRunnerTest, ScriptedTextArrivesWholeOnItsFrame) {
+    std::vector<std::string> typed;
+    PlayerLoop::Add(FramePhase::Update, [&] { typed.push_back(Input::inputString()); });
+    AppOptions options;
+    options.frames = 3;
+    // Longer than one text event holds, with multi-byte characters across the cut.
+    const std::string text = "ABCDEFGHJKLMNPQRSTUVあいうえおかきくけこ";
+    options.texts = {{text, 2}};
+    RunHeadless(options);
+    EXPECT_EQ(typed, (std::vector<std::string>{"", text, ""}));
+}
+
 TEST_F(AppRunnerTest, EachListedFrameWritesItsOwnNumberedPicture) {
     AppOptions options;
     options.frames = 4;

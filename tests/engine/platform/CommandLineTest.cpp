@@ -12,7 +12,8 @@ TEST(CommandLine, ReadsEveryOption) {
                                "--data-dir", "/tmp/d", "--now", "2024-03-01T04:59:00.250", "--language", "ko-KR",
                                "--offline", "--app-server", "http://127.0.0.1:8088/app/", "--log", "--pause-at", "10:1800", "--pause-at", "20:0.5", "--tap",
                                "100,200@5", "--drag", "10,20:30,40@6+4", "--key", "Escape@7", "--key", "Return@2",
-                               "--screenshot-at", "1", "--random-seed", "42", "--load-scene", "Mix@40"});
+                               "--screenshot-at", "1", "--random-seed", "42", "--load-scene", "Mix@40",
+                               "--type", "me@example.jp@12", "--gift", "https://example.jp/d/pomelin/AbC-_"});
     ASSERT_TRUE(result.options) << result.error;
     const AppOptions& o = *result.options;
     EXPECT_TRUE(o.headless);
@@ -34,6 +35,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.keys, (std::vector<ScriptedKey>{{RawInput::Key::Escape, 7}, {RawInput::Key::Return, 2}}));
     EXPECT_EQ(o.randomSeed, 42);
     EXPECT_EQ(o.sceneLoads, (std::vector<ScriptedSceneLoad>{{"Mix", 40}}));
+    EXPECT_EQ(o.texts, (std::vector<ScriptedText>{{"me@example.jp", 12}}));
+    EXPECT_EQ(o.gift, "https://example.jp/d/pomelin/AbC-_");
 }
 
 TEST(CommandLine, ScreenshotFilesTakeTheFrameNumberOnlyWhenThereAreSeveral) {
