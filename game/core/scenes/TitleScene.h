@@ -3,11 +3,17 @@
 // language, petals falling over it, the version and the support ID with a
 // copy button, and the language button. A tap on the title opens "Loading"
 // once the player has agreed to the terms of use; until then each tap shows
-// the terms dialog. The back key closes the newest window and nothing
-// else: the title never quits.
+// the terms dialog. While this device holds an issued transfer code the
+// tap shows that code instead, with its deadline, to cancel it or to start
+// afresh; the transfer control fetches another device's game by code and
+// password. The back key closes the newest window and nothing else: the
+// title never quits.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/async/CancellationToken.h"
@@ -21,6 +27,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/scenes/FlowerFaller.h"
+#include "game/core/scenes/TitleSceneServices.h"
 #include "game/core/scenes/TitleSeason.h"
 #include "game/ui/LocalizationText.h"
 
@@ -31,6 +38,29 @@ public:
     // The petals' horizontal offsets from the centre, used in shuffled turns
     // on alternating sides.
     static constexpr std::array<float, 12> kFallOffsets{20, 50, 80, 100, 120, 140, 160, 180, 200, 220, 240, 260};
+
+    static constexpr const char* transferFailedText =
+        "引き継ぎコードもしくは\nパスワードが間違っています\nデータの引き継ぎに失敗しました";
+    static constexpr const char* cancelFailedText = "引き継ぎの\nキャンセルに失敗しました";
+    static constexpr const char* networkText = "通信に失敗しました\n電波環境や端末オプションを\nご確認ください";
+    static constexpr const char* upperVersionText = "最新版をインストールしてください";
+    static constexpr const char* transferDoneText = "データの引き継ぎが\n完了しました";
+    static constexpr const char* cancelDoneText = "データの引き継ぎを\nキャンセルしました";
+    static constexpr const char* cancelAskText = "引き継ぎをキャンセルします\nよろしいですか？";
+    static constexpr const char* newGameAskText = "セーブデータを消して\nゲームをはじめから開始します\nよろしいですか？";
+    // How long a transfer request may take, in seconds of real time.
+    static constexpr double kRequestSeconds = 30.0;
+
+    // Object names of the transfer windows.
+    static constexpr const char* kPendingWindow = "PendingTransfer";
+    static constexpr const char* kPendingCode = "PendingTransferCode";
+    static constexpr const char* kCancelButton = "CancelTransfer";
+    static constexpr const char* kNewGameButton = "NewGame";
+    static constexpr const char* kTransferWindow = "DataTransfer";
+    static constexpr const char* kCodeField = "TransferCodeField";
+    static constexpr const char* kPasswordField = "TransferPasswordField";
+    static constexpr const char* kConfirmButton = "TransferConfirm";
+    static constexpr const char* kCloseButton = "TransferClose";
 
     engine::Ref<engine::GraphicRaycaster> raycaster;
     engine::Ref<engine::RectTransform> flowersParent;
@@ -58,9 +88,22 @@ public:
     // Puts the support ID on the clipboard.
     static void CopySupportId();
 
-    // Forgets what scenes keep across visits, in the order the resets were
-    // added: the garden, creatures, care and decorating add theirs, the data
-    // transfer the support caches, and its flows call this.
+    // The code this device issued, with its deadline, and the choice to
+    // cancel it or to start afresh.
+    void ShowPendingTransfer(const TitleSceneServices::PendingTransfer& pending);
+    // Cancels the pending code; input rests until the answer.
+    void CancelTransfer();
+    // The window that takes another device's code and password.
+    void ClickDataTransfer();
+    // Fetches the saved game of that code; input rests until the answer.
+    void Load(std::string id, std::string password);
+    // The deadline of a code issued at those UTC ticks, 24 hours on, in the
+    // device's zone as the current culture writes a short date and time.
+    static std::string DeadlineText(std::int64_t utcTicks);
+
+    // Forgets what scenes keep across visits: the support caches first,
+    // then the resets in the order they were added (the garden, creatures,
+    // care and decorating add theirs); the transfer flows call this.
     static void ResetCaches();
     static void AddCacheReset(std::function<void()> reset);
 
@@ -85,6 +128,13 @@ private:
     static engine::Task<void> RestartCharacter(std::function<void()> restart, engine::CancellationToken token);
     engine::Task<void> UpdateLogo(std::shared_ptr<TitleSeason> art, engine::Vector2 canvasSize,
                                   engine::CancellationToken token);
+    engine::Task<void> CancelTransferFlow();
+    engine::Task<void> LoadFlow(std::string id, std::string password);
+    // The answer of a request the start function makes, or none when it
+    // takes longer than the limit (the request is then stopped).
+    engine::Task<std::optional<TitleSceneServices::TransferAnswer>> AwaitAnswer(
+        std::function<TitleSceneServices::StopRequest(TitleSceneServices::AnswerCallback)> start);
+    void SetInput(bool on);
 
     std::array<float, 12> offsets_ = kFallOffsets;
     std::size_t offsetIndex_ = 0;

@@ -11,6 +11,7 @@
 #include "game/core/UtilScene.h"
 #include "game/core/scenes/SceneObjects.h"
 #include "game/core/scenes/TitleScene.h"
+#include "game/core/scenes/TitleSceneServices.h"
 #include "game/prefabs/CanvasPrefab.h"
 #include "game/prefabs/PrefabLayers.h"
 #include "game/prefabs/UiPrefabParts.h"
@@ -124,6 +125,22 @@ void TitleSceneBuilder::Build() {
         if (self) self->OpenLanguageWindow();
     });
     language->Show();
+
+    // Disabled while the game has no data transfer.
+    auto transfer = std::make_shared<ButtonBuilder>();
+    transfer->SetName(kTransferButton);
+    transfer->SetImage(kTransferSprite);
+    transfer->SetSizeBySprite();
+    transfer->SetParent(ui);
+    transfer->SetAnchor(0.0f, 1.0f);
+    transfer->SetPivot(0.0f, 1.0f);
+    transfer->SetPosition(24.0f, -24.0f);
+    transfer->NoSound();  // the title plays its own
+    transfer->SetInteractable(TitleSceneServices::HasDataTransfer());
+    transfer->SetAction([self] {
+        if (self) self->ClickDataTransfer();
+    });
+    transfer->Show();
 
     auto version = InfoText(24, engine::TextAnchor::LowerLeft);
     version->SetName("Version");

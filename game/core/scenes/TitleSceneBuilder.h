@@ -2,8 +2,9 @@
 // Builds "Title". The season's art lies on the main canvas under the
 // safe-area root, in this order: background, top frame, bottom frame, logo,
 // the falling petals; the controls are on the default UI root above them:
-// the tap over the whole screen, the "tap to start" prompt, the language
-// button at the upper right, the version at the lower left and the support
+// the tap over the whole screen, the "tap to start" prompt, the data
+// transfer at the upper left, the language button at the upper right, the
+// version at the lower left and the support
 // ID with its copy button at the bottom.
 namespace LocalApplication {
 
@@ -12,6 +13,8 @@ public:
     static constexpr const char* kPromptSprite = "taptostart";
     static constexpr const char* kLanguageSprite = "gengo00";
     static constexpr const char* kCopySprite = "icon_copy";
+    static constexpr const char* kTransferSprite = "title_hikitugi";
+    static constexpr const char* kTransferButton = "DataTransferButton";
 
     static void Build();
 };

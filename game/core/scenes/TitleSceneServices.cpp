@@ -6,6 +6,10 @@
 namespace LocalApplication {
 
 std::function<void(const std::string&)> TitleSceneServices::showWeb;
+std::function<std::optional<TitleSceneServices::PendingTransfer>()> TitleSceneServices::pendingTransfer;
+std::function<TitleSceneServices::StopRequest(TitleSceneServices::AnswerCallback)> TitleSceneServices::cancelTransfer;
+TitleSceneServices::SendCode TitleSceneServices::sendCode;
+std::function<void()> TitleSceneServices::renewTransferState;
 
 namespace {
 
@@ -17,6 +21,12 @@ const bool kDefaults = (TitleSceneServices::Reset(), true);
 
 }  // namespace
 
-void TitleSceneServices::Reset() { showWeb = OpenInBrowser; }
+void TitleSceneServices::Reset() {
+    showWeb = OpenInBrowser;
+    pendingTransfer = [] { return std::optional<PendingTransfer>(); };
+    cancelTransfer = nullptr;
+    sendCode = nullptr;
+    renewTransferState = [] {};
+}
 
 }  // namespace LocalApplication
