@@ -26,6 +26,10 @@ public:
     // The most fields one object may carry.
     static constexpr std::size_t MaxFields = 64;
     static bool IsValidName(std::string_view name);
+    // Text values: well-formed UTF-8 (what JSON can carry) of at most
+    // MaxTextBytes.
+    static constexpr std::size_t MaxTextBytes = 8u * 1024u * 1024u;
+    static bool IsValidText(std::string_view text);
 
     BackendObject() = default;
     explicit BackendObject(std::string className);

@@ -26,17 +26,18 @@ class BackendWire {
 public:
     static constexpr std::size_t MaxBodyBytes = 8u * 1024u * 1024u;
     static constexpr int MaxDepth = 8;
-    static constexpr std::size_t MaxTextBytes = MaxBodyBytes;
 
     using Fields = std::map<std::string, FieldValue, std::less<>>;
 
+    // Server answers; a text that is not UTF-8 (it cannot have come through
+    // JSON) is sent with replacement characters.
     static std::string EncodeObject(const BackendObject& object);
     static std::string EncodeFindAnswer(const std::vector<BackendObject>& objects);
     static std::string EncodeError(std::string_view message);
     // The fields a save writes: all of a new object, the dirty ones of an
-    // update.
-    static std::string EncodeSaveRequest(const BackendObject& object);
-    static std::string EncodeFindRequest(std::string_view field, const FieldValue& value);
+    // update. Nothing when a text is not UTF-8, which JSON cannot carry.
+    static std::optional<std::string> EncodeSaveRequest(const BackendObject& object);
+    static std::optional<std::string> EncodeFindRequest(std::string_view field, const FieldValue& value);
 
     static std::optional<BackendObject> DecodeObject(std::string_view body);
     // Nothing when there are more than IDataStore::MaxResults objects.
