@@ -104,8 +104,8 @@ public:
     int HoldingHour() const { return backupHoldingHour; }
     float TimeoutSeconds() const { return timeoutSeconds; }
 
-    // The state is changed as the issue goes and saved on success; the
-    // caller keeps it.
+    // Results never come inside these calls. The state is changed as the
+    // issue goes and saved on success; the caller keeps it.
     void CreateCode(std::shared_ptr<TransferState> state, std::string password, CreateCodeCallback onResult);
     void SendCode(std::string transferCode, std::string password, engine::DateTime utcNow, SendCodeCallback onResult);
     void CancelCode(std::shared_ptr<TransferState> state, CancelCodeCallback onResult);
@@ -122,7 +122,12 @@ public:
     VerifyRestorableResult VerifyRestorable(const engine::backend::BackendObject& record,
                                             std::string_view transferCode, std::string_view password,
                                             engine::DateTime utcNow) const;
-    // Exactly one record, live or banned, whose time equals the state's.
+    static VerifyRestorableResult VerifyRestorable(const engine::backend::BackendObject& record,
+                                                   std::string_view transferCode, std::string_view password,
+                                                   engine::DateTime utcNow, int holdingHours,
+                                                   std::int64_t dataVersion);
+    // Exactly one record, neither retired nor barred, whose time equals the
+    // state's.
     static bool CanReusableRecords(std::span<const engine::backend::BackendObject> records,
                                    const TransferState& state);
 
