@@ -181,7 +181,11 @@ TYPED_TEST(DataStoreContractTest, RefusesBadNamesUnknownObjectsAndTooManyFields)
     const SaveResult created = SaveNow(*this->store, this->Record("X"));
     ASSERT_TRUE(created.ok());
     BackendObject crowded("DataStorage");
-    for (int i = 0; i <= static_cast<int>(BackendObject::MaxFields); ++i) crowded.SetInt64("f" + std::to_string(i), i);
+    for (int i = 0; i <= static_cast<int>(BackendObject::MaxFields); ++i) {
+        std::string name = "f";
+        name += std::to_string(i);
+        crowded.SetInt64(std::move(name), i);
+    }
     BackendObject badField("DataStorage");
     badField.SetText("code = 1; --", "x");
     BackendObject brokenText("DataStorage");
