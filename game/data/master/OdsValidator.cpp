@@ -685,6 +685,9 @@ std::vector<std::string> OdsValidator::Validate(const OdsTables& tables, const M
     check.Colours(matching);
     check.MixParts();
     check.LoginBonuses();
+    std::vector<int> eventIds;
+    for (const auto& event : tables.eventDates) eventIds.push_back(event.Id());
+    for (std::string& error : WrappingOds::Validate(tables.wrappings, eventIds)) check.errors.push_back(std::move(error));
 
     for (std::size_t i = 0; i < rarity.weights.size(); ++i) {
         if (rarity.weights[i].empty()) {
