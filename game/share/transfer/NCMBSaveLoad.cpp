@@ -275,6 +275,17 @@ engine::Task<Restorable> FindRestorableRecord(const Config& config, const std::s
     co_return Restorable{FindRestorableResult::Success, *found};
 }
 
+// Undoes a retire: the body, the live flag and the writer's type text as
+// they were.
+engine::Task<void> GiveBack(const Config& config, const BackendObject& record) {
+    BackendObject giveBack(std::string(BackupDatastore::ClassName), record.objectId());
+    giveBack.SetText(std::string(BackupDatastore::DataField), BackupDatastore::GetData(record));
+    giveBack.SetBool(std::string(BackupDatastore::DelFlagField), false);
+    giveBack.SetText(std::string(BackupDatastore::TypeField), BackupDatastore::GetEnviron(record));
+    const SaveOutcome saved = co_await SaveAndWait(config, std::move(giveBack), {});
+    if (!saved.ok) Util::Log("NCMBSaveLoad: a retired record could not be given back");
+}
+
 struct RestoreOutcome {
     SendCodeResult result = SendCodeResult::NetworkError;
     std::optional<TransferState> state;
@@ -307,18 +318,21 @@ engine::Task<RestoreOutcome> Restore(Config config, std::string code, std::strin
     BackendObject retire(std::string(BackupDatastore::ClassName), record.objectId());
     retire.SetText(std::string(BackupDatastore::TypeField), BackupDatastore::GetEnviron(record));
     BackupDatastore::DeleteData(retire);
-    const SaveOutcome retired = co_await SaveAndWait(config, std::move(retire), token);
+    // The retire is waited for even when the operation is stopped meanwhile:
+    // a stopped restore writes nothing, so a retire that landed is given
+    // back, or the save would be lost with the code.
+    const SaveOutcome retired = co_await SaveAndWait(config, std::move(retire), {});
+    if (token.IsCancellationRequested()) {
+        if (retired.ok) co_await GiveBack(config, record);
+        throw engine::OperationCanceledException();
+    }
     // Not retired, nothing written: the code stays good for another try.
     if (!retired.ok) co_return RestoreOutcome{};
 
     if (!config.body.SaveFiles(config.root)) {
-        // The record is spent but the files did not land: give the record
-        // back so that the player can try again.
-        BackendObject giveBack(std::string(BackupDatastore::ClassName), record.objectId());
-        giveBack.SetText(std::string(BackupDatastore::DataField), BackupDatastore::GetData(record));
-        giveBack.SetBool(std::string(BackupDatastore::DelFlagField), false);
-        giveBack.SetText(std::string(BackupDatastore::TypeField), BackupDatastore::GetEnviron(record));
-        co_await SaveAndWait(config, std::move(giveBack), token);
+        // The record is spent but the files did not land: give it back so
+        // that the player can try again.
+        co_await GiveBack(config, record);
         co_return RestoreOutcome{SendCodeResult::DataError, {}};
     }
 
