@@ -23,11 +23,10 @@ constexpr int kCancelOffset = 48;
 // Far more than the layout; a larger file is not ours.
 constexpr std::size_t kMaxFileBytes = 4096;
 
+// All zero bytes are no code; anything else is taken as it stands.
 std::string TextOf(std::span<const std::uint8_t> bytes) {
-    std::string text(bytes.begin(), bytes.end());
-    // Zero bytes pad nothing in our own files; a file that has them has no code there.
-    while (!text.empty() && text.back() == '\0') text.pop_back();
-    return text;
+    if (std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; })) return {};
+    return std::string(bytes.begin(), bytes.end());
 }
 
 }  // namespace
