@@ -11,6 +11,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Texture2D.h"
 #include "game/data/save/PresentData.h"
 #include "game/data/save/ShareData.h"
 
@@ -23,6 +24,7 @@ class RectTransform;
 namespace LocalApplication {
 
 class AnimeController;
+struct PresentPreviewScene;
 
 class PresentPreview : public engine::Behaviour {
 public:
@@ -69,6 +71,11 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    friend struct PresentPreviewScene;
+    // A composed skin made for this window; it goes with the preview.
+    std::shared_ptr<engine::Texture2D> ownedTexture;
 };
 
 }  // namespace LocalApplication

@@ -1,7 +1,9 @@
 #include "game/share/gift/preview/PresentPreviewInstall.h"
 
+#include "game/share/gift/preview/PresentPreviewPrefab.h"
+
 namespace PresentPreviewInstall {
 
-void Install() {}
+void Install() { LocalApplication::PresentPreviewPrefab::Register(); }
 
 }  // namespace PresentPreviewInstall
