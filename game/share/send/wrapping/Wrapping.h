@@ -9,13 +9,13 @@
 #include <optional>
 #include <vector>
 
-#include "engine/async/CancellationTokenSource.h"
 #include "engine/async/Task.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
+class AnimPlayer;
 class Button;
 class GameObject;
 class Image;
@@ -30,8 +30,10 @@ namespace LocalApplication {
 
 class AnimeController;
 class IWrappingSelector;
-class RecyclingListBuilder;
+class WrappingContent;
 class WrappingOds;
+template <typename T, typename TKey>
+class HeavyListBuilder;
 
 namespace Save {
 class CharaHash;
@@ -108,6 +110,8 @@ public:
 
     // The purchase window, while it is open.
     engine::GameObject* purchaseWindow() const { return purchaseWindow_.get(); }
+    // The wrapping animation's player: the preview's root, or its last one.
+    engine::AnimPlayer* AnimationPlayer() const;
 
 protected:
     void Awake() override;
@@ -117,26 +121,29 @@ protected:
 private:
     friend class WrappingPurchase;
 
+    void Begin();
     void BuildList();
     void FillList(int tab);
     void SetWrapping(const WrappingOds& row);
     void ChangeWrappingTexture(const WrappingOds& row);
-    void WriteTotals();
-    void ShowWrappingPreview(bool show);
+    void SelectAnime(const WrappingOds& styleRow);
+    void RemoveWrapping();
+    void SetWrappingShown(bool shown);
     void SetPlayIcon(bool playing);
-    engine::Task<void> ChangeScaleAsync();
-    engine::Task<void> SelectAnimeAsync(const WrappingOds& styleRow, engine::CancellationToken token);
+    void SetTabUsable(int tab, bool usable);
+    void PlayOnceThenRest();
+    void Rest();
+    void WriteTotals();
     void RefreshMarks();
+    engine::Task<void> ChangeScaleAsync();
     void CheckBuy();
-    void PurchaseCompleted();
 
     Slots wrappingItems{};
     std::shared_ptr<engine::Texture> charaTexture;
     bool isResetting = false;
-    std::shared_ptr<RecyclingListBuilder> lb;
-    std::optional<engine::CancellationTokenSource> selectSource_;
+    bool begun_ = false;
+    std::shared_ptr<HeavyListBuilder<WrappingContent, std::shared_ptr<const IWrappingSelector>>> lb;
     engine::Ref<engine::GameObject> purchaseWindow_;
-    bool paying_ = false;
 };
 
 // Makes the panel's layout under parent and returns its component, with every

@@ -1,7 +1,16 @@
 #include "game/share/send/wrapping/WrappingInstall.h"
 
+#include "game/data/master/WrappingOds.h"
+#include "game/menu/MenuEnvironment.h"
+#include "game/share/send/wrapping/WrappingAssets.h"
+#include "game/share/send/wrapping/WrappingContentPrefab.h"
+
 namespace WrappingInstall {
 
-void Install() {}
+void Install() {
+    using namespace LocalApplication;
+    WrappingContentPrefab::Register();
+    MenuEnvironment::wrappingEnableShop = [](const WrappingOds& row) { return WrappingAssets::EnableShop(row); };
+}
 
 }  // namespace WrappingInstall
