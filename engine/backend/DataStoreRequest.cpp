@@ -33,4 +33,21 @@ bool DataStoreRequest::isPending() const { return state_ && !state_->IsStopped()
 
 bool DataStoreRequest::isAnswered() const { return state_ && state_->IsAnswered(); }
 
+std::shared_ptr<DataStoreRequest::State> DataStoreRequestList::Make() {
+    std::erase_if(states_, [](const std::weak_ptr<DataStoreRequest::State>& weak) {
+        const auto state = weak.lock();
+        return !state || state->IsStopped() || state->IsAnswered();
+    });
+    auto state = std::make_shared<DataStoreRequest::State>();
+    states_.push_back(state);
+    return state;
+}
+
+void DataStoreRequestList::StopAll() {
+    for (const auto& weak : states_) {
+        if (const auto state = weak.lock()) state->Stop();
+    }
+    states_.clear();
+}
+
 }  // namespace engine::backend

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace engine::backend {
 
@@ -46,6 +47,24 @@ public:
 
 private:
     std::shared_ptr<State> state_;
+};
+
+// The requests a store handed out: destroying the store stops the answers
+// still to come, so none reaches a caller after the store is gone. Main
+// thread only.
+class DataStoreRequestList {
+public:
+    DataStoreRequestList() = default;
+    DataStoreRequestList(const DataStoreRequestList&) = delete;
+    DataStoreRequestList& operator=(const DataStoreRequestList&) = delete;
+    ~DataStoreRequestList() { StopAll(); }
+
+    // A new request's state, remembered.
+    std::shared_ptr<DataStoreRequest::State> Make();
+    void StopAll();
+
+private:
+    std::vector<std::weak_ptr<DataStoreRequest::State>> states_;
 };
 
 }  // namespace engine::backend

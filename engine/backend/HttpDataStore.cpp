@@ -130,7 +130,8 @@ void Start(HttpDataStore::Workers& workers, const std::shared_ptr<DataStoreReque
     const bool awaited = IsLoopbackUrl(url);
     if (awaited) PendingWork::Begin();
     std::lock_guard lock(workers.mutex);
-    std::erase_if(workers.workers, [](const HttpDataStore::Workers::Worker& worker) { return worker.finished->load(); });
+    std::erase_if(workers.workers,
+                  [](const HttpDataStore::Workers::Worker& worker) { return worker.finished->load(); });
     auto finished = std::make_shared<std::atomic<bool>>(false);
     std::jthread thread([state, verb, url = std::move(url), body = std::move(body), applicationKey, clientKey,
                          timeoutSeconds, decode = std::move(decode), onDone = std::move(onDone), awaited,
@@ -154,8 +155,8 @@ void Start(HttpDataStore::Workers& workers, const std::shared_ptr<DataStoreReque
 }
 
 template <typename Result, typename Callback>
-DataStoreRequest Refuse(DataStoreError error, Callback onDone) {
-    auto state = std::make_shared<DataStoreRequest::State>();
+DataStoreRequest Refuse(DataStoreRequestList& requests, DataStoreError error, Callback onDone) {
+    auto state = requests.Make();
     DataStoreRequest::State::Post(state, [error, onDone = std::move(onDone)] {
         Result result;
         result.error = error;
@@ -167,27 +168,29 @@ DataStoreRequest Refuse(DataStoreError error, Callback onDone) {
 }  // namespace
 
 DataStoreRequest HttpDataStore::Save(BackendObject object, SaveCallback onDone) {
-    if (base_.empty() || !Network::IsReachable()) return Refuse<SaveResult>(DataStoreError::Network, std::move(onDone));
+    if (base_.empty() || !Network::IsReachable()) {
+        return Refuse<SaveResult>(requests_, DataStoreError::Network, std::move(onDone));
+    }
     const bool update = !object.objectId().empty();
     if (!BackendObject::IsValidName(object.className()) || (update && !IsObjectId(object.objectId()))) {
-        return Refuse<SaveResult>(DataStoreError::InvalidArgument, std::move(onDone));
+        return Refuse<SaveResult>(requests_, DataStoreError::InvalidArgument, std::move(onDone));
     }
     if (object.fields().size() > BackendObject::MaxFields) {
-        return Refuse<SaveResult>(DataStoreError::InvalidArgument, std::move(onDone));
+        return Refuse<SaveResult>(requests_, DataStoreError::InvalidArgument, std::move(onDone));
     }
     for (const auto& [name, value] : object.fields()) {
         const auto* text = std::get_if<std::string>(&value);
         if (!BackendObject::IsValidName(name) || (text && !BackendObject::IsValidText(*text))) {
-            return Refuse<SaveResult>(DataStoreError::InvalidArgument, std::move(onDone));
+            return Refuse<SaveResult>(requests_, DataStoreError::InvalidArgument, std::move(onDone));
         }
     }
     auto body = BackendWire::EncodeSaveRequest(object);
     if (!body || body->size() > BackendWire::MaxBodyBytes) {
-        return Refuse<SaveResult>(DataStoreError::InvalidArgument, std::move(onDone));
+        return Refuse<SaveResult>(requests_, DataStoreError::InvalidArgument, std::move(onDone));
     }
     std::string url = base_ + "classes/" + object.className();
     if (update) url += "/" + object.objectId();
-    auto state = std::make_shared<DataStoreRequest::State>();
+    auto state = requests_.Make();
     auto decode = [className = object.className()](const std::string& text, SaveResult& result) {
         auto decoded = BackendWire::DecodeObject(text);
         if (!decoded || decoded->className() != className) return false;
@@ -201,17 +204,19 @@ DataStoreRequest HttpDataStore::Save(BackendObject object, SaveCallback onDone) 
 
 DataStoreRequest HttpDataStore::FindEqual(std::string className, std::string field, FieldValue value,
                                           FindCallback onDone) {
-    if (base_.empty() || !Network::IsReachable()) return Refuse<FindResult>(DataStoreError::Network, std::move(onDone));
+    if (base_.empty() || !Network::IsReachable()) {
+        return Refuse<FindResult>(requests_, DataStoreError::Network, std::move(onDone));
+    }
     const auto* text = std::get_if<std::string>(&value);
     if (!BackendObject::IsValidName(className) || !BackendObject::IsValidName(field) ||
         (text && !BackendObject::IsValidText(*text))) {
-        return Refuse<FindResult>(DataStoreError::InvalidArgument, std::move(onDone));
+        return Refuse<FindResult>(requests_, DataStoreError::InvalidArgument, std::move(onDone));
     }
     auto body = BackendWire::EncodeFindRequest(field, value);
     if (!body || body->size() > BackendWire::MaxBodyBytes) {
-        return Refuse<FindResult>(DataStoreError::InvalidArgument, std::move(onDone));
+        return Refuse<FindResult>(requests_, DataStoreError::InvalidArgument, std::move(onDone));
     }
-    auto state = std::make_shared<DataStoreRequest::State>();
+    auto state = requests_.Make();
     auto decode = [className](const std::string& text, FindResult& result) {
         auto decoded = BackendWire::DecodeFindAnswer(text);
         if (!decoded) return false;

@@ -45,6 +45,7 @@ private:
     std::string clientKey_;
     double timeoutSeconds_;
     std::unique_ptr<Workers> workers_;
+    DataStoreRequestList requests_;  // last: stopped before the rest goes
 };
 
 }  // namespace engine::backend

@@ -2,7 +2,8 @@
 // The mobile backend's data store: objects of named classes (BackendObject),
 // saved and found by one field's value. Every operation answers once, on the
 // main loop, through its callback, unless its request handle was stopped
-// first; nothing answers inside the call itself. Used from the main thread.
+// or the store destroyed first; nothing answers inside the call itself.
+// Used from the main thread.
 #include <cstddef>
 #include <cstdint>
 #include <functional>

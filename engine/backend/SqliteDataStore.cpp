@@ -14,7 +14,7 @@ SqliteDataStore::~SqliteDataStore() = default;
 bool SqliteDataStore::isOpen() const { return table_->isOpen(); }
 
 DataStoreRequest SqliteDataStore::Save(BackendObject object, SaveCallback onDone) {
-    auto state = std::make_shared<DataStoreRequest::State>();
+    auto state = requests_.Make();
     // The save lands now; only its answer waits for the next frame.
     DataStoreRequest::State::Post(state, [result = table_->Save(object), onDone = std::move(onDone)] {
         if (onDone) onDone(result);
@@ -24,7 +24,7 @@ DataStoreRequest SqliteDataStore::Save(BackendObject object, SaveCallback onDone
 
 DataStoreRequest SqliteDataStore::FindEqual(std::string className, std::string field, FieldValue value,
                                             FindCallback onDone) {
-    auto state = std::make_shared<DataStoreRequest::State>();
+    auto state = requests_.Make();
     DataStoreRequest::State::Post(state, [result = table_->FindEqual(className, field, value),
                                           onDone = std::move(onDone)] {
         if (onDone) onDone(result);

@@ -32,6 +32,7 @@ public:
 
 private:
     std::unique_ptr<SqliteObjectTable> table_;
+    DataStoreRequestList requests_;  // last: stopped before the rest goes
 };
 
 }  // namespace engine::backend

@@ -274,7 +274,9 @@ FindResult SqliteObjectTable::FindEqual(std::string_view className, std::string_
             select.Bind(5, static_cast<std::int64_t>(IDataStore::MaxResults));
             std::vector<std::tuple<std::int64_t, std::string, std::int64_t>> rows;
             int status;
-            while ((status = select.Step()) == SQLITE_ROW) rows.emplace_back(select.Int64(0), select.Text(1), select.Int64(2));
+            while ((status = select.Step()) == SQLITE_ROW) {
+                rows.emplace_back(select.Int64(0), select.Text(1), select.Int64(2));
+            }
             if (status != SQLITE_DONE) result.error = DataStoreError::Storage;
             for (auto& [seq, id, updated] : rows) {
                 if (result.error != DataStoreError::None) break;

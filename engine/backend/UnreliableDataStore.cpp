@@ -63,7 +63,7 @@ void Deliver(const std::weak_ptr<UnreliableDataStore::Pending>& pending,
 
 DataStoreRequest UnreliableDataStore::Save(BackendObject object, SaveCallback onDone) {
     ++saveCount_;
-    auto state = std::make_shared<DataStoreRequest::State>();
+    auto state = requests_.Make();
     const Outcome outcome = Next(Operation::Save);
     std::weak_ptr<Pending> pending = pending_;
     if (outcome == Outcome::Fail) {
@@ -86,7 +86,7 @@ DataStoreRequest UnreliableDataStore::Save(BackendObject object, SaveCallback on
 DataStoreRequest UnreliableDataStore::FindEqual(std::string className, std::string field, FieldValue value,
                                                 FindCallback onDone) {
     ++findCount_;
-    auto state = std::make_shared<DataStoreRequest::State>();
+    auto state = requests_.Make();
     const Outcome outcome = Next(Operation::Find);
     std::weak_ptr<Pending> pending = pending_;
     if (outcome == Outcome::Fail) {

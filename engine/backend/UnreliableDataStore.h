@@ -58,6 +58,7 @@ private:
     // Inner requests kept alive until they answered; shared with the
     // answers in flight, which find it gone once this store is.
     std::shared_ptr<Pending> pending_;
+    DataStoreRequestList requests_;  // last: stopped before the rest goes
 };
 
 }  // namespace engine::backend

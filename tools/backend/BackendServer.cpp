@@ -74,9 +74,10 @@ BackendServer::BackendServer(Options options) : impl_(std::make_unique<Impl>(opt
     // its path exists.
     server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
         ++impl_->requests;
+        using engine::backend::HttpDataStore;
         const bool allowed =
-            SameKey(request.get_header_value(engine::backend::HttpDataStore::ApplicationKeyHeader), impl_->applicationKey) &&
-            SameKey(request.get_header_value(engine::backend::HttpDataStore::ClientKeyHeader), impl_->clientKey);
+            SameKey(request.get_header_value(HttpDataStore::ApplicationKeyHeader), impl_->applicationKey) &&
+            SameKey(request.get_header_value(HttpDataStore::ClientKeyHeader), impl_->clientKey);
         if (allowed) return httplib::Server::HandlerResponse::Unhandled;
         Answer(response, 401, BackendWire::EncodeError("unauthorized"));
         return httplib::Server::HandlerResponse::Handled;
@@ -167,7 +168,9 @@ BackendKeys ReadBackendKeys(const std::filesystem::path& keyAsset) {
         if (entry == document.end() || !entry->is_object()) return value;
         const auto key = entry->find("key");
         const auto data = entry->find("data");
-        if (key == entry->end() || !key->is_number_unsigned() || data == entry->end() || !data->is_array()) return value;
+        if (key == entry->end() || !key->is_number_unsigned() || data == entry->end() || !data->is_array()) {
+            return value;
+        }
         const auto mask = key->get<std::uint64_t>();
         for (const auto& byte : *data) {
             if (!byte.is_number_unsigned() || byte.get<std::uint64_t>() > 255 || mask > 255) return std::string();

@@ -24,7 +24,8 @@ using testing_support::SaveNow;
 
 // The clock every store of a test stamps with.
 struct TestClock {
-    std::shared_ptr<std::atomic<std::int64_t>> ticks = std::make_shared<std::atomic<std::int64_t>>(638'000'000'000'000'000);
+    std::shared_ptr<std::atomic<std::int64_t>> ticks =
+        std::make_shared<std::atomic<std::int64_t>>(638'000'000'000'000'000);
     std::function<std::int64_t()> Function() const {
         return [ticks = ticks] { return ticks->load(); };
     }

@@ -30,7 +30,8 @@ protected:
     }
     json Create(const json& fields) {
         auto client = Client();
-        const auto answer = client.Post("/classes/DataStorage", Keys(), json{{"fields", fields}}.dump(), "application/json");
+        const auto answer =
+            client.Post("/classes/DataStorage", Keys(), json{{"fields", fields}}.dump(), "application/json");
         EXPECT_TRUE(answer);
         EXPECT_EQ(answer->status, 201);
         return json::parse(answer->body);
