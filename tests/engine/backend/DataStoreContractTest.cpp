@@ -263,5 +263,17 @@ TYPED_TEST(DataStoreContractTest, AStoppedRequestNeverAnswersButItsSaveLands) {
     }
 }
 
+TYPED_TEST(DataStoreContractTest, ADestroyedStoreNeverAnswers) {
+    int answers = 0;
+    DataStoreRequest save = this->store->Save(this->Record("x"), [&](const SaveResult&) { ++answers; });
+    DataStoreRequest find =
+        this->store->FindEqual("DataStorage", "code", std::string("x"), [&](const FindResult&) { ++answers; });
+    this->store.reset();
+    this->Frames(20);
+    EXPECT_EQ(answers, 0);
+    EXPECT_FALSE(save.isPending());
+    EXPECT_FALSE(find.isPending());
+}
+
 }  // namespace
 }  // namespace engine::backend
