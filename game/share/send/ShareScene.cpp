@@ -336,8 +336,10 @@ void ShareScene::Back() {
 void ShareScene::CancelCheck() { ShowYesNo(CancelQuestion, [] { BackScene(); }); }
 
 void ShareScene::BackScene() {
-    const std::optional<std::string> before = SceneLoader::beforeSceneName();
-    SceneLoader::LoadScene(before.value_or(std::string(StagioScene::Garden)), FadeTime);
+    // Opened without a scene before it (a test world), the garden is the way out.
+    std::optional<std::string> before = SceneLoader::beforeSceneName();
+    if (!before || before->empty()) before = std::string(StagioScene::Garden);
+    SceneLoader::LoadScene(*before, FadeTime);
 }
 
 engine::Task<void> ShareScene::ResendAsync(ShareDataPtr shareData) {

@@ -28,14 +28,12 @@
 namespace LocalApplication::ShareSceneBuilder {
 namespace {
 
-// The preview image: the gift picture's 4:3, at the top of the screen.
+// The preview image: the gift picture's 4:3, at the top of the screen,
+// below the row of the back and history buttons.
 constexpr engine::Vector2 kImageSize{600.0f, 450.0f};
-constexpr float kImageTop = 130.0f;
-constexpr float kFrameMargin = 20.0f;
-constexpr float kButtonTop = 20.0f;
-constexpr float kButtonBox = 100.0f;
-// The wrapping panel fills the screen below the image.
-constexpr float kPanelTop = kImageTop + kImageSize.y + kFrameMargin + 10.0f;
+constexpr float kImageTop = 100.0f;
+constexpr float kButtonTop = 5.0f;
+constexpr float kButtonBox = 90.0f;
 constexpr float kCameraDistance = 10.0f;
 constexpr float kOrthographicSize = 3.0f;
 constexpr float kCharaScale = 1.4f;
@@ -55,23 +53,23 @@ engine::Camera* BuildCamera() {
     return camera;
 }
 
-void BuildPreviewImage(ShareScene* scene, engine::Transform* ui) {
-    engine::RectTransform* frame =
-        UiPrefabParts::Placed("PreviewFrame", ui, {0.5f, 1.0f}, kImageSize + engine::Vector2{2 * kFrameMargin, 2 * kFrameMargin});
-    frame->SetAnchoredPosition({0.0f, -kImageTop - kImageSize.y / 2.0f});
-    auto* frameImage = frame->gameObject()->AddComponent<engine::Image>();
-    frameImage->SetSprite(ResourceManager::GetSprite(kFrameSprite));
-    frameImage->SetType(engine::Image::Type::Sliced);
-    frameImage->SetRaycastTarget(false);
-
-    engine::RectTransform* area = UiPrefabParts::Placed("PreviewImage", frame, {0.5f, 0.5f}, kImageSize);
+// Without a wrapping panel the scene still shows its camera's view.
+engine::RawImage* BuildOwnImage(engine::Transform* ui) {
+    engine::RectTransform* area = UiPrefabParts::Placed("PreviewImage", ui, {0.5f, 1.0f}, kImageSize);
+    area->SetPivot({0.5f, 1.0f});
+    area->SetAnchoredPosition({0.0f, -kImageTop});
     auto* image = area->gameObject()->AddComponent<engine::RawImage>();
     image->SetRaycastTarget(false);
-    scene->image = image;
+    return image;
+}
 
+void BuildReverseToggle(ShareScene* scene) {
+    engine::RawImage* image = scene->image.get();
+    if (!image) return;
     const engine::Ref<ShareScene> self(scene);
     scene->reverseToggle = CareViewParts::SceneToggle(
-        "ReverseToggle", kReverseSprite, false, area, {1.0f, 0.0f}, {-60.0f, 60.0f}, false, [self](bool, engine::Toggle*) {
+        "ReverseToggle", kReverseSprite, false, image->transform(), {1.0f, 0.0f}, {-60.0f, 60.0f}, false,
+        [self](bool, engine::Toggle*) {
             if (ShareScene* s = self.get())
                 if (CarePreview* preview = s->chara.get()) preview->Reverse();
         });
@@ -114,16 +112,19 @@ void Build() {
     backImage->SetSprite(ResourceManager::GetSprite(kBackgroundSprite));
     backImage->SetRaycastTarget(false);
 
-    BuildPreviewImage(scene, ui);
-    BuildButtons(scene, ui);
-
+    // The panel's picture is the scene's view: its camera image over the
+    // background paper.
     engine::RectTransform* panelArea = CareViewParts::Area("WrappingArea", ui, {0.0f, 0.0f}, {1.0f, 1.0f});
-    panelArea->SetOffsetMax({0.0f, -kPanelTop});
-    if (Wrapping* wrapping = WrappingLayout::Build(panelArea, world->transform())) {
-        scene->wrapping = wrapping;
-        // The panel's camera view is the scene's own image.
-        if (!wrapping->cameraImage) wrapping->cameraImage = scene->image;
+    Wrapping* wrapping = WrappingLayout::Build(panelArea, world->transform());
+    scene->wrapping = wrapping;
+    if (wrapping && wrapping->cameraImage) {
+        scene->image = wrapping->cameraImage;
+    } else {
+        scene->image = BuildOwnImage(ui);
+        if (wrapping) wrapping->cameraImage = scene->image;
     }
+    BuildReverseToggle(scene);
+    BuildButtons(scene, ui);
 }
 
 void Register() {

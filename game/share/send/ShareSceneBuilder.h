@@ -1,12 +1,12 @@
 #pragma once
-// The scene "Share", built in code: the scene's camera over the creature
-// (drawn into the preview image at the top), the reverse toggle on the
-// image, the back and history buttons above it, the wrapping panel below
-// it, and the off-screen rig of the gift pictures.
+// The scene "Share", built in code: the scene's camera over the creature,
+// drawn into the wrapping panel's picture at the top over the background
+// paper, the reverse toggle on that picture, the back and history buttons
+// above it, the rest of the wrapping panel below it, and the off-screen rig
+// of the gift pictures.
 namespace LocalApplication::ShareSceneBuilder {
 
 inline constexpr const char* kBackgroundSprite = "share_haikei";
-inline constexpr const char* kFrameSprite = "share_frame";
 inline constexpr const char* kReverseSprite = "icon_hantenmini";
 inline constexpr const char* kHistorySprite = "icon_rireki";
 inline constexpr const char* kBackSprite = "back_button";
