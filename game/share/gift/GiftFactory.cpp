@@ -1,5 +1,6 @@
 #include "game/share/gift/GiftFactory.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "engine/device/CultureInfo.h"
@@ -99,7 +100,13 @@ void GiftFactory::Recieve(Save::PresentData& present) {
 }
 
 std::string GiftFactory::DateString(const Save::ShareData& gift) {
-    return LanguageCodeExtension::ToCultureInfo(Settings::Language()).FormatShortDate(gift.ShareTime.ToLocalTime());
+    // An edited box may hold a time at the calendar's edge, which the local
+    // zone would carry past it.
+    try {
+        return LanguageCodeExtension::ToCultureInfo(Settings::Language()).FormatShortDate(gift.ShareTime.ToLocalTime());
+    } catch (const std::out_of_range&) {
+        return {};
+    }
 }
 
 std::string GiftFactory::CharaName(const Save::ShareData& gift) {

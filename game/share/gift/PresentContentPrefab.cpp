@@ -21,6 +21,7 @@ using Action = void (PresentContent::*)();
 engine::RectTransform* PlacedLeft(const std::string& name, engine::RectTransform* cell, engine::Vector2 size,
                                   engine::Vector2 centre) {
     engine::RectTransform* rt = UiPrefabParts::Placed(name, cell, {0.0f, 0.5f}, size);
+    rt->SetPivot({0.5f, 0.5f});
     rt->SetAnchoredPosition(centre);
     return rt;
 }
