@@ -12,6 +12,7 @@ namespace LocalApplication {
 namespace {
 
 constexpr const char* kTitle = "プレゼントBOX";
+constexpr float kScrollBarWidth = 35.0f;
 
 }  // namespace
 
@@ -25,8 +26,10 @@ engine::RectTransform* PresentBox::OpenBox() {
     list->SetUiSize(480.0f, 180.0f);
     list->SetUiSpacing(0.0f, 10.0f);
     list->DisableBg(true);
-    list->SetSize(500.0f, 550.0f);
-    list->SetPosition(-20.0f, -5.0f);
+    // The scroll bar stands beside the cells, not over them: the list is
+    // that much wider so the cells keep their full width.
+    list->SetSize(500.0f + kScrollBarWidth, 550.0f);
+    list->SetPosition(-20.0f + kScrollBarWidth / 2.0f, -5.0f);
     list->SetParent(window);
     list->Show();
 

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kNameFontSize = 26;
 constexpr int kDateFontSize = 22;
-constexpr int kLabelFontSize = 22;
+constexpr int kLabelFontSize = 18;
 
 using Action = void (PresentContent::*)();
 
@@ -82,7 +82,7 @@ engine::GameObject* PresentContentPrefab::Create(engine::Transform* parent) {
     engine::Image* preview = SpriteButton("PreviewButton", cell, kPreviewSprite, {130.0f, 55.0f}, {405.0f, -40.0f},
                                           content, &PresentContent::PreviewPresent);
     preview->SetType(engine::Image::Type::Sliced);
-    engine::RectTransform* labelRect = UiPrefabParts::Stretched("Text", preview->transform(), {8.0f, 4.0f}, {-8.0f, -4.0f});
+    engine::RectTransform* labelRect = UiPrefabParts::Stretched("Text", preview->transform(), {6.0f, 4.0f}, {-6.0f, -4.0f});
     auto* label = labelRect->gameObject()->AddComponent<LocalizationText>();
     UiPrefabParts::StyleText(label, kLabelFontSize, engine::TextAnchor::MiddleCenter);
     label->SetResizeTextForBestFit(true);
