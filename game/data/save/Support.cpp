@@ -68,7 +68,8 @@ std::optional<Alphabet> ReadAlphabet() {
 std::optional<std::uint64_t> Support::GenerateSupportNumber(bool forceGenerate) {
     Held& h = held();
     if (forceGenerate) h = {};
-    if (h.number) return h.number;
+    // 0 stands for no number, so a held 0 (a spelled empty save) draws anew.
+    if (h.number && *h.number != 0) return h.number;
     const auto alphabet = ReadAlphabet();
     if (!alphabet) return std::nullopt;
     const auto& letters = alphabet->letters;
