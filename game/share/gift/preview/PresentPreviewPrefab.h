@@ -19,14 +19,14 @@ public:
     // stand on.
     static constexpr float FloorY = 8.5f;
     // The camera's view: 4:3 like the picture, the floor near its foot.
-    static constexpr float CameraSize = 2.7f;
-    static constexpr float CameraY = FloorY + 2.4f;
+    static constexpr float CameraSize = 2.3f;
+    static constexpr float CameraY = FloorY + 2.1f;
     static constexpr float CameraZ = -100.0f;
     // The body figure's units (96 to a creature) are 1/32 of a world unit.
     static constexpr float CharaScale = 1.0f / 32.0f;
     // Parcel figures share the body's units; after the 0.513 fit they stand
-    // about 4.5 world units wide.
-    static constexpr float WrappingScale = 1.0f / 20.0f;
+    // about 2.9 world units wide.
+    static constexpr float WrappingScale = 1.0f / 30.0f;
 
     static engine::GameObject* Create(engine::Transform* parent);
     // A parcel figure with its cell maps' textures found in the creature or
