@@ -37,8 +37,9 @@ public:
     static constexpr int PasswordHashIterations = 100000;
     static constexpr int PasswordSaltBytes = 16;
     static constexpr int PasswordHashBytes = 32;
-    // Stored costs above this are refused rather than computed.
-    static constexpr int MaxPasswordHashIterations = 10000000;
+    // Stored costs above this (ten times ours) are refused rather than
+    // computed, so a forged record cannot hold the game for seconds.
+    static constexpr int MaxPasswordHashIterations = 1000000;
 
     static std::string GetSafely(const engine::backend::BackendObject& record, std::string_view key,
                                  std::string_view defaultValue);

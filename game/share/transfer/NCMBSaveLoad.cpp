@@ -52,6 +52,7 @@ constexpr std::int64_t kGameDataVersion = 24;
 constexpr int kGameHoldingHours = 24;
 constexpr float kGameTimeoutSeconds = 30.0f;
 constexpr const char* kSaveFileName = "savedata.dat";
+constexpr std::size_t kMaxCredentialChecks = 4;
 
 // What a flow needs, copied when it starts, so that it never reaches back
 // into a component that may be gone by its next step.
@@ -132,6 +133,9 @@ engine::Task<SearchOutcome> SearchByCredential(const Config& config, std::string
                                                engine::CancellationToken token) {
     SearchOutcome outcome = co_await SearchByTransferCode(config, std::move(code), token);
     if (outcome.result != SearchResult::Success) co_return outcome;
+    // One code has one record; a few more are looked at, never a hundred
+    // slow hashes in one frame.
+    if (outcome.records.size() > kMaxCredentialChecks) outcome.records.resize(kMaxCredentialChecks);
     std::erase_if(outcome.records, [&password](const BackendObject& record) {
         return !BackupDatastore::VerifyPassword(password, BackupDatastore::GetPassword(record));
     });
@@ -239,9 +243,11 @@ engine::Task<CreateCodeResult> Issue(Config config, std::shared_ptr<TransferStat
     }
 
     if (config.beforeBodyRead) config.beforeBodyRead();
-    const auto body = config.body.CreateBodyAll();
-    if (!body) co_return CreateCodeResult::UploadError;
-    BackendObject upload = BackupDatastore::CreateRecord(selected.objectId, *body, *state, password,
+    config.body.LoadFiles(config.root);
+    const auto encoded = config.body.CreateBody();
+    if (!encoded) co_return CreateCodeResult::UploadError;
+    const std::string body = Util::ConvertBytesToBase64String(*encoded);
+    BackendObject upload = BackupDatastore::CreateRecord(selected.objectId, body, *state, password,
                                                          selected.generateCount, config.version);
     if (BackupDatastore::GetPassword(upload).empty()) co_return CreateCodeResult::UploadError;
     const SaveOutcome saved = co_await SaveAndWait(config, std::move(upload), token);

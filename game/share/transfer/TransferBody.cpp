@@ -179,7 +179,8 @@ bool TransferBody::Restore(const engine::backend::BackendObject& record) {
 }
 
 bool TransferBody::Restore(std::string_view base64str) {
-    const auto bytes = Util::ConvertBase64StringToBytes(base64str);
+    const auto bytes = base64str.size() <= MaxBodyTextBytes ? Util::ConvertBase64StringToBytes(base64str)
+                                                            : std::nullopt;
     if (!bytes) {
         backupFiles.clear();
         backupBytes.clear();

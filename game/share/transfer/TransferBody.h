@@ -33,6 +33,8 @@ public:
     static constexpr std::size_t MaxNameBytes = 255;
     static constexpr std::size_t MaxContentBytes = 16u * 1024u * 1024u;
     static constexpr std::size_t MaxPlainBytes = 32u * 1024u * 1024u;
+    // The Base64 text of the largest body that can inflate within the limit.
+    static constexpr std::size_t MaxBodyTextBytes = 48u * 1024u * 1024u;
     static constexpr std::string_view ExportFileNameExtension = ".ncmb";
 
     // A content check for one restored file (name, bytes); false refuses the
