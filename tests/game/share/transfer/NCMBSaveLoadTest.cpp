@@ -167,6 +167,8 @@ TEST_F(NCMBSaveLoadTest, SaveMovesToAnotherDeviceOnceAndTheNextIssueDrawsANewCod
     const Bytes save = BytesOf("the save of device A");
     const auto stateA = IssueOnA(save);
     EXPECT_TRUE(stateA->IsBackupTransferred());
+    // A fresh state has no record to reuse: one search for a free code, one to confirm.
+    EXPECT_EQ(unreliable->findCount(), 2);
     TransferState savedA;
     ASSERT_TRUE(savedA.LoadSimply());
     EXPECT_EQ(savedA.TransferCode(), stateA->TransferCode());
