@@ -19,7 +19,7 @@ namespace LocalApplication::ShareHistoryContentPrefab {
 namespace {
 
 constexpr float kIconX = 80.0f;
-constexpr float kTextX = 160.0f;
+constexpr float kTextX = 170.0f;
 constexpr float kTextWidth = 180.0f;
 constexpr float kResendX = -70.0f;
 constexpr engine::Vector2 kResendBox{110.0f, 110.0f};

@@ -54,7 +54,9 @@ constexpr float kCopyX = 160.0f;
 constexpr float kUrlX = -190.0f;
 constexpr int kLinkFontSize = 20;
 constexpr float kButtonX = 20.0f;
-constexpr float kButtonY = 40.0f;
+constexpr float kButtonY = 24.0f;
+constexpr engine::Vector2 kButtonBox{90.0f, 90.0f};
+constexpr engine::Vector2 kCopyBox{72.0f, 72.0f};
 
 constexpr engine::Vector2 kCustomSize{600.0f, 660.0f};
 constexpr float kCustomHeadingY = 230.0f;
@@ -96,11 +98,13 @@ engine::GameObject* CentredText(const std::string& text, engine::Transform* pare
 }
 
 engine::Button* PictureButton(const char* name, const char* sprite, engine::Transform* parent, engine::Vector2 anchor,
-                              engine::Vector2 pivot, engine::Vector2 position, std::function<void()> action) {
+                              engine::Vector2 pivot, engine::Vector2 position, engine::Vector2 box,
+                              std::function<void()> action) {
     ButtonBuilder button;
     button.SetName(name);
     button.SetImage(sprite);
-    button.SetSizeBySprite();
+    // Kept off the link row just above the buttons.
+    button.SetSizeBySprite(box);
     button.SetParent(parent);
     button.SetAnchor(anchor);
     button.SetPivot(pivot);
@@ -253,13 +257,13 @@ void ShareScene::BuildNamingWindow(int kindId) {
     field.SetReadOnly(true);
     if (engine::GameObject* made = field.Show()) linkField = made->GetComponent<engine::InputField>();
 
-    PictureButton("CopyButton", "icon_copy", w, {0.5f, 0.5f}, {0.5f, 0.5f}, {kCopyX, kLinkY}, [self] {
+    PictureButton("CopyButton", "icon_copy", w, {0.5f, 0.5f}, {0.5f, 0.5f}, {kCopyX, kLinkY}, kCopyBox, [self] {
         if (ShareScene* scene = self.get()) scene->Copy();
     });
-    PictureButton("ShareButton", "icon_toukou", w, {0.5f, 0.0f}, {0.0f, 0.0f}, {kButtonX, kButtonY}, [self] {
+    PictureButton("ShareButton", "icon_toukou", w, {0.5f, 0.0f}, {0.0f, 0.0f}, {kButtonX, kButtonY}, kButtonBox, [self] {
         if (ShareScene* scene = self.get()) scene->Share();
     });
-    PictureButton("CancelButton", "icon_kyanseru", w, {0.5f, 0.0f}, {1.0f, 0.0f}, {-kButtonX, kButtonY}, [] { CancelCheck(); });
+    PictureButton("CancelButton", "icon_kyanseru", w, {0.5f, 0.0f}, {1.0f, 0.0f}, {-kButtonX, kButtonY}, kButtonBox, [] { CancelCheck(); });
 }
 
 void ShareScene::OpenCustomName() {
