@@ -111,7 +111,6 @@ void AddNamePlate(engine::RectTransform* picture, const std::string& name, float
     plate.SetName("NamePlate");
     plate.SetSizeBySprite();
     plate.SetAnchor(0.5f, 1.0f);
-    plate.SetPivot(0.5f, 1.0f);
     plate.SetPosition(0.0f, plateY);
     plate.NonRaycastTarget(true);
     plate.SetParent(picture);
