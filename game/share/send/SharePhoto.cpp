@@ -22,7 +22,6 @@
 #include "game/prefabs/CanvasPrefab.h"
 #include "game/prefabs/UiPrefabParts.h"
 #include "game/ui/RichTextEscape.h"
-#include "game/ui/RtlText.h"
 #include "game/ui/UiColors.h"
 
 namespace LocalApplication {
@@ -113,8 +112,9 @@ engine::Task<std::shared_ptr<engine::Texture2D>> SharePhoto::PhotoAsync(std::sha
 
 engine::Task<std::shared_ptr<engine::Texture2D>> SharePhoto::CreateCardAsync(const std::string& name,
                                                                             std::shared_ptr<engine::Texture> picture) {
-    // The name is the player's: shown as typed, never read as markup.
-    if (engine::Text* text = nameText.get()) text->SetText(RichTextEscape::Escape(RtlText::CheckRtl(name)));
+    // The name comes shaped for its direction; it is the player's, shown as
+    // typed, never read as markup.
+    if (engine::Text* text = nameText.get()) text->SetText(RichTextEscape::Escape(name));
     engine::RawImage* card = photoCard.get();
     if (!card) co_return nullptr;
     card->SetTexture(std::move(picture));

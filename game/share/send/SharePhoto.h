@@ -45,7 +45,8 @@ public:
     // Height texture owned by the caller, null when nothing could be drawn.
     engine::Task<std::shared_ptr<engine::Texture2D>> PhotoAsync(std::shared_ptr<engine::Texture> chara,
                                                                std::shared_ptr<engine::Texture> background);
-    // The picture with the name over it, shown as typed.
+    // The picture with the name (already shaped for its direction) over
+    // it, shown as typed.
     engine::Task<std::shared_ptr<engine::Texture2D>> CreateCardAsync(const std::string& name,
                                                                     std::shared_ptr<engine::Texture> picture);
 

@@ -42,6 +42,7 @@
 #include "game/share/send/ShareHistoryContent.h"
 #include "game/share/send/SharePhoto.h"
 #include "game/share/send/ShareSceneInstall.h"
+#include "game/share/send/wrapping/Wrapping.h"
 #include "game/share/send/wrapping/WrappingInstall.h"
 
 namespace LocalApplication {
@@ -75,11 +76,11 @@ protected:
         Frames(20);
         return ShareScene::Instance();
     }
-    // Into the naming step with a new gift.
+    // Into the naming step with a new gift, as the wrapping panel goes on.
     ShareScene* Naming() {
         ShareScene* scene = OpenScene();
-        if (!scene) return nullptr;
-        scene->NameSelect(nullptr).Forget();
+        if (!scene || !scene->wrapping || !scene->wrapping->onNameSelect) return nullptr;
+        scene->wrapping->onNameSelect();
         if (!FramesUntil([&] { return static_cast<bool>(scene->namingWindow); }, 60)) return nullptr;
         Frames(2);
         return scene;
