@@ -11,9 +11,9 @@
 #include "engine/device/CultureInfo.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -51,9 +51,8 @@ constexpr float kCellWidth = 235.0f;
 constexpr float kCellHeight = 170.0f;
 constexpr float kLineHeight = 180.0f;
 constexpr float kListMargin = 70.0f;
-// The fitted preview: its scale, and where its lowest point comes to rest.
+// The fitted preview's scale.
 constexpr float kPreviewScale = 0.513f;
-constexpr float kPreviewFloor = 8.5f;
 
 engine::Ref<Wrapping>& LiveInstance() {
     static engine::Ref<Wrapping> instance;
@@ -171,6 +170,8 @@ std::vector<WrappingSelectorPtr> Wrapping::GetAnimeSelectors() {
 void Wrapping::BuildList() {
     engine::RectTransform* parent = listParent.get();
     if (!parent) return;
+    // The list area stretches with the screen: lay it out before measuring.
+    engine::Canvas::ForceUpdateCanvases();
     const engine::Vector2 size = parent->rect().size();
     const int rows = std::max(1, static_cast<int>(std::floor((size.y - kListMargin) / kLineHeight)));
     lb = std::make_shared<List>(ResourceManager::GetPrefab(PrefabId::WrappingContent), GetAnimeSelectors());
@@ -186,11 +187,9 @@ void Wrapping::BuildList() {
     lb->Show();
     ScrollController* sc = lb->scrollController();
     engine::RectTransform* content = sc ? sc->content() : nullptr;
+    // The list keeps its clipping: the cells' marks lie inside the cells, and
+    // cells scrolled past the frame would otherwise show over it.
     contentsParent = content;
-    // The cells' marks stand out past the list's edges.
-    for (engine::Transform* t = content ? content->parent() : nullptr; t && t != parent; t = t->parent()) {
-        if (auto* mask = t->gameObject()->GetComponent<engine::RectMask2D>()) engine::Object::Destroy(mask);
-    }
 }
 
 void Wrapping::FillList(int tab) {
@@ -344,6 +343,9 @@ void Wrapping::SelectAnime(const WrappingOds& styleRow) {
         SetTabUsable(WrappingOds::CategoryBackground + 1, true);
         if (AnimeController* figure = preview.get()) {
             figure->ChangePrefab(WrappingAssets::AnimeTemplate(anime), false);
+            // Seen by the camera that sees the panel's preview.
+            if (engine::AnimPlayer* root = figure->root())
+                root->gameObject()->SetLayerRecursively(figure->gameObject()->layer());
             if (figure->root() && charaTexture) {
                 figure->ChangeTex(0, std::static_pointer_cast<engine::Texture2D>(charaTexture));
             }
@@ -458,7 +460,7 @@ engine::Task<void> Wrapping::ChangeScaleAsync() {
     if (renderers.empty()) co_return;
     const float edge = renderers.back()->bounds().min().y;
     const float worldScaleY = t->lossyScale().y;
-    const float y = worldScaleY != 0.0f ? (kPreviewFloor - kPreviewScale * edge) / worldScaleY : 0.0f;
+    const float y = worldScaleY != 0.0f ? (self->previewFloor - kPreviewScale * edge) / worldScaleY : 0.0f;
     t->SetLocalPosition({0.0f, y, 0.0f});
     t->SetLocalScale({kPreviewScale, kPreviewScale, 1.0f});
 }

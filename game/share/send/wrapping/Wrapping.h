@@ -62,6 +62,8 @@ public:
     engine::Ref<engine::RawImage> cameraImage;
     engine::Ref<engine::Button> animPlayPauseButton;
     engine::Ref<engine::Button> animResetButton;
+    // The world height the fitted wrapping's lowest point rests on.
+    float previewFloor = 8.5f;
 
     // --- What the scene sets ---
     // Starts naming with a new gift (no earlier record).

@@ -38,6 +38,11 @@ constexpr float kTabOffY = 90.0f;
 constexpr float kBarY = 80.0f;
 constexpr engine::Vector2 kAnimButtonSize{96.0f, 96.0f};
 constexpr engine::Vector2 kTotalFrameSize{200.0f, 64.0f};
+// The wrapping figures are drawn in units of about a pixel: this holder
+// brings a fitted parcel to some 3.6 world units across, and its lowest
+// point rests near the foot of the scene's view.
+constexpr float kPreviewHolderScale = 0.0413f;
+constexpr float kPreviewFloor = -2.6f;
 
 // The tabs in their order: the styles, then one per category.
 constexpr const char* kTabLabels[] = {"スタイル", "ラッピング", "かざり1", "かざり2", "はいけい"};
@@ -116,9 +121,9 @@ void BuildTabs(Wrapping* wrapping, engine::RectTransform* window) {
         auto label = std::make_shared<TextBuilder>(kTabLabels[i], true);
         label->SetAnchor(0.5f, 1.0f);
         label->SetPivot(0.5f, 1.0f);
-        label->SetSize(80.0f, 50.0f);
+        label->SetSize(84.0f, 50.0f);
         label->SetPosition(0.0f, -16.0f);
-        label->SetFontSize(22);
+        label->SetFontSize(16);
         label->SetAlignment(engine::TextAnchor::MiddleCenter);
         label->ResizeForBestFit();
         tab->AddChild(label);
@@ -144,7 +149,15 @@ Wrapping* Build(engine::RectTransform* parent, engine::Transform* previewParent)
     auto* wrapping = root->gameObject()->AddComponent<Wrapping>();
     const engine::Ref<Wrapping> self(wrapping);
 
-    if (engine::GameObject* money = MoneyFramesPrefab::Create(root)) wrapping->moneyFrame = money;
+    if (engine::GameObject* money = MoneyFramesPrefab::Create(root)) {
+        // Centred along the top, between the scene's back and history buttons.
+        auto* rt = static_cast<engine::RectTransform*>(money->transform());
+        rt->SetAnchorMin({0.5f, 1.0f});
+        rt->SetAnchorMax({0.5f, 1.0f});
+        rt->SetPivot({0.5f, 1.0f});
+        rt->SetAnchoredPosition({0.0f, -24.0f});
+        wrapping->moneyFrame = money;
+    }
 
     engine::RectTransform* picture = UiPrefabParts::Placed("Picture", root, {0.5f, 1.0f}, kPictureSize);
     picture->SetPivot({0.5f, 1.0f});
@@ -181,9 +194,15 @@ Wrapping* Build(engine::RectTransform* parent, engine::Transform* previewParent)
         if (Wrapping* panel = self.get()) panel->CheckPrice();
     }, root);
 
-    engine::GameObject* figure = engine::GameObject::Create("WrappingPreview", previewParent);
-    if (previewParent) figure->SetLayer(previewParent->gameObject()->layer());
+    engine::GameObject* holder = engine::GameObject::Create("WrappingPreviewHolder", previewParent);
+    holder->transform()->SetLocalScale({kPreviewHolderScale, kPreviewHolderScale, 1.0f});
+    engine::GameObject* figure = engine::GameObject::Create("WrappingPreview", holder->transform());
+    if (previewParent) {
+        holder->SetLayer(previewParent->gameObject()->layer());
+        figure->SetLayer(previewParent->gameObject()->layer());
+    }
     wrapping->preview = figure->AddComponent<AnimeController>();
+    wrapping->previewFloor = kPreviewFloor;
     figure->SetActive(false);
     return wrapping;
 }
