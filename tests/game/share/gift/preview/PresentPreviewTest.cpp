@@ -109,7 +109,7 @@ TEST_F(PresentPreviewTest, OnlyANamedCreatureGetsANamePlateShownAsTyped) {
                           {Window::ShowChara, ""},            {Window::ShowChara, "ぽめ"},
                           {Window::Opening, std::nullopt},    {Window::Opening, "ぽめ"}};
     for (const Case& c : cases) {
-        const GiftPtr gift = Gift({1, -1, -1, 30001}, c.name);
+        const GiftPtr gift = Gift({0, -1, -1, 30000}, c.name);
         std::optional<engine::Task<void>> opening;
         switch (c.window) {
             case Window::Show: PresentPreview::Show(gift); break;
@@ -135,7 +135,7 @@ TEST_F(PresentPreviewTest, OnlyANamedCreatureGetsANamePlateShownAsTyped) {
 }
 
 TEST_F(PresentPreviewTest, UnwrappedGiftShowsTheStillCreatureBeforeItsBackdrop) {
-    PresentPreview::Show(Gift({-1, -1, -1, 30002}));
+    PresentPreview::Show(Gift({-1, -1, -1, 30001}));
     Frames(3);
     PresentPreview* preview = PresentPreview::instance();
     ASSERT_NE(preview, nullptr);
@@ -146,7 +146,7 @@ TEST_F(PresentPreviewTest, UnwrappedGiftShowsTheStillCreatureBeforeItsBackdrop) 
     ASSERT_GT(panel->childCount(), 1);
     engine::GameObject* backdrop = panel->GetChild(0)->gameObject();
     EXPECT_EQ(backdrop->name(), "Backdrop");
-    const auto paper = ResourceManager::GetTexture(AssetBundleId::WrappingTexture, "wrapping_30002");
+    const auto paper = ResourceManager::GetTexture(AssetBundleId::WrappingTexture, "wrapping_30001");
     ASSERT_NE(paper, nullptr);
     EXPECT_EQ(backdrop->GetComponent<engine::RawImage>()->texture(), paper);
     engine::GameObject* picture = InPanel("Picture");
@@ -167,12 +167,12 @@ TEST_F(PresentPreviewTest, WrappedGiftPlaysItsParcelOnceAndStaysOnTheLastFrame) 
         std::vector<int> wrapping;
         const char* played;
     };
-    // 10001 and 20004 have no animation name; 10002 asks for "sparkle",
-    // 20002 for "hop", and the second decoration wins.
-    const Case cases[] = {{{1, 10001, 20004, 30001}, "wrap"},
-                          {{1, -1, -1, -1}, "wrap"},
-                          {{2, 10002, -1, 30001}, "wrap_sparkle"},
-                          {{1, 10002, 20002, 30001}, "wrap_hop"}};
+    // 10000 and 20003 have no animation name; 10001 asks for "sparkle",
+    // 20001 for "hop", and the second decoration wins.
+    const Case cases[] = {{{0, 10000, 20003, 30000}, "wrap"},
+                          {{0, -1, -1, -1}, "wrap"},
+                          {{1, 10001, -1, 30000}, "wrap_sparkle"},
+                          {{0, 10001, 20001, 30000}, "wrap_hop"}};
     for (const Case& c : cases) {
         PresentPreview::Show(Gift(c.wrapping));
         PresentPreview* preview = PresentPreview::instance();
@@ -215,7 +215,7 @@ TEST_F(PresentPreviewTest, OnlyBloomsOfKnownLayoutsAndVariationsStandOnTheBack) 
                           {"a layout the tables lack", true, 100000, 0, 0},
                           {"a variation the tables lack", true, kLayout, 987654, 0}};
     for (const Case& c : cases) {
-        const GiftPtr gift = Gift({-1, -1, -1, 30001}, "ぽめ", c.bloom);
+        const GiftPtr gift = Gift({-1, -1, -1, 30000}, "ぽめ", c.bloom);
         gift->Chara->HolesId = c.layout;
         if (c.flowerId != 0) {
             std::shared_ptr<Save::FlowerData> bloom;
@@ -231,7 +231,7 @@ TEST_F(PresentPreviewTest, OnlyBloomsOfKnownLayoutsAndVariationsStandOnTheBack) 
 }
 
 TEST_F(PresentPreviewTest, AWrappingTheTablesLackShowsTheCreatureUnwrapped) {
-    PresentPreview::Show(Gift({999, 10001, 888, 99999}));
+    PresentPreview::Show(Gift({999, 10000, 888, 99999}));
     Frames(3);
     PresentPreview* preview = PresentPreview::instance();
     ASSERT_NE(preview, nullptr);
@@ -243,7 +243,7 @@ TEST_F(PresentPreviewTest, AWrappingTheTablesLackShowsTheCreatureUnwrapped) {
 }
 
 TEST_F(PresentPreviewTest, OneWindowAtATimeAndThePreviewGoesWithItsPanel) {
-    const GiftPtr gift = Gift({-1, -1, -1, 30001});
+    const GiftPtr gift = Gift({-1, -1, -1, 30000});
     int acted = 0;
     PresentPreview::Show(gift, "share_button", [&acted, gift](PresentPreview::ShareDataPtr given) {
         if (given == gift) ++acted;
@@ -274,7 +274,7 @@ TEST_F(PresentPreviewTest, OneWindowAtATimeAndThePreviewGoesWithItsPanel) {
 }
 
 TEST_F(PresentPreviewTest, OpeningEndsWithItsCloseButtonOnly) {
-    auto opening = PresentPreview::OpenWrappingAsync(Gift({3, 10003, 20003, 30004}));
+    auto opening = PresentPreview::OpenWrappingAsync(Gift({2, 10002, 20002, 30003}));
     Frames(2);
     Tap(engine::Vector2(5.0f, 5.0f));
     Frames(1);
