@@ -17,6 +17,8 @@ constexpr float kScrollBarWidth = 35.0f;
 }  // namespace
 
 engine::RectTransform* PresentBox::OpenBox() {
+    // One box at a time: a second tap while it opens gets the same window.
+    if (instance) return static_cast<engine::RectTransform*>(instance->transform());
     engine::RectTransform* window = UIUtil::OpenPopupWindow(UIUtil::kPopupWindowSprite, 630.0f, 750.0f, true);
     if (!window) return nullptr;
     UIUtil::CreateWindowTitle(UIUtil::kTitleSprite, kTitle, 350.0f, -50.0f, window);
@@ -33,7 +35,6 @@ engine::RectTransform* PresentBox::OpenBox() {
     list->SetParent(window);
     list->Show();
 
-    // A box opened over another replaces it as the one the cells refresh.
     auto* box = window->gameObject()->AddComponent<PresentBox>();
     box->lb = std::move(list);
     instance = box;

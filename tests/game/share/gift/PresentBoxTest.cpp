@@ -207,6 +207,7 @@ TEST_F(PresentBoxTest, TheBoxListsGiftsNewestFirstWithNamesAsTypedAndToleratesUn
     ASSERT_NE(window, nullptr);
     Frames(30);  // the window's opening
     EXPECT_VEC2_EQ(window->sizeDelta(), engine::Vector2(630, 750));
+    EXPECT_EQ(PresentBox::OpenBox(), window);
     const auto cells = Cells();
     ASSERT_EQ(cells.size(), 2u);
 
