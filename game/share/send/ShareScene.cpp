@@ -14,6 +14,7 @@
 #include "engine/device/ShareSheetPost.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Toggle.h"
@@ -121,6 +122,8 @@ void ShareScene::Start() {
     if (ShareChara) {
         CarePreview::previewChara = ShareChara;
         StopPreviewAsync().Forget();
+    } else if (engine::CanvasGroup* group = wrappingGroup.get()) {
+        group->SetInteractable(false);
     }
     shareState = ShareState::Wrapping;
 }
@@ -165,10 +168,12 @@ engine::Task<void> ShareScene::NameSelect(ShareDataPtr shareData) {
     if (!store) co_return;
     std::shared_ptr<engine::Texture2D> shot;
     if (!shareData) {
+        if (makingGift_ || shareState != ShareState::Wrapping) co_return;
         Wrapping* panel = wrapping.get();
         const bool reverse = reverseToggle && reverseToggle->isOn();
         shareData = GiftFactory::Create(ShareChara, panel ? panel->WrappingIds() : std::vector<int>{}, reverse);
         if (!shareData) co_return;
+        makingGift_ = true;
         // Kept before anything can fail: the gift may be sent again from
         // the history whatever happens next.
         store->AddShareHistory(shareData, true);
@@ -178,6 +183,7 @@ engine::Task<void> ShareScene::NameSelect(ShareDataPtr shareData) {
             shot = co_await taken;
             if (!self) co_return;
         }
+        makingGift_ = false;
         if (!shot || !TextureUtil::SaveToPngFile(shot.get(), SharePicture::PhotoPath(*shareData)))
             engine::Log::Warning("the gift picture could not be kept");
     } else {

@@ -20,6 +20,7 @@
 
 namespace engine {
 class Camera;
+class CanvasGroup;
 class GameObject;
 class InputField;
 class RawImage;
@@ -72,6 +73,8 @@ public:
     engine::Ref<engine::Toggle> reverseToggle;
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<Wrapping> wrapping;
+    // Over the wrapping panel: a resend has no creature to wrap or pay for.
+    engine::Ref<engine::CanvasGroup> wrappingGroup;
     std::shared_ptr<engine::RenderTexture> renderTexture;
 
     ShareState shareState = ShareState::Wrapping;
@@ -142,6 +145,8 @@ private:
     // was the custom one itself.
     int previousToggle_ = -1;
     bool customEntered_ = false;
+    // A new gift is being made: a second go-on makes no second gift.
+    bool makingGift_ = false;
 };
 
 }  // namespace LocalApplication

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -115,6 +116,7 @@ void Build() {
     // The panel's picture is the scene's view: its camera image over the
     // background paper.
     engine::RectTransform* panelArea = CareViewParts::Area("WrappingArea", ui, {0.0f, 0.0f}, {1.0f, 1.0f});
+    scene->wrappingGroup = panelArea->gameObject()->AddComponent<engine::CanvasGroup>();
     Wrapping* wrapping = WrappingLayout::Build(panelArea, world->transform());
     scene->wrapping = wrapping;
     if (wrapping && wrapping->cameraImage) {

@@ -22,6 +22,7 @@
 #include "engine/device/TimeSpan.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -327,6 +328,8 @@ TEST_F(ShareSceneTest, AResendStartsFromTheDefaultNameAndNeedsItsPicture) {
     ASSERT_TRUE(FramesUntil([] { return ShareScene::Instance() && ShareScene::Instance()->namingWindow; }, 120));
     scene = ShareScene::Instance();
     EXPECT_EQ(ShareScene::ShareChara, nullptr);
+    ASSERT_TRUE(scene->wrappingGroup);
+    EXPECT_FALSE(scene->wrappingGroup->interactable()) << "nothing to wrap or pay for";
     EXPECT_EQ(scene->record, gift);
     EXPECT_EQ(scene->chosenName, KindName());
     EXPECT_EQ(GiftFactory::CharaName(*gift), KindName());
