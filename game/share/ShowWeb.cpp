@@ -110,6 +110,8 @@ void ShowWeb::BuildPanel() {
     close.SetOrigin(engine::TextAnchor::UpperRight);
     close.SetPosition(0.0f, 0.0f);
     close.SetLabel(kCloseText, true, CloseFontSize, ButtonBuilder::Wrap::Wrap);
+    // The label fills the button, which the template's text size would not.
+    close.SetLabelOffset(4.0f, -4.0f, -4.0f, 4.0f);
     close.SetLabelColor(engine::Color::white());
     close.SetLabelOutline(OutlineType::RichOutline, UiColors::textColor, CloseOutlineWidth);
     close.SetName("CloseButton");
