@@ -165,6 +165,25 @@ TEST_F(ShareSceneTest, ANewGiftIsKeptAndSavedWithItsPictureBeforeAnyChoice) {
     EXPECT_TRUE(std::filesystem::exists(SharePicture::PhotoPath(*history.front())));
 }
 
+TEST_F(ShareSceneTest, AnUnwrappedGiftCarriesTheBackgroundAndTheFacing) {
+    ShareScene* scene = OpenScene();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(scene->reverseToggle);
+    Tap(scene->reverseToggle->gameObject());
+    Frames(2);
+    ASSERT_TRUE(scene->reverseToggle->isOn());
+    scene->wrapping->onNameSelect();
+    ASSERT_TRUE(FramesUntil([&] { return static_cast<bool>(scene->namingWindow); }, 60));
+    ASSERT_NE(scene->record, nullptr);
+    EXPECT_TRUE(scene->record->IsReverse);
+    const std::vector<int>& ids = scene->record->Wrapping;
+    ASSERT_EQ(ids.size(), 4u);
+    EXPECT_EQ(ids[0], -1);
+    EXPECT_EQ(ids[1], -1);
+    EXPECT_EQ(ids[2], -1);
+    EXPECT_GE(ids[3], 30000) << "the background paper";
+}
+
 TEST_F(ShareSceneTest, TheThirtyFirstGiftPushesTheOldestOut) {
     std::vector<std::shared_ptr<Save::ShareData>> older;
     for (int i = 0; i < GameConst::MaxShareHistories; ++i) {
