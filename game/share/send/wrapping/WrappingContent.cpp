@@ -6,7 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/device/CultureInfo.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/UtilSize.h"
@@ -52,12 +54,23 @@ void WrappingContent::WritePrices() {
 
 void WrappingContent::ChangeContent() {
     if (!key) return;
+    std::shared_ptr<engine::Sprite> sprite = key->ItemIcon();
+    std::shared_ptr<engine::Texture2D> swatch =
+        !sprite && key->Row() ? WrappingAssets::Texture(*key->Row()) : nullptr;
     if (engine::Image* image = icon.get()) {
-        std::shared_ptr<engine::Sprite> sprite = key->ItemIcon();
         image->SetSprite(sprite);
-        auto* rt = dynamic_cast<engine::RectTransform*>(image->transform());
-        if (rt) {
+        image->gameObject()->SetActive(sprite || !swatch);
+        if (auto* rt = dynamic_cast<engine::RectTransform*>(image->transform())) {
             rt->SetSizeDelta(sprite ? Util::CalcInscribedSize(BuilderSprite::PixelSize(*sprite), iconSize) : iconSize);
+        }
+    }
+    if (engine::RawImage* raw = iconTexture.get()) {
+        raw->SetTexture(swatch);
+        raw->gameObject()->SetActive(swatch != nullptr);
+        auto* rt = dynamic_cast<engine::RectTransform*>(raw->transform());
+        if (rt && swatch) {
+            const engine::Vector2 size(static_cast<float>(swatch->width()), static_cast<float>(swatch->height()));
+            rt->SetSizeDelta(Util::CalcInscribedSize(size, iconSize));
         }
     }
     WritePrices();

@@ -15,6 +15,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class RawImage;
 class Text;
 }  // namespace engine
 
@@ -25,6 +26,8 @@ public:
     static constexpr engine::Vector2 iconSize{100.0f, 100.0f};
 
     engine::Ref<engine::Image> icon;
+    // A row without its icon sprite shows its paper here instead.
+    engine::Ref<engine::RawImage> iconTexture;
     engine::Ref<engine::Text> silverText;
     engine::Ref<engine::Text> goldText;
     engine::Ref<engine::GameObject> checkMark;

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/ResourceManager.h"
@@ -57,6 +58,12 @@ engine::GameObject* WrappingContentPrefab::Create(engine::Transform* parent) {
     engine::Image* icon = AddImage(iconRect, nullptr);
     icon->SetPreserveAspect(true);
     content->icon = icon;
+    engine::RectTransform* swatchRect = UiPrefabParts::Placed("IconTexture", cell, {0.5f, 1.0f}, WrappingContent::iconSize);
+    swatchRect->SetAnchoredPosition({0.0f, -62.0f});
+    auto* swatch = swatchRect->gameObject()->AddComponent<engine::RawImage>();
+    swatch->SetRaycastTarget(false);
+    swatchRect->gameObject()->SetActive(false);
+    content->iconTexture = swatch;
 
     content->silverText = AddPlate(cell, "SilverPlate", "nefuda_gin", -56.0f);
     content->goldText = AddPlate(cell, "GoldPlate", "nefuda_kin", 56.0f);

@@ -112,12 +112,24 @@ void ShowIcons(const Wrapping& wrapping, engine::RectTransform* window) {
     }
     const float n = static_cast<float>(priced.size());
     for (std::size_t i = 0; i < priced.size(); ++i) {
-        ImageBuilder icon(WrappingAssets::ItemIcon(*priced[i]), false);
-        icon.SetSizeBySprite(kIconSize, kIconSize);
-        icon.SetPosition((static_cast<float>(i) - (n * 0.5f - 0.5f)) * kIconStep, kIconY);
-        icon.NonRaycastTarget(true);
-        icon.SetParent(window);
-        icon.Show();
+        const float x = (static_cast<float>(i) - (n * 0.5f - 0.5f)) * kIconStep;
+        if (std::shared_ptr<engine::Sprite> sprite = WrappingAssets::ItemIcon(*priced[i])) {
+            ImageBuilder icon(std::move(sprite), false);
+            icon.SetSizeBySprite(kIconSize, kIconSize);
+            icon.SetPosition(x, kIconY);
+            icon.NonRaycastTarget(true);
+            icon.SetParent(window);
+            icon.Show();
+        } else {
+            // Without its icon a row shows its own paper.
+            RawImageBuilder swatch(WrappingAssets::Texture(*priced[i]), {});
+            swatch.SetSizeByTexture(kIconSize, kIconSize);
+            swatch.SetPosition(x, kIconY);
+            swatch.SetParent(window);
+            if (engine::GameObject* made = swatch.Show()) {
+                if (auto* raw = made->GetComponent<engine::RawImage>()) raw->SetRaycastTarget(false);
+            }
+        }
     }
 }
 
@@ -127,6 +139,9 @@ void ShowMoney(const Wrapping& wrapping, engine::GameObject* panel) {
     if (!display || !panel) return;
     engine::GameObject* copy = MoneyFramesPrefab::Create(panel->transform());
     if (!copy) return;
+    auto* from = dynamic_cast<const engine::RectTransform*>(display->transform());
+    auto* to = dynamic_cast<engine::RectTransform*>(copy->transform());
+    if (from && to) to->SetPivot(from->pivot());
     copy->transform()->SetPosition(display->transform()->position());
     copy->transform()->SetLocalScale(display->transform()->localScale());
 }
