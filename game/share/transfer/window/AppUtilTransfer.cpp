@@ -157,7 +157,9 @@ engine::RectTransform* OpenTransferWindow() {
     issue.SetName(kIssueButton);
     issue.SetImage("icon_on_waku");
     issue.SetSize(400.0f, 70.0f);
+    // Standing on its line, clear of the close button below it.
     issue.SetAnchor(0.5f, 0.0f);
+    issue.SetPivot(0.5f, 0.0f);
     issue.SetPosition(0.0f, 100.0f);
     issue.SetLabel("引き継ぎコード発行", 25);
     issue.SetLabelColor(UiColors::textColor);
