@@ -50,6 +50,10 @@ int main(int argc, char** argv) {
         std::cerr << "backend: cannot open the database " << database.string() << "\n";
         return 1;
     }
+    if (host != "127.0.0.1" && host != "localhost" && host != "::1") {
+        // The games speak plain http to this machine only; anything else sees the keys in the clear.
+        std::cerr << "backend: warning: listening beyond this machine; the games will not use plain http there\n";
+    }
     std::cout << "serving http://" << host << ":" << port << "/ (database " << database.string() << ")" << std::endl;
     if (!server.Listen(host, port)) {
         std::cerr << "backend: cannot listen on " << host << ":" << port << "\n";
