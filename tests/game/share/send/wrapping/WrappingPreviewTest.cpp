@@ -13,7 +13,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RawImage.h"
+#include "game/core/AssetBundleId.h"
+#include "game/core/ResourceManager.h"
 #include "game/creatures/anim/AnimeController.h"
+#include "game/creatures/hooks/CareHooks.h"
 #include "game/share/send/wrapping/WrappingAssets.h"
 
 namespace LocalApplication::wrappingtest {
@@ -61,6 +64,7 @@ protected:
         panel->SetCharaTexture(chara);
     }
     void TearDown() override {
+        CareHooks::mixTexture = nullptr;
         engine::TemplateRegistry::Register(WrappingOds::TemplateName(1), {});
         WrappingTest::TearDown();
     }
@@ -139,6 +143,31 @@ TEST_F(WrappingPreviewTest, AChosenStyleIsFittedOntoTheFloorWhileTheCameraImageW
     const std::vector<engine::Renderer*> renderers = panel->preview->GetComponentsInChildren<engine::Renderer>();
     ASSERT_FALSE(renderers.empty());
     EXPECT_NEAR(renderers.back()->bounds().min().y, -2.0f, 1e-2f);
+}
+
+TEST_F(WrappingPreviewTest, TheCreatureInsideWearsItsOwnSkinOrTheCurrentPattern) {
+    std::vector<int> patterns;
+    const auto composed = std::make_shared<engine::Texture2D>(8, 8);
+    CareHooks::mixTexture = [&patterns, composed](int pattern) {
+        patterns.push_back(pattern);
+        return composed;
+    };
+    Store().ChangeMixPattern(1234, false);
+
+    panel->SetChara(Store().EntryChara(2, 0, false));
+    Style(1);
+    const auto skin = ResourceManager::GetTexture(AssetBundleId::CharaTexture, "anime02");
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(Player()->cellMapTexture(kCharaMap), skin);
+    EXPECT_TRUE(patterns.empty());
+
+    // An own mixed creature shows the pattern the player has now.
+    panel->SetChara(Store().EntryChara(-1, 0, false));
+    OpenTab(0);
+    Click("-");
+    Style(1);
+    EXPECT_EQ(patterns, (std::vector<int>{1234}));
+    EXPECT_EQ(Player()->cellMapTexture(kCharaMap), composed);
 }
 
 }  // namespace
