@@ -257,9 +257,14 @@ TYPED_TEST(DataStoreContractTest, AStoppedRequestNeverAnswersButItsSaveLands) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_EQ(answers, 0);
+    // A save sent over the network may still be on its way: look again a
+    // while before calling it lost.
     for (const char* code : {"gone", "stopped"}) {
-        EXPECT_EQ(FindNow(*this->store, "DataStorage", "code", FieldValue(std::string(code))).objects.size(), 1u)
-            << code;
+        std::size_t count = 0;
+        for (int attempt = 0; attempt < 200 && count == 0; ++attempt) {
+            count = FindNow(*this->store, "DataStorage", "code", FieldValue(std::string(code))).objects.size();
+        }
+        EXPECT_EQ(count, 1u) << code;
     }
 }
 
