@@ -312,5 +312,30 @@ TEST_F(TransferWindowTest, TheHooksReachTheWindowAndTheTitlesFlows) {
     EXPECT_EQ(redeem("pass1234"), TitleSceneServices::TransferAnswer::Failed) << "spent";
 }
 
+// A cancelled code is no longer pending here and cannot be redeemed there.
+TEST_F(TransferWindowTest, CancellingThroughTheTitlesHookEndsTheCode) {
+    TransferWindowInstall::Install();
+    Issue("pass1234", "pass1234");
+    ASSERT_TRUE(RunUntil([] { return engine::GameObject::Find(AppUtil::kResultWindow) != nullptr; }));
+    const std::string code = StateFile().TransferCode();
+    ASSERT_TRUE(TitleSceneServices::pendingTransfer().has_value());
+    std::optional<TitleSceneServices::TransferAnswer> cancelled;
+    TitleSceneServices::cancelTransfer([&](TitleSceneServices::TransferAnswer a) { cancelled = a; });
+    ASSERT_TRUE(RunUntil([&] { return cancelled.has_value(); }));
+    EXPECT_EQ(cancelled, TitleSceneServices::TransferAnswer::Success);
+    EXPECT_FALSE(TitleSceneServices::pendingTransfer().has_value());
+
+    SaveDataManager::Instance()->Clear();
+    engine::Paths::SetPersistentDataPath(backend.Path() / "B");
+    NCMBVK::DataTransfer::FilePathUtil::SetDefaultRoot("");
+    UseTestStore();
+    std::optional<TitleSceneServices::TransferAnswer> redeemed;
+    TitleSceneServices::sendCode(code, "pass1234", engine::DeviceClock::UtcNow(),
+                                 [&](TitleSceneServices::TransferAnswer a) { redeemed = a; });
+    ASSERT_TRUE(RunUntil([&] { return redeemed.has_value(); }));
+    EXPECT_EQ(redeemed, TitleSceneServices::TransferAnswer::Failed);
+    EXPECT_FALSE(std::filesystem::exists(backend.Path() / "B" / SaveDataManager::FileName));
+}
+
 }  // namespace
 }  // namespace LocalApplication
