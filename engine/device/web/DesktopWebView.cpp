@@ -33,6 +33,7 @@ constexpr Color kPageColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kHeadingColor{0.18f, 0.18f, 0.2f, 1.0f};
 constexpr Color kAddressPlate{0.92f, 0.95f, 1.0f, 1.0f};
 constexpr Color kAddressColor{0.1f, 0.34f, 0.78f, 1.0f};
+constexpr Color kRuleColor{0.84f, 0.85f, 0.88f, 1.0f};
 
 struct Openings {
     std::mutex mutex;
@@ -187,6 +188,12 @@ DesktopWebPage* DesktopWebView::Build() {
     auto* plateImage = plate->gameObject()->AddComponent<Image>();
     plateImage->SetColor(kPageColor);
     page->page = plate;
+    // Where the page starts under the game's bar above it.
+    RectTransform* rule = Child(plate, "Rule");
+    Stretch(rule, {0, 1}, {1, 1}, {0, -2}, {0, 0});
+    auto* ruleImage = rule->gameObject()->AddComponent<Image>();
+    ruleImage->SetColor(kRuleColor);
+    ruleImage->SetRaycastTarget(false);
 
     RectTransform* heading = Child(plate, "Heading");
     Stretch(heading, {0, 1}, {1, 1}, {40, -300}, {-40, -60});
