@@ -37,6 +37,7 @@
 #include "game/creatures/hooks/MenuHooks.h"
 #include "game/data/master/HedgehogOds.h"
 #include "game/menu/MenuEnvironment.h"
+#include "game/photo/TextureUtil.h"
 #include "game/share/gift/GiftFactory.h"
 #include "game/share/gift/PresentChecker.h"
 #include "game/share/gift/preview/PresentPreviewInstall.h"
@@ -373,7 +374,13 @@ TEST_F(ShareSceneTest, TheHistoryOffersAResendForADay) {
                                   {engine::TimeSpan::FromHours(24) - engine::TimeSpan::FromSeconds(1), true},
                                   {engine::TimeSpan::FromHours(24), false},
                                   {engine::TimeSpan::FromDays(3), false}};
-    for (const Case& c : cases) Save().AddShareHistory(GiftMadeAgo(key, c.ago), false);
+    for (const Case& c : cases) {
+        auto gift = GiftMadeAgo(key, c.ago);
+        ASSERT_TRUE(TextureUtil::SaveToPngFile(TextureUtil::Create(SharePhoto::Width, SharePhoto::Height,
+                                                                   engine::TextureFormat::RGBA32).get(),
+                                               SharePicture::PhotoPath(*gift)));
+        Save().AddShareHistory(gift, false);
+    }
     MenuEnvironment::showShareHistory();
     Frames(3);
     engine::GameObject* panel = PanelBuilder::NewestPanel();
@@ -393,6 +400,22 @@ TEST_F(ShareSceneTest, TheHistoryOffersAResendForADay) {
     cells.front()->Resend();
     Frames(10);
     EXPECT_EQ(ShareScene::Instance(), nullptr);
+
+    // A tap previews; only a gift within its day can be resent from there.
+    cells.front()->Preview();
+    Frames(3);
+    EXPECT_NE(PanelBuilder::NewestPanel(), panel);
+    EXPECT_EQ(ButtonWithSprite(PanelBuilder::NewestPanel(), ShareScene::ResendSprite), nullptr);
+    PanelBuilder::CloseNewestPanel();
+    Frames(3);
+    cells.back()->Preview();
+    Frames(3);
+    engine::Button* resend = ButtonWithSprite(PanelBuilder::NewestPanel(), ShareScene::ResendSprite);
+    ASSERT_NE(resend, nullptr);
+    // The preview window's own layout is not under test here: its button's
+    // action is.
+    resend->onClick().Invoke();
+    ASSERT_TRUE(FramesUntil([] { return ShareScene::Instance() && ShareScene::Instance()->namingWindow; }, 120));
 }
 
 }  // namespace
