@@ -129,8 +129,13 @@ void TitleSceneBuilder::Build() {
     // Disabled while the game has no data transfer.
     auto transfer = std::make_shared<ButtonBuilder>();
     transfer->SetName(kTransferButton);
+    // A framed label: the result window names the control by it.
     transfer->SetImage(kTransferSprite);
-    transfer->SetSizeBySprite();
+    transfer->SetSize(240.0f, 80.0f);
+    transfer->SetLabel("データ引継ぎ", 26);
+    transfer->LabelResizeForBestFit();
+    transfer->SetLabelOffset(10.0f, -10.0f, -10.0f, 10.0f);
+    transfer->SetLabelColor(UiColors::textColor);
     transfer->SetParent(ui);
     transfer->SetAnchor(0.0f, 1.0f);
     transfer->SetPivot(0.0f, 1.0f);

@@ -13,7 +13,7 @@ public:
     static constexpr const char* kPromptSprite = "taptostart";
     static constexpr const char* kLanguageSprite = "gengo00";
     static constexpr const char* kCopySprite = "icon_copy";
-    static constexpr const char* kTransferSprite = "title_hikitugi";
+    static constexpr const char* kTransferSprite = "icon_off_waku";
     static constexpr const char* kTransferButton = "DataTransferButton";
 
     static void Build();

@@ -392,5 +392,17 @@ TEST_F(TitleTransferTest, TheSupportIdSpellsTheStoredNumberAndFollowsAFetchedGam
     EXPECT_TRUE(Title()->supportIdText->text().ends_with("BAAB")) << Title()->supportIdText->text();
 }
 
+TEST_F(TitleTransferTest, WithoutATransferTheControlIsDisabledAndNoCodeIsEverPending) {
+    TitleSceneServices::Reset();
+    RunToTitle();
+    engine::GameObject* control = engine::GameObject::Find(TitleSceneBuilder::kTransferButton);
+    ASSERT_NE(control, nullptr);
+    EXPECT_FALSE(control->GetComponent<PressButton>()->interactable());
+    Agree();
+    TapTitle();
+    EXPECT_EQ(engine::GameObject::Find(TitleScene::kPendingWindow), nullptr);
+    EXPECT_TRUE(FramesUntil([] { return Active() == "Loading"; }, 30));
+}
+
 }  // namespace
 }  // namespace LocalApplication::scenetest
