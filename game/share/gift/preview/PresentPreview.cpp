@@ -218,7 +218,10 @@ void PresentPreview::ShowChara(ShareDataPtr data, const std::string& buttonImage
     PresentPreview* preview = PresentPreviewScene::Acquire();
     if (!preview) return;
     engine::RectTransform* panel = MakePanel(true);
-    if (!panel) return;
+    if (!panel) {
+        PresentPreview::Close();
+        return;
+    }
     ImageBuilder window(kWindow, false);
     window.SetName("Window");
     window.SetSize(kWindowWidth, kWindowHeight);
@@ -277,10 +280,12 @@ engine::Task<void> PresentPreview::OpenWrappingAsync(ShareDataPtr data) {
 
 PresentPreview* PresentPreviewScene::Acquire() {
     PresentPreview* live = liveInstance;
-    if (live && !live->gameObject()->IsBeingDestroyed()) {
+    // One on its way out this frame is no longer the live one.
+    if (live && live->gameObject()->IsBeingDestroyed()) liveInstance = live = nullptr;
+    if (live) {
+        if (!live->panel) return live;
         // One window at a time: a new one replaces the open one.
-        if (live->panel) PresentPreview::Close();
-        else return live;
+        PresentPreview::Close();
     }
     engine::GameObject* made = Util::Instantiate(PresentPreview::TemplateName, nullptr);
     PresentPreview* preview = made ? made->GetComponent<PresentPreview>() : nullptr;
@@ -294,6 +299,7 @@ PresentPreview* PresentPreviewScene::Acquire() {
 
 engine::RectTransform* PresentPreviewScene::OpenPicture(PresentPreview* preview, engine::RectTransform* panel) {
     if (!panel) {
+        if (liveInstance == preview) liveInstance = nullptr;
         engine::Object::Destroy(preview->gameObject());
         return nullptr;
     }

@@ -264,9 +264,15 @@ TEST_F(PresentPreviewTest, OneWindowAtATimeAndThePreviewGoesWithItsPanel) {
     EXPECT_EQ(PresentPreview::PreviewPanel(), nullptr);
     EXPECT_EQ(PreviewObjects(), 0);
 
-    // A tap on the dim panel outside the picture closes it too.
+    // Opened twice in one frame: the second window is the live one.
+    PresentPreview::Show(gift);
     PresentPreview::Show(gift);
     Frames(2);
+    EXPECT_EQ(PreviewObjects(), 1);
+    ASSERT_NE(PresentPreview::instance(), nullptr);
+    ASSERT_NE(PresentPreview::PreviewPanel(), nullptr);
+
+    // A tap on the dim panel outside the picture closes it too.
     Tap(engine::Vector2(5.0f, 5.0f));
     Frames(1);
     EXPECT_EQ(PresentPreview::instance(), nullptr);
