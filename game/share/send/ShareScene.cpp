@@ -279,14 +279,15 @@ void ShareScene::Copy() {
 }
 
 void ShareScene::Share() {
-    if (!record) return;
+    // One sheet at a time: the end question covers the window afterwards.
+    if (!record || sharing_) return;
     ShareAsync(record, picture).Forget();
 }
 
 engine::Task<void> ShareScene::ShareAsync(ShareDataPtr shareData, std::shared_ptr<engine::Texture2D> sharePicture) {
     const engine::Ref<ShareScene> self(this);
-    const engine::CancellationToken token = engine::GetCancellationTokenOnDestroy(this);
     shareState = ShareState::Sharing;
+    sharing_ = true;
     bool saved = false;
     if (SharePhoto* rig = photo.get()) {
         auto made = rig->CreateCardAsync(GiftFactory::FixedName(*shareData), sharePicture);
@@ -315,15 +316,16 @@ engine::Task<void> ShareScene::ShareAsync(ShareDataPtr shareData, std::shared_pt
         try {
             end = co_await answer;
         } catch (const engine::OperationCanceledException&) {
-            // The question went without an answer (the scene is ending).
+            // The question went without an answer.
+            if (self) sharing_ = false;
             co_return;
         }
         if (!self) co_return;
         if (end) {
+            sharing_ = false;
             BackScene();
             co_return;
         }
-        (void)token;
     }
 }
 

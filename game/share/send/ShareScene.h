@@ -147,6 +147,8 @@ private:
     bool customEntered_ = false;
     // A new gift is being made: a second go-on makes no second gift.
     bool makingGift_ = false;
+    // From the share button until the end question is answered Yes.
+    bool sharing_ = false;
 };
 
 }  // namespace LocalApplication
