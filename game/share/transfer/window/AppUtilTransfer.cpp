@@ -99,6 +99,7 @@ void SetCanvasInput(bool on) {
 engine::Task<std::optional<CreateCodeResult>> CreateCode(NCMBSaveLoad& saveLoad, std::shared_ptr<TransferState> state,
                                                          std::string password) {
     engine::CompletionSource<CreateCodeResult> answer;
+    // Only here, before the first wait: the component may be gone after it.
     saveLoad.CreateCode(std::move(state), std::move(password),
                         [answer](CreateCodeResult result) mutable { answer.TrySetResult(result); });
     engine::CancellationTokenSource limit;
@@ -109,7 +110,7 @@ engine::Task<std::optional<CreateCodeResult>> CreateCode(NCMBSaveLoad& saveLoad,
     try {
         result = co_await answer;
     } catch (const engine::OperationCanceledException&) {
-        saveLoad.StopCreateCode();
+        if (NCMBSaveLoad* running = NCMBSettings::Running()) running->StopCreateCode();
     }
     co_return result;
 }

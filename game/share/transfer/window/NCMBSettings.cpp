@@ -19,6 +19,12 @@ void NCMBSettings::UseDataStore(std::shared_ptr<engine::backend::IDataStore> sto
     saveLoad_->ConfigureForGame();
 }
 
+NCMBSaveLoad* NCMBSettings::Running() {
+    engine::GameObject* found = engine::GameObject::Find(kName);
+    auto* settings = found ? found->GetComponent<NCMBSettings>() : nullptr;
+    return settings ? settings->saveLoad_.get() : nullptr;
+}
+
 void NCMBSettings::OnDestroy() { saveLoad_.reset(); }
 
 engine::GameObject* NCMBSettingsPrefab::Create(engine::Transform* parent) {

@@ -24,6 +24,9 @@ public:
     NCMBVK::DataTransfer::NCMBSaveLoad* saveLoad();
     // A new component over this store (any running operation stops).
     void UseDataStore(std::shared_ptr<engine::backend::IDataStore> store);
+    // The running component of the scene's "NCMBSettings", or null; makes
+    // nothing, so stopping an operation never starts a component.
+    static NCMBVK::DataTransfer::NCMBSaveLoad* Running();
 
 protected:
     void OnDestroy() override;

@@ -4,7 +4,6 @@
 #include <optional>
 #include <utility>
 
-#include "engine/core/GameObject.h"
 #include "game/core/scenes/TitleSceneServices.h"
 #include "game/share/transfer/NCMBSaveLoad.h"
 #include "game/share/transfer/TransferState.h"
@@ -19,13 +18,6 @@ using NCMBVK::DataTransfer::NCMBSaveLoad;
 using NCMBVK::DataTransfer::SendCodeResult;
 using NCMBVK::DataTransfer::TransferState;
 using Answer = TitleSceneServices::TransferAnswer;
-
-// The running component only: stopping never makes one.
-NCMBSaveLoad* ExistingSaveLoad() {
-    engine::GameObject* found = engine::GameObject::Find(NCMBSettings::kName);
-    auto* settings = found ? found->GetComponent<NCMBSettings>() : nullptr;
-    return settings ? settings->saveLoad() : nullptr;
-}
 
 Answer ToAnswer(SendCodeResult result) {
     switch (result) {
@@ -66,7 +58,7 @@ TitleSceneServices::StopRequest CancelTransfer(TitleSceneServices::AnswerCallbac
         if (onAnswer) onAnswer(ToAnswer(result));
     });
     return [] {
-        if (NCMBSaveLoad* running = ExistingSaveLoad()) running->StopCancelCode();
+        if (NCMBSaveLoad* running = NCMBSettings::Running()) running->StopCancelCode();
     };
 }
 
@@ -79,7 +71,7 @@ TitleSceneServices::StopRequest SendCode(const std::string& code, const std::str
                            if (onAnswer) onAnswer(ToAnswer(result));
                        });
     return [] {
-        if (NCMBSaveLoad* running = ExistingSaveLoad()) running->StopSendCode();
+        if (NCMBSaveLoad* running = NCMBSettings::Running()) running->StopSendCode();
     };
 }
 
