@@ -33,6 +33,7 @@
 #include "game/core/Localizer.h"
 #include "game/core/PrefabId.h"
 #include "game/core/TimeUtil.h"
+#include "game/core/scenes/SceneObjects.h"
 #include "game/core/scenes/SharePicture.h"
 #include "game/creatures/hooks/MenuHooks.h"
 #include "game/data/master/HedgehogOds.h"
@@ -371,7 +372,7 @@ TEST_F(ShareSceneTest, TheHistoryOffersAResendForADay) {
         bool resend;
     };
     const std::vector<Case> cases{{engine::TimeSpan::FromHours(23), true},
-                                  {engine::TimeSpan::FromHours(24) - engine::TimeSpan::FromSeconds(1), true},
+                                  {engine::TimeSpan::FromHours(24) - engine::TimeSpan::FromMinutes(1), true},
                                   {engine::TimeSpan::FromHours(24), false},
                                   {engine::TimeSpan::FromDays(3), false}};
     for (const Case& c : cases) {
@@ -381,6 +382,8 @@ TEST_F(ShareSceneTest, TheHistoryOffersAResendForADay) {
                                                SharePicture::PhotoPath(*gift)));
         Save().AddShareHistory(gift, false);
     }
+    // As on any scene the menu opens it from.
+    SceneObjects::CreateEventSystem();
     MenuEnvironment::showShareHistory();
     Frames(3);
     engine::GameObject* panel = PanelBuilder::NewestPanel();
@@ -397,24 +400,23 @@ TEST_F(ShareSceneTest, TheHistoryOffersAResendForADay) {
         EXPECT_FALSE(cell->dateText->text().empty());
     }
     // An old gift's resend button does nothing.
-    cells.front()->Resend();
+    Tap(cells.front()->resendButton->gameObject());
     Frames(10);
     EXPECT_EQ(ShareScene::Instance(), nullptr);
 
     // A tap previews; only a gift within its day can be resent from there.
-    cells.front()->Preview();
+    Tap(cells.front()->gameObject());
     Frames(3);
     EXPECT_NE(PanelBuilder::NewestPanel(), panel);
     EXPECT_EQ(ButtonWithSprite(PanelBuilder::NewestPanel(), ShareScene::ResendSprite), nullptr);
     PanelBuilder::CloseNewestPanel();
     Frames(3);
-    cells.back()->Preview();
+    // The third row, still in view: sent a minute short of a day ago.
+    Tap(cells[2]->gameObject());
     Frames(3);
     engine::Button* resend = ButtonWithSprite(PanelBuilder::NewestPanel(), ShareScene::ResendSprite);
     ASSERT_NE(resend, nullptr);
-    // The preview window's own layout is not under test here: its button's
-    // action is.
-    resend->onClick().Invoke();
+    Tap(resend->gameObject());
     ASSERT_TRUE(FramesUntil([] { return ShareScene::Instance() && ShareScene::Instance()->namingWindow; }, 120));
 }
 
