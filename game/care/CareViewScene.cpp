@@ -20,6 +20,7 @@
 #include "game/core/SoundId.h"
 #include "game/core/SoundManager.h"
 #include "game/core/input/GameInput.h"
+#include "game/garden/services/ShareServices.h"
 #include "game/ui/SafeAreaResize.h"
 #include "game/ui/UtilSafeArea.h"
 
@@ -28,6 +29,8 @@ namespace LocalApplication {
 CareViewScene::CharaHashPtr CareViewScene::charaHash() { return CarePreview::previewChara; }
 
 void CareViewScene::Update() {
+    // The web view takes the back key while it is up.
+    if (ShareServices::isWebShowing && ShareServices::isWebShowing()) return;
     if (GameInput::IsDown("Cancel")) OnBackKey();
 }
 

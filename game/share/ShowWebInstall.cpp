@@ -17,6 +17,7 @@ void Install() {
     MenuEnvironment::showWeb = show;
     MenuEnvironment::isWebShowing = showing;
     TitleSceneServices::showWeb = show;
+    TitleSceneServices::isWebShowing = showing;
     ShareServices::isWebShowing = showing;
 }
 

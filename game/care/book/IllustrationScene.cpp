@@ -28,6 +28,7 @@
 #include "game/data/master/HedgehogOds.h"
 #include "game/data/save/SaveDataManager.h"
 #include "game/garden/stage/HedgehogScene.h"
+#include "game/garden/services/ShareServices.h"
 #include "game/ui/builders/ImageBuilder.h"
 #include "game/ui/builders/TogglemenuBuilder.h"
 #include "game/ui/windows/PanelBuilder.h"
@@ -287,6 +288,8 @@ engine::Task<void> IllustrationScene::RelayoutGrids() {
 }
 
 void IllustrationScene::Update() {
+    // The web view takes the back key while it is up.
+    if (ShareServices::isWebShowing && ShareServices::isWebShowing()) return;
     if (!GameInput::IsDown("Cancel", false)) return;
     if (PanelBuilder::CloseNewestPanel()) return;
     Back();

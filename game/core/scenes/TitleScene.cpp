@@ -247,7 +247,9 @@ void TitleScene::CreateFlower(float height) {
 }
 
 void TitleScene::Update() {
-    if (raycaster && raycaster->enabled() && GameInput::IsDown("Cancel", false)) PanelBuilder::CloseNewestPanel();
+    const bool webShowing = TitleSceneServices::isWebShowing && TitleSceneServices::isWebShowing();
+    if (!webShowing && raycaster && raycaster->enabled() && GameInput::IsDown("Cancel", false))
+        PanelBuilder::CloseNewestPanel();
     for (std::size_t i = fallers.size(); i-- > 0;) fallers[i].Fall();
 }
 

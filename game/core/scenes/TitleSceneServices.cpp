@@ -6,6 +6,7 @@
 namespace LocalApplication {
 
 std::function<void(const std::string&)> TitleSceneServices::showWeb;
+std::function<bool()> TitleSceneServices::isWebShowing;
 std::function<std::optional<TitleSceneServices::PendingTransfer>()> TitleSceneServices::pendingTransfer;
 std::function<TitleSceneServices::StopRequest(TitleSceneServices::AnswerCallback)> TitleSceneServices::cancelTransfer;
 TitleSceneServices::SendCode TitleSceneServices::sendCode;
@@ -23,6 +24,7 @@ const bool kDefaults = (TitleSceneServices::Reset(), true);
 
 void TitleSceneServices::Reset() {
     showWeb = OpenInBrowser;
+    isWebShowing = [] { return false; };
     pendingTransfer = [] { return std::optional<PendingTransfer>(); };
     cancelTransfer = nullptr;
     sendCode = nullptr;

@@ -30,6 +30,8 @@ public:
                                                engine::DateTime utcNow, AnswerCallback onAnswer)>;
 
     static std::function<void(const std::string& url)> showWeb;
+    // The web view is up: the back key is its own then. Default: never.
+    static std::function<bool()> isWebShowing;
 
     // Read from the device each time. Default: none.
     static std::function<std::optional<PendingTransfer>()> pendingTransfer;
