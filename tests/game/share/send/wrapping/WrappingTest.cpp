@@ -230,20 +230,30 @@ TEST_F(WrappingPurchaseTest, GoldAndTicketAskFirstAndAWindowTakesOnePayment) {
     purchase->AskTicket();
     Frame();
     EXPECT_EQ(DialogText(), Localized(WrappingPurchase::kTicketQuestion));
+    const engine::Ref<WrappingPurchase> held(purchase);
     Tap(dialog_test::PanelQueries::Button("check"));
     Frame();
     EXPECT_EQ(Tickets(), 1);
     EXPECT_EQ(DialogText(), Localized(WrappingPurchase::kBoughtText));
+    // The window went with its buttons: nothing pays through it again.
+    EXPECT_FALSE(held);
+    EXPECT_EQ(Store().GetGold(), 100);
+    EXPECT_EQ(Store().GetSilver(), 1000);
+    CloseNewest();
+    EXPECT_EQ(namings, 1);
 
-    // Whatever else reaches the old window pays nothing more.
+    // Payments reaching a window in the frame it is paid take nothing more.
+    purchase = OpenWindow();
+    ASSERT_NE(purchase, nullptr);
+    EXPECT_TRUE(purchase->PayTicket());
     EXPECT_FALSE(purchase->PayGold());
     purchase->PaySilver();
     EXPECT_FALSE(purchase->PayTicket());
+    EXPECT_EQ(Tickets(), 0);
     EXPECT_EQ(Store().GetGold(), 100);
     EXPECT_EQ(Store().GetSilver(), 1000);
-    EXPECT_EQ(Tickets(), 1);
     CloseNewest();
-    EXPECT_EQ(namings, 1);
+    EXPECT_EQ(namings, 2);
 }
 
 TEST_F(WrappingPurchaseTest, GoldPaysAfterYesAndAShortBalanceRefuses) {
