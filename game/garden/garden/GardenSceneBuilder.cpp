@@ -21,9 +21,10 @@
 namespace LocalApplication {
 namespace {
 
-// The lucky-flower button's top edge below the screen's top: the money
-// frames (64) and the present button (112), each with a margin.
-constexpr float kLuckyFlowerTop = 3.0f * GardenSceneBuilder::kMargin + 64.0f + GardenSceneBuilder::kButtonSize;
+// Top edges below the screen's top on the left: the money frames (64), then
+// the present button (112), then the lucky-flower button, each with a margin.
+constexpr float kPresentTop = 2.0f * GardenSceneBuilder::kMargin + 64.0f;
+constexpr float kLuckyFlowerTop = kPresentTop + GardenSceneBuilder::kMargin + GardenSceneBuilder::kButtonSize;
 
 // A button of the garden's UI at a corner of its parent, pivoted on the
 // same point, sized by the layout so that a missing picture still leaves
@@ -65,7 +66,7 @@ void BuildGardenUi(GardenScene* scene) {
     // The present button's picture is its first child: the gift bobs over
     // the button while presents wait.
     engine::GameObject* present =
-        CornerButton("PresentButton", GardenSceneBuilder::kPresentSprite, ui, {0.0f, 1.0f}, {m, -m}, [self] {
+        CornerButton("PresentButton", GardenSceneBuilder::kPresentSprite, ui, {0.0f, 1.0f}, {m, -kPresentTop}, [self] {
             if (self) self->OpenPresent();
         });
     if (!present) return;
