@@ -34,11 +34,12 @@ std::shared_ptr<const engine::AnimData> Figure(const std::string& name) {
     return result.data;
 }
 
-// The textures of the creature bundle and of the goods bundle, whose sheets
-// the goods' layer figures play from.
+// The textures of the creature bundle, of the goods bundle, whose sheets
+// the goods' layer figures play from, and of the wrapping bundle, whose
+// papers the parcel figures show.
 std::set<std::string> BuiltTextures() {
     std::set<std::string> names;
-    for (const char* bundle : {"charatexture.json", "goodstexture.json"}) {
+    for (const char* bundle : {"charatexture.json", "goodstexture.json", "wrappingtexture.json"}) {
         const auto list = ReadJson(kContent / "textures" / bundle);
         for (const auto& item : list["textures"]) names.insert(item["name"].get<std::string>());
     }
