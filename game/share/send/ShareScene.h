@@ -47,17 +47,14 @@ public:
     static constexpr const char* CustomNameText = "シェア用の名前を付ける";
     static constexpr const char* CustomHeadingText = "シェア用の名前に変更する";
     static constexpr const char* CustomNoticeText =
-        "<color=#ff3e3d>※ぽめりんの名前は\nSNS上に公開されます\n個人を特定できる情報や\n不快になる表現などは\n"
-        "載せないでください</color>";
+        "<color=#ff3e3d>※ぽめりんの名前は\nSNS上に公開されます\n個人を特定できる情報や\n不快になる表現などは\n載せないでください</color>";
     static constexpr const char* UrlLabel = "URL:";
     static constexpr const char* PresentDownloadText = "プレゼントのDLはこちらから↓";
     static constexpr const char* AppDownloadText = "アプリのDLはこちらから↓";
     static constexpr const char* EndQuestion =
-        "シェアを終了しますか？\n<color=#ff3e3d>※このぽめりんは\n24時間以内であれば【りれき】から\n"
-        "無料で再送ができます</color>";
+        "シェアを終了しますか？\n<color=#ff3e3d>※このぽめりんは\n24時間以内であれば【りれき】から\n無料で再送ができます</color>";
     static constexpr const char* CancelQuestion =
-        "シェアを中断しますか?\n<color=#ff3e3d>※このぽめりんは\n24時間以内であれば【りれき】から\n"
-        "無料で再送ができます</color>";
+        "シェアを中断しますか?\n<color=#ff3e3d>※このぽめりんは\n24時間以内であれば【りれき】から\n無料で再送ができます</color>";
     static constexpr const char* LoadFailedText = "読み込みに失敗しました";
     static constexpr const char* HistoryTitle = "プレゼントりれき";
     static constexpr const char* ResendSprite = "icon_saisou";
