@@ -51,6 +51,13 @@ protected:
         EXPECT_EQ(Run(Offline(100)).status, 0);
         return DecodeSave(Main());
     }
+    // Makes folderPath the data folder, with save its only save file (for
+    // runs that move between two or more installs).
+    void InstallIn(const fs::path& folderPath, const nlohmann::json& save) {
+        fs::create_directories(folderPath);
+        data = folderPath;
+        Install(save);
+    }
     // Makes save the data folder's only save file.
     void Install(const nlohmann::json& save) const {
         fs::remove(Backup());

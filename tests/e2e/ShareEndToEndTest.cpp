@@ -127,14 +127,10 @@ TEST_F(EndToEnd, ShareGiftLinkFromFolderABecomesOneCreatureInFolderB) {
     ASSERT_GT(backend.port, 0);
     const fs::path a = folder / "A", b = folder / "B";
     const json newGame = NewGame();
-    const auto prepare = [&](const fs::path& folderPath, const json& save) {
-        fs::create_directories(folderPath);
-        data = folderPath;
-        Install(save);
-        PointAtBackend(folderPath, backend);
-    };
-    prepare(a, ShareSaves::Sender(newGame));
-    prepare(b, ShareSaves::Receiver(newGame));
+    InstallIn(a, ShareSaves::Sender(newGame));
+    PointAtBackend(a, backend);
+    InstallIn(b, ShareSaves::Receiver(newGame));
+    PointAtBackend(b, backend);
 
     auto send = Online(a, kSendEnd, kNow);
     AddTap(send, kTitle, kTitleTapFrame);
@@ -204,15 +200,12 @@ TEST_F(EndToEnd, ShareTransferCodeMovesTheSaveFromFolderAToBOnceThroughTheServer
     ASSERT_GT(backend.port, 0);
     const fs::path a = folder / "A", b = folder / "B", c = folder / "C";
     const json newGame = NewGame();
-    const auto prepare = [&](const fs::path& folderPath, const json& save) {
-        fs::create_directories(folderPath);
-        data = folderPath;
-        Install(save);
-        PointAtBackend(folderPath, backend);
-    };
-    prepare(a, ShareSaves::Sender(newGame));
-    prepare(b, ShareSaves::Receiver(newGame));
-    prepare(c, ShareSaves::Receiver(newGame));
+    InstallIn(a, ShareSaves::Sender(newGame));
+    PointAtBackend(a, backend);
+    InstallIn(b, ShareSaves::Receiver(newGame));
+    PointAtBackend(b, backend);
+    InstallIn(c, ShareSaves::Receiver(newGame));
+    PointAtBackend(c, backend);
 
     const auto issueCode = [&](const std::string& shotName) {
         auto arguments = Online(a, kIssueEnd, kNow);

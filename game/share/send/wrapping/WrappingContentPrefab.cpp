@@ -54,12 +54,12 @@ engine::GameObject* WrappingContentPrefab::Create(engine::Transform* parent) {
     plate->SetType(engine::Image::Type::Sliced);
 
     engine::RectTransform* iconRect = UiPrefabParts::Placed("Icon", cell, {0.5f, 1.0f}, WrappingContent::iconSize);
-    iconRect->SetAnchoredPosition({0.0f, -62.0f});
+    iconRect->SetAnchoredPosition({0.0f, -14.0f});
     engine::Image* icon = AddImage(iconRect, nullptr);
     icon->SetPreserveAspect(true);
     content->icon = icon;
     engine::RectTransform* swatchRect = UiPrefabParts::Placed("IconTexture", cell, {0.5f, 1.0f}, WrappingContent::iconSize);
-    swatchRect->SetAnchoredPosition({0.0f, -62.0f});
+    swatchRect->SetAnchoredPosition({0.0f, -14.0f});
     auto* swatch = swatchRect->gameObject()->AddComponent<engine::RawImage>();
     swatch->SetRaycastTarget(false);
     swatchRect->gameObject()->SetActive(false);
