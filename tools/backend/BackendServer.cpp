@@ -4,16 +4,15 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
-#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <mutex>
-#include <thread>
 
 #include "engine/backend/BackendWire.h"
 #include "engine/backend/HttpDataStore.h"
 #include "engine/backend/SqliteObjectTable.h"
 #include "engine/codec/Pbkdf2.h"
+#include "tools/httpserver/ServerThread.h"
 
 namespace tools {
 
@@ -53,13 +52,11 @@ void AnswerError(httplib::Response& response, DataStoreError error) {
 
 struct BackendServer::Impl {
     httplib::Server server;
-    std::thread thread;
+    ServerThread loop{server};
     std::mutex tableMutex;  // the table is one connection
     SqliteObjectTable table;
     std::string applicationKey;
     std::string clientKey;
-    std::string host = "127.0.0.1";
-    int port = -1;
     std::atomic<int> requests{0};
 
     explicit Impl(Options& options) : table(options.database, std::move(options.clock)) {}
@@ -119,35 +116,13 @@ BackendServer::~BackendServer() { Stop(); }
 
 bool BackendServer::isOpen() const { return impl_->table.isOpen(); }
 
-int BackendServer::Start(const std::string& host, int port) {
-    impl_->host = host;
-    if (port == 0) {
-        impl_->port = impl_->server.bind_to_any_port(host);
-    } else {
-        impl_->port = impl_->server.bind_to_port(host, port) ? port : -1;
-    }
-    if (impl_->port < 0) return -1;
-    impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
-    // Stop only reaches a server whose loop has begun.
-    for (int i = 0; i < 5000 && !impl_->server.is_running(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return impl_->port;
-}
+int BackendServer::Start(const std::string& host, int port) { return impl_->loop.Start(host, port); }
 
-bool BackendServer::Listen(const std::string& host, int port) {
-    impl_->host = host;
-    impl_->port = port;
-    return impl_->server.listen(host, port);
-}
+bool BackendServer::Listen(const std::string& host, int port) { return impl_->loop.Listen(host, port); }
 
-void BackendServer::Stop() {
-    impl_->server.stop();
-    if (impl_->thread.joinable()) impl_->thread.join();
-}
+void BackendServer::Stop() { impl_->loop.Stop(); }
 
-std::string BackendServer::BaseUrl() const {
-    return "http://" + impl_->host + ":" + std::to_string(impl_->port) + "/";
-}
+std::string BackendServer::BaseUrl() const { return impl_->loop.BaseUrl("/"); }
 
 int BackendServer::requestCount() const { return impl_->requests; }
 
